@@ -1,0 +1,35 @@
+# One test program for each folder of tests/.
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+enable_testing()
+
+qiv_precompiled(qiv_test_headers ${QIV_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+set(QIV_PRECOMPILED qiv_test_headers)
+
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${PROJECT_BINARY_DIR}/fixtures SYMBOLIC)
+qiv_library(qiv_test_support FOLDERS tests/support LINK qiv_harness GTest::gmock)
+add_library(qiv_test_main OBJECT tests/support/main.cpp)
+qiv_configure(qiv_test_main qiv_test_support)
+
+file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/*)
+list(REMOVE_ITEM test_folders support fixtures)
+foreach(folder IN LISTS test_folders)
+    qiv_sources(sources tests/${folder})
+    if(sources)
+        qiv_program(qiv-tests-${folder} ${sources} LINK qiv_test_main qiv_test_support)
+        gtest_discover_tests(qiv-tests-${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+            PROPERTIES TIMEOUT 300)
+    endif()
+endforeach()
+
+# ThreadSanitizer cannot share a program with AddressSanitizer, so the threaded code is compiled once more.
+qiv_sources(threaded src/netframework tests/netframework)
+if(threaded)
+    add_executable(qiv-tests-netframework-tsan ${threaded})
+    target_include_directories(qiv-tests-netframework-tsan PRIVATE src .)
+    target_compile_options(qiv-tests-netframework-tsan PRIVATE -Werror -fsanitize=thread)
+    target_link_options(qiv-tests-netframework-tsan PRIVATE -fsanitize=thread)
+    target_link_libraries(qiv-tests-netframework-tsan PRIVATE fmt::fmt GTest::gmock GTest::gtest_main)
+    add_test(NAME netframework.ThreadSanitizer COMMAND qiv-tests-netframework-tsan)
+endif()

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "engine/Subscription.h"
+
+namespace qiv {
+
+/// Is given the seconds since it was last called.
+using TimerCallback = std::function<void(float)>;
+
+struct Timer {
+    TimerCallback callback;
+    /// 0 fires every frame.
+    float interval = 0;
+    bool repeats = true;
+    /// While this points to false, time stands still for the timer.
+    const bool* running = nullptr;
+};
+
+/// Runs timers in the order in which they were added. Most code uses it through a `Node` or a `Scope`.
+class Scheduler {
+public:
+    [[nodiscard]] Subscription add(Timer timer) { return timers_.add({std::move(timer)}); }
+
+    /// Runs `task` on the main thread at the next update. The one operation that other threads may call.
+    void runOnMainThread(std::function<void()> task);
+
+    /// A repeating timer fires at most once an update, and carries its remainder over to the next round.
+    void update(float seconds);
+
+private:
+    struct RunningTimer : Timer {
+        double elapsed = 0;
+        double sinceCall = 0;
+    };
+
+    SubscriberList<RunningTimer> timers_;
+    std::mutex tasksMutex_;
+    std::vector<std::function<void()>> tasks_;
+};
+
+Scheduler& scheduler();
+
+}  // namespace qiv
