@@ -10,6 +10,9 @@ pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET minizip zlib)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET pangocairo)
 
+# SDL asks for feature macros that the compiler sets anyway; they would rule out the precompiled headers.
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
+
 find_path(JNI_HEADERS jni.h HINTS $ENV{JAVA_HOME}/include /usr/lib/jvm/default-java/include REQUIRED)
 set(JNI_INCLUDE_DIRS ${JNI_HEADERS} ${JNI_HEADERS}/linux)
 

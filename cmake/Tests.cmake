@@ -5,6 +5,7 @@ include(GoogleTest)
 enable_testing()
 
 qiv_precompiled(qiv_test_headers ${QIV_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(qiv_test_headers PRIVATE GTest::gmock)
 set(QIV_PRECOMPILED qiv_test_headers)
 
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${PROJECT_BINARY_DIR}/fixtures SYMBOLIC)
