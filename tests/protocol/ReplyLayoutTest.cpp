@@ -24,9 +24,13 @@ namespace {
 
 template <class Message>
 auto& listOf(Message& message) {
-    if constexpr (requires { message.records; }) { return message.records; }
-    else if constexpr (requires { message.rewards; }) { return message.rewards; }
-    else { return message.floors; }
+    if constexpr (requires { message.records; }) {
+        return message.records;
+    } else if constexpr (requires { message.rewards; }) {
+        return message.rewards;
+    } else {
+        return message.floors;
+    }
 }
 
 void expectFrame(const WireBytes& bytes, std::uint32_t id, std::size_t size) {
@@ -35,7 +39,9 @@ void expectFrame(const WireBytes& bytes, std::uint32_t id, std::size_t size) {
 }
 
 template <class Message>
-void expectLayout(std::uint32_t id, std::size_t size) { expectFrame(encode(Message{}), id, size); }
+void expectLayout(std::uint32_t id, std::size_t size) {
+    expectFrame(encode(Message{}), id, size);
+}
 
 template <class Message>
 void expectLayout(std::uint32_t id, std::size_t emptySize, std::size_t recordSize) {

@@ -20,22 +20,31 @@ WireBytes broadcast(const std::string& type, const std::string& body) {
 }
 
 TEST(Wire, RecordsAreReadAtTheirOffsets) {
-    const auto enter = decode<ScenePlayerEnterPush>(hex("62 00*3 02 02 01 00  fe ff*7 'Li 00*20 05 00*3 ee*3 3c 'Jade 00*18 ee*4 02 01 ee*12 90 01 00 00 e8 03 00 00 f6 ff ff ff"));
+    const auto enter =
+        decode<ScenePlayerEnterPush>(hex("62 00*3 02 02 01 00  fe ff*7 'Li 00*20 05 00*3 ee*3 3c 'Jade 00*18 ee*4 02 "
+                                         "01 ee*12 90 01 00 00 e8 03 00 00 f6 ff ff ff"));
     ASSERT_TRUE(enter);
     const Protocol_ScenePlayerInfo& user = enter->record;
-    EXPECT_EQ(std::tie(user.userCode, user.nickname, user.heroId, user.level, user.guildName, user.group, user.speed), std::tuple(-2, "Li", 5, 60, "Jade", 2, 400));
+    EXPECT_EQ(std::tie(user.userCode, user.nickname, user.heroId, user.level, user.guildName, user.group, user.speed),
+              std::tuple(-2, "Li", 5, 60, "Jade", 2, 400));
     EXPECT_EQ(user.state, ScenePlayerState::Seated);
     EXPECT_EQ(user.position, (CPoint{1000, -10}));
 
-    const auto update = decode<ItemUpdatePush>(hex("79 00*3 01 05 01 00 01 01  04 07 00*7 c8 22 11 00*6 65 00*3 03 0a 00*3 00*76 09 00*3 02 00*3"));
+    const auto update = decode<ItemUpdatePush>(
+        hex("79 00*3 01 05 01 00 01 01  04 07 00*7 c8 22 11 00*6 65 00*3 03 0a 00*3 00*76 09 00*3 02 00*3"));
     ASSERT_TRUE(update);
     const Protocol_Item& item = update->records.at(0);
-    EXPECT_EQ(std::tie(item.ownerHeroId, item.position, item.code, item.itemId, item.count, item.price, item.attribs[19], item.strengthenLevel), std::tuple(7, 200, 0x1122, 101, 3, 10, 9, 2));
+    EXPECT_EQ(std::tie(item.ownerHeroId, item.position, item.code, item.itemId, item.count, item.price,
+                       item.attribs[19], item.strengthenLevel),
+              std::tuple(7, 200, 0x1122, 101, 3, 10, 9, 2));
 
-    const auto hero = decode<HeroInfoUpdatePush>(hex("8e 00*3 02 03 01 00  0b 00*3 07 02 1e 64 00*3 05 00*3 ff ff 00*80 00*8 08 00*3 00*7 04 00*13 2c 01 00 00"));
+    const auto hero = decode<HeroInfoUpdatePush>(hex(
+        "8e 00*3 02 03 01 00  0b 00*3 07 02 1e 64 00*3 05 00*3 ff ff 00*80 00*8 08 00*3 00*7 04 00*13 2c 01 00 00"));
     ASSERT_TRUE(hero);
     const Protocol_HeroInfo& info = hero->record;
-    EXPECT_EQ(std::tie(info.companion, info.level, info.exp, info.spellId, info.extraValue, info.practiceValues[2], info.sealCounts[1][0], info.fightLevel), std::tuple(true, 30, 100, 5, -1, 8, 4, 300));
+    EXPECT_EQ(std::tie(info.companion, info.level, info.exp, info.spellId, info.extraValue, info.practiceValues[2],
+                       info.sealCounts[1][0], info.fightLevel),
+              std::tuple(true, 30, 100, 5, -1, 8, 4, 300));
 }
 
 TEST(Wire, ShortMessagesAndOverstatedCountsGiveNothingWhileLongOnesPass) {
@@ -91,14 +100,16 @@ TEST(Broadcasts, CountedTextsAreCutButSkippedWhole) {
     const auto line = decode<ChatBroadcast>(bytes);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, std::string(200, 'a'));
-    EXPECT_EQ(std::tie(line->id, line->senderCode, line->senderName, line->heroId, line->kind), std::tuple(9, 42, "", 3, 3));
+    EXPECT_EQ(std::tie(line->id, line->senderCode, line->senderName, line->heroId, line->kind),
+              std::tuple(9, 42, "", 3, 3));
     EXPECT_FALSE(decode<ChatBroadcast>(WireView(bytes).first(bytes.size() - 1)));
     EXPECT_FALSE(decode<DayResetBroadcast>(bytes));
 }
 
 TEST(Broadcasts, TheKindDecidesWhatFollows) {
     const auto damage = decode<BossBroadcast>(broadcast("0a", "07 00 05 0f 00*3 01 00 'A 03 00*3 00*12"));
-    EXPECT_EQ(std::tie(damage->bossId, damage->value, damage->ranking[0].name, damage->ranking[0].damage), std::tuple(7, 15, "A", 3));
+    EXPECT_EQ(std::tie(damage->bossId, damage->value, damage->ranking[0].name, damage->ranking[0].damage),
+              std::tuple(7, 15, "A", 3));
     const auto raid = decode<EscortBroadcast>(broadcast("0b", "05 01 00*3 02 00*3 ee*8 01 00 'B 01"));
     EXPECT_EQ(std::tie(raid->prestige, raid->copper, raid->name, raid->lost), std::tuple(1, 2, "B", true));
     const auto levelUp = decode<MarryBroadcast>(broadcast("15", "03 01 00 'A 04 01 00 'B"));
@@ -110,9 +121,11 @@ TEST(Broadcasts, TheKindDecidesWhatFollows) {
 }
 
 TEST(HeroData, PartsMayBeMissingButCountsMayNotLie) {
-    const auto data = decodeHeroData(hex("01 00*3 05 00*27 03 00*83  00*4  01 00*3 05 00*3 07 00*15  02 00*3 'ab ff*4 'cd"));
+    const auto data =
+        decodeHeroData(hex("01 00*3 05 00*27 03 00*83  00*4  01 00*3 05 00*3 07 00*15  02 00*3 'ab ff*4 'cd"));
     ASSERT_TRUE(data);
-    EXPECT_EQ(std::tie(data->heroes.at(0).place, data->spirits.at(0).slot, data->guildName, data->partnerName), std::tuple(3u, 7u, "ab", "cd"));
+    EXPECT_EQ(std::tie(data->heroes.at(0).place, data->spirits.at(0).slot, data->guildName, data->partnerName),
+              std::tuple(3u, 7u, "ab", "cd"));
     EXPECT_TRUE(decodeHeroData(hex("00*12")));
     EXPECT_FALSE(decodeHeroData(hex("ff*4 00*200")));
 }
