@@ -80,7 +80,7 @@ TEST(Wire, LongListsAreSplitIntoFramesAndOnlyTheFinalOneIsLast) {
     }
     EXPECT_EQ(seen, (decltype(seen){{false, 45}, {false, 45}, {true, 10}}));
     EXPECT_EQ(encodeBatches(TaskActivateListPush{std::vector<int>(256)}).size(), 2u) << "a count is one byte";
-    EXPECT_EQ(encodeBatches(ScenePlayerListPush{}), std::vector{hex("0a 00*3 01 02 01 00 01 00")});
+    EXPECT_EQ(encodeBatches(ScenePlayerListPush{}), std::vector(1, hex("0a 00*3 01 02 01 00 01 00")));
 }
 
 TEST(Wire, TopUsersTakeTheirHeroIdsFromALongMessageOnly) {
