@@ -27,4 +27,24 @@ endforeach()
 
 qiv_content_file(fonts/default.ttc COMMAND cp ${QIV_FONT} ${content_dir}/fonts/default.ttc DEPENDS ${QIV_FONT})
 
+# The art builder runs in every build, so it is optimised and free of sanitizers whatever the preset.
+qiv_sources(art_code tools/art)
+add_library(qiv_art STATIC ${art_code})
+target_include_directories(qiv_art PUBLIC ${PROJECT_SOURCE_DIR})
+target_compile_options(qiv_art PRIVATE -O2 -g0 $<$<BOOL:${QIV_CHECK}>:-Werror>)
+target_link_libraries(qiv_art PUBLIC PkgConfig::ART pugixml::pugixml fmt::fmt)
+add_executable(qiv-art tools/art/main.cpp)
+target_link_libraries(qiv-art PRIVATE qiv_art)
+
+# One step a source; the builder reports which libraries each one uses.
+file(GLOB_RECURSE art CONFIGURE_DEPENDS RELATIVE ${content_source}/art ${content_source}/art/*.xml)
+list(FILTER art EXCLUDE REGEX "^lib/")
+foreach(file IN LISTS art)
+    set(stamp ${PROJECT_BINARY_DIR}/art/${file}.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND qiv-art ${content_source}/art/${file} ${content_source}/art/lib ${content_dir} ${stamp}
+        DEPENDS qiv-art ${content_source}/art/${file} DEPFILE ${stamp}.d COMMENT "Art ${file}" VERBATIM)
+    list(APPEND content_outputs ${stamp})
+endforeach()
+
 add_custom_target(content ALL DEPENDS ${content_outputs})

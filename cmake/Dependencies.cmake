@@ -8,7 +8,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET minizip zlib)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(ART REQUIRED IMPORTED_TARGET pangocairo libpng libjpeg)
 
 # SDL asks for feature macros that the compiler sets anyway; they would rule out the precompiled headers.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
