@@ -1,0 +1,133 @@
+#include "network/GameServerClient.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Notifications.h"
+#include "engine/Settings.h"
+#include "engine/Singleton.h"
+#include "network/GameServerChannel.h"
+#include "network/GameServerTcpService.h"
+#include "util/Notes.h"
+
+namespace qiv {
+namespace {
+
+using PzNetworkFramework::ETcpServiceResult;
+
+std::string lastServerKey(std::size_t slot) {
+    return fmt::format("last_server_id{}", slot);
+}
+
+}  // namespace
+
+GameServerChannel* gameChannel() {
+    return GameServerClient::getInstance().getChannel();
+}
+
+GameServerClient& GameServerClient::getInstance() {
+    return singleton<GameServerClient>();
+}
+
+GameServerClient::GameServerClient() = default;
+GameServerClient::~GameServerClient() = default;
+
+bool GameServerClient::initGameServerClient() {
+    service_ = std::make_unique<GameServerTcpService>(events_, handlers_);
+    for (std::size_t slot = 0; slot < lastServerIds_.size(); ++slot) {
+        lastServerIds_[slot] = userDefaults().getInt(lastServerKey(slot));
+    }
+    return true;
+}
+
+void GameServerClient::destroyGameServerClient() {
+    service_.reset();
+}
+
+bool GameServerClient::startGameServerClient(int serverId, const std::string& ip, std::uint16_t port) {
+    if (!service_ || service_->isServiceRunning()) return false;
+    closedByClient = false;
+    currentServerId = serverId;
+    addLastServerId(serverId);
+
+    // What the last connection left for the next frame would now be taken for news of this one.
+    events_.g_bNetworkConnecting = events_.g_bNetworkClosing = events_.g_bNetworkConnected = false;
+
+    if (service_->startService(ip, port) == ETcpServiceResult::Done) return true;
+    logError("cannot connect to {}:{} (error {})", ip, port, service_->getErrorCode());
+    return false;
+}
+
+bool GameServerClient::stopGameServerClient() {
+    return service_ && service_->stopService() == ETcpServiceResult::Done;
+}
+
+void GameServerClient::clearAll(bool byClient) {
+    closedByClient = byClient;
+    stopGameServerClient();
+    for (const auto& step : logoutSteps_) step();
+}
+
+void GameServerClient::doNetwork() {
+    getInstance().pump();
+}
+
+void GameServerClient::pump() {
+    if (events_.g_bNetworkConnecting.exchange(false)) {
+        events_.g_bNetworkConnected = true;
+    }
+    if (events_.g_bNetworkClosing.exchange(false)) {
+        events_.g_bNetworkConnected = false;
+        post(note::NETWORK_CLOSE, events_.g_siLastNetworkCloseStatus.load());
+    }
+    if (events_.g_bNetworkConnected && service_) service_->doNetwork();
+}
+
+GameServerChannel* GameServerClient::getChannel() const {
+    return service_ ? static_cast<GameServerChannel*>(service_->getChannel()) : nullptr;
+}
+
+bool GameServerClient::addServerList(const ServerInfo& server) {
+    return serverList_.insert_or_assign(server.id, server).second;
+}
+
+int GameServerClient::maxServerId() const {
+    return serverList_.empty() ? 0 : std::max(0, serverList_.rbegin()->first);
+}
+
+const ServerInfo* GameServerClient::getServerInfo(int serverId) const {
+    const auto found = serverList_.find(serverId);
+    return found == serverList_.end() ? nullptr : &found->second;
+}
+
+std::string GameServerClient::getServerName(int serverId) const {
+    const ServerInfo* server = getServerInfo(serverId);
+    return server ? server->name : std::string();
+}
+
+void GameServerClient::addLastServerId(int serverId) {
+    if (serverId == mostRecentServerId()) return;
+
+    std::vector<int> ids(lastServerIds_.begin(), lastServerIds_.end());
+    std::erase_if(ids, [serverId](int id) { return id == 0 || id == serverId; });
+    if (ids.size() == lastServerIds_.size()) ids.erase(ids.begin());
+    ids.push_back(serverId);
+
+    for (std::size_t slot = 0; slot < lastServerIds_.size(); ++slot) {
+        lastServerIds_[slot] = slot < ids.size() ? ids[slot] : 0;
+        userDefaults().setInt(lastServerKey(slot), lastServerIds_[slot]);
+    }
+    userDefaults().flush();
+}
+
+const ServerInfo* GameServerClient::getLastestServerInfo() const {
+    const int recent = mostRecentServerId();
+    return getServerInfo(recent != 0 ? recent : maxServerId());
+}
+
+int GameServerClient::mostRecentServerId() const {
+    const auto found = std::find_if(lastServerIds_.rbegin(), lastServerIds_.rend(), [](int id) { return id != 0; });
+    return found == lastServerIds_.rend() ? 0 : *found;
+}
+
+}  // namespace qiv
