@@ -6,8 +6,9 @@
 #include <mutex>
 
 #include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/Files.h"
-#include "engine/Singleton.h"
+
 #include "tests/support/TestRun.h"
 
 namespace qiv::test {
@@ -32,7 +33,7 @@ void startProcess() {
 }
 
 void endProcess() {
-    destroySingletons();
+    shutDownEngine();
 }
 
 class FreshProcess final : public testing::EmptyTestEventListener {

@@ -1,0 +1,148 @@
+#include "engine/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Sdl.h"
+#include "engine/Singleton.h"
+
+namespace qiv {
+namespace {
+
+constexpr std::string_view kFontFile = "fonts/default.ttc";
+constexpr float kLargestSize = 400;
+/// Sizes are kept to a quarter of a pixel: so many points at a quarter of the usual 72 dots per inch.
+constexpr int kSizeSteps = 4;
+constexpr int kDotsPerInch = 72 / kSizeSteps;
+
+class Typeface {
+public:
+    Typeface() : data_(files().read(kFontFile).value_or("")) {
+        if (TTF_Init() != 0 || !open({})) {
+            reportMissing("font", kFontFile);
+            data_.clear();
+        }
+    }
+    ~Typeface() {
+        sizes_.clear();
+        TTF_Quit();
+    }
+
+    /// Null for a size too small to see, and without a font file.
+    TTF_Font* open(Font font) {
+        if (data_.empty() || !(font.size >= 1)) return nullptr;
+        const int steps = static_cast<int>(std::lround(std::min(font.size, kLargestSize) * kSizeSteps));
+        auto& opened = sizes_[steps];
+        if (opened) return opened.get();
+        SDL_RWops* source = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
+        opened.reset(TTF_OpenFontDPIRW(source, SDL_TRUE, steps, kDotsPerInch, kDotsPerInch));
+        if (!opened) return nullptr;
+        // Glyphs are not snapped to whole pixels, so a text is equally wide in points on every screen.
+        TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+        return opened.get();
+    }
+
+private:
+    std::string data_;
+    std::map<int, sdl::Owner<TTF_Font, TTF_CloseFont>> sizes_;
+};
+
+TTF_Font* open(Font font) {
+    return singleton<Typeface>().open(font);
+}
+
+bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// Whether the character that starts with this byte lies in U+3000 or above, where lines may break anywhere.
+bool isIdeographic(char byte) {
+    return static_cast<unsigned char>(byte) >= 0xE3;
+}
+
+/// How many bytes of `text` go on a line that has room for so many characters.
+std::size_t breakPoint(std::string_view text, int characters) {
+    std::size_t end = 0, lastGap = 0;
+    for (int i = 0; i < std::max(characters, 1) && end < text.size(); ++i) {
+        const char first = text[end++];
+        while (end < text.size() && isContinuation(text[end])) ++end;
+        if (end == text.size() || first == ' ' || text[end] == ' ' || isIdeographic(first) ||
+            isIdeographic(text[end])) {
+            lastGap = end;
+        }
+    }
+    return lastGap > 0 ? lastGap : end;
+}
+
+/// Bold is the plain glyph smeared to the right by this many pixels, which keeps its spacing even at every size.
+float boldSmear(const Font& font) {
+    return font.bold ? std::min(font.size, kLargestSize) / 24 : 0;
+}
+
+Image smear(const Image& plain, float distance) {
+    const int reach = static_cast<int>(std::ceil(distance));
+    Image bold{plain.width + reach, plain.height};
+    bold.pixels.reserve(static_cast<std::size_t>(bold.width) * bold.height);
+    for (int y = 0; y < bold.height; ++y) {
+        for (int x = 0; x < bold.width; ++x) {
+            float alpha = 0;
+            for (int back = 0; back <= reach; ++back) {
+                const float share = std::min(distance + 1 - static_cast<float>(back), 1.0f);
+                alpha += static_cast<float>(plain.at(x - back, y) >> 24) * share;
+            }
+            bold.pixels.push_back(static_cast<std::uint32_t>(std::min(alpha, 255.0f)) << 24 | 0xFFFFFF);
+        }
+    }
+    return bold;
+}
+
+}  // namespace
+
+Font::Font(std::string_view typeface, float size) : size(size), bold(typeface.find("Bold") != std::string_view::npos) {}
+
+float Font::lineHeight() const {
+    TTF_Font* font = open(*this);
+    return font ? static_cast<float>(TTF_FontHeight(font)) : 0;
+}
+
+float Font::widthOf(std::string_view text) const {
+    TTF_Font* font = open(*this);
+    int width = 0;
+    if (!font || text.empty() || TTF_SizeUTF8(font, std::string(text).c_str(), &width, nullptr) != 0) return 0;
+    return static_cast<float>(width) + std::round(boldSmear(*this));
+}
+
+std::vector<std::string_view> Font::wrap(std::string_view text, float width) const {
+    TTF_Font* font = width > 0 ? open(*this) : nullptr;
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::string_view rest = text.substr(start, text.find('\n', start) - start);
+        start += rest.size() + 1;
+        do {
+            std::size_t length = rest.size();
+            int fitting = 0;
+            const int room = static_cast<int>(width - boldSmear(*this));
+            if (font && widthOf(rest) > width &&
+                TTF_MeasureUTF8(font, std::string(rest).c_str(), std::max(room, 1), nullptr, &fitting) == 0) {
+                length = breakPoint(rest, fitting);
+            }
+            lines.push_back(rest.substr(0, length));
+            rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));
+        } while (!rest.empty());
+    }
+    return lines;
+}
+
+Image Font::rasterize(std::string_view text) const {
+    TTF_Font* font = open(*this);
+    if (!font || text.empty()) return {};
+    Image plain =
+        sdl::toImage(sdl::Surface(TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255})));
+    return bold ? smear(plain, boldSmear(*this)) : plain;
+}
+
+}  // namespace qiv

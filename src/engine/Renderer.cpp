@@ -1,0 +1,134 @@
+#include "engine/Renderer.h"
+
+#include <numbers>
+
+#include "engine/Sdl.h"
+
+namespace qiv {
+namespace {
+
+/// Edges are rounded rather than sizes, so that neighbours meet without a seam.
+SDL_Rect toPixels(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<int>(std::floor(value + 0.5f)); };
+    const int x = round(rect.minX()), y = round(rect.minY());
+    return {x, y, round(rect.maxX()) - x, round(rect.maxY()) - y};
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::offscreen(Size pixels) {
+    const SDL_Rect size = toPixels({{}, pixels});
+    const std::shared_ptr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
+    if (!renderer) return nullptr;
+    const auto destroy = [surface](SDL_Renderer* old) { SDL_DestroyRenderer(old); };
+    return std::make_unique<Renderer>(std::shared_ptr<SDL_Renderer>(renderer, destroy), nullptr);
+}
+
+std::unique_ptr<Renderer> Renderer::forWindow(std::shared_ptr<SDL_Window> window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) return nullptr;
+    const auto destroy = [window](SDL_Renderer* old) { SDL_DestroyRenderer(old); };
+    return std::make_unique<Renderer>(std::shared_ptr<SDL_Renderer>(renderer, destroy), window.get());
+}
+
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Window* window)
+    : renderer_(std::move(renderer)), window_(window) {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+}
+
+Size Renderer::outputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {width, height};
+}
+
+void Renderer::beginFrame(Rect viewport, float pixelScale) {
+    draws_.clear();
+    clip_ = viewport;
+    pixelScale_ = pixelScale;
+}
+
+void Renderer::draw(Texture& texture, Rect source, const Transform& toScreen, Rect area, const Paint& paint) {
+    if (!source.size.empty()) add(&texture, source, toScreen, area, paint);
+}
+
+void Renderer::fill(const Transform& toScreen, Rect area, const Paint& paint) {
+    add(nullptr, {}, toScreen, area, paint);
+}
+
+void Renderer::add(Texture* texture, Rect source, const Transform& toScreen, Rect area, Paint paint) {
+    // Beyond this a picture is a fault in the content, and the software renderer would allocate all of it.
+    constexpr float kLargestPicture = 16384;
+    Rect target = toScreen.apply(area);
+    if (paint.opacity <= 0 || area.size.empty() || !clip_.intersects(target)) return;
+    if (!texture) target = target.intersection(clip_);
+    if (target.size.width > kLargestPicture || target.size.height > kLargestPicture) return;
+
+    float degrees = 0;
+    if (toScreen.b == 0 && toScreen.c == 0) {
+        paint.flipX ^= toScreen.a < 0;
+        paint.flipY ^= toScreen.d > 0;
+    } else if (texture) {
+        const Size size{area.size.width * std::hypot(toScreen.a, toScreen.b),
+                        area.size.height * std::hypot(toScreen.c, toScreen.d)};
+        target = {target.center() - size.center(), size};
+        degrees = std::atan2(toScreen.b, toScreen.a) * 180 / std::numbers::pi_v<float>;
+        paint.flipY ^= toScreen.a * toScreen.d - toScreen.b * toScreen.c > 0;
+    }
+    draws_.push_back({texture, source, target, clip_, degrees, paint});
+}
+
+void Renderer::submit() {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    Rect clip;
+    for (const Draw& draw : draws_) {
+        const SDL_Rect pixels = toPixels(draw.clip);
+        if (SDL_RectEmpty(&pixels)) continue;
+        if (std::exchange(clip, draw.clip) != draw.clip) SDL_RenderSetClipRect(renderer_.get(), &pixels);
+        submit(draw);
+    }
+    SDL_RenderFlush(renderer_.get());
+}
+
+void Renderer::submit(const Draw& draw) {
+    const auto& [color, opacity, flipX, flipY, additive] = draw.paint;
+    const SDL_Rect target = toPixels(draw.target);
+    if (SDL_RectEmpty(&target)) return;
+    if (!draw.texture) {
+        SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, static_cast<Uint8>(opacity));
+        SDL_RenderFillRect(renderer_.get(), &target);
+        return;
+    }
+
+    SDL_Texture* texture = draw.texture->handle(renderer_);
+    if (!texture) return;
+    const bool solid = draw.texture->isOpaque() && opacity == SDL_ALPHA_OPAQUE && draw.degrees == 0;
+    SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(opacity));
+    const SDL_Rect source = toPixels(draw.source);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, draw.degrees, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+Image Renderer::capture() const {
+    const SDL_Rect size = toPixels({{}, outputSize()});
+    Image image{size.w, size.h, std::vector<std::uint32_t>(static_cast<std::size_t>(size.w) * size.h)};
+    SDL_RenderReadPixels(renderer_.get(), nullptr, sdl::kPixelFormat, image.pixels.data(), size.w * 4);
+    return image;
+}
+
+void Renderer::showMessageBox(const std::string& text, const std::string& title) const {
+    if (window_) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
+}
+
+}  // namespace qiv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Texture.h"
+
+struct SDL_Window;
+
+namespace qiv {
+
+struct Paint {
+    Color color;
+    int opacity = 255;
+    bool flipX = false;
+    bool flipY = false;
+    bool additive = false;
+};
+
+/// Collects a frame's draws, leaving out what cannot be seen, and hands them to SDL.
+/// Screen coordinates are pixels from the top-left corner.
+class Renderer {
+public:
+    /// Draws into memory; needs no display.
+    static std::unique_ptr<Renderer> offscreen(Size pixels);
+    /// Null when SDL cannot draw into the window.
+    static std::unique_ptr<Renderer> forWindow(std::shared_ptr<SDL_Window> window);
+
+    Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Window* window);
+
+    Size outputSize() const;
+    /// Pixels to a point in this frame, for nodes that make their own pictures.
+    float pixelScale() const { return pixelScale_; }
+
+    void beginFrame(Rect viewport, float pixelScale);
+    Rect clip() const { return clip_; }
+    void setClip(Rect clip) { clip_ = clip; }
+    /// Whether anything of `area` (node space) would be seen.
+    bool isOnScreen(const Transform& toScreen, Rect area) const { return clip_.intersects(toScreen.apply(area)); }
+
+    /// Draws the texture's pixels `source` (from its top-left corner) over `area` in node space.
+    void draw(Texture& texture, Rect source, const Transform& toScreen, Rect area, const Paint& paint);
+    void fill(const Transform& toScreen, Rect area, const Paint& paint);
+
+    std::size_t drawCount() const { return draws_.size(); }
+    /// Sends the collected draws to SDL; it may be called again to replay them.
+    void submit();
+    void present();
+    /// What was last submitted.
+    Image capture() const;
+
+    void showMessageBox(const std::string& text, const std::string& title) const;
+
+private:
+    struct Draw {
+        /// Null for a plain fill.
+        Ref<Texture> texture;
+        Rect source;
+        Rect target;
+        Rect clip;
+        float degrees = 0;
+        Paint paint;
+    };
+
+    void add(Texture* texture, Rect source, const Transform& toScreen, Rect area, Paint paint);
+    void submit(const Draw& draw);
+
+    std::shared_ptr<SDL_Renderer> renderer_;
+    SDL_Window* window_;
+    std::vector<Draw> draws_;
+    Rect clip_;
+    float pixelScale_ = 1;
+};
+
+}  // namespace qiv
