@@ -24,7 +24,7 @@ void SpiritConfig::parseRow(const TableRow& row) {
            .name = row.text(2),
            .description = row.text(3),
            .quality = row.integer(4),
-           .column5 = row.integer(5),
+           .exp = row.integer(5),
            .sellValue = row.integer(6),
            .powerFactor = row.integer(7),
            .attribs = row.attribs(8)});
@@ -39,9 +39,9 @@ void YuanyingConfig::parseRow(const TableRow& row) {
     if (onLines(2, 6)) {
         const TIEN_INFO tien{.id = row.integer(0),
                              .readCost = row.integer(1),
-                             .column2 = row.integer(2),
+                             .risePercent = row.integer(2),
                              .directCost = row.integer(3),
-                             .column4 = row.integer(4)};
+                             .level = row.integer(4)};
         store(rows_, tien.id, tien);
     } else if (onLines(14, 19)) {
         parseCurve(row);
@@ -80,7 +80,8 @@ int YuanyingConfig::getSlotLimitLevel(int slot) const {
 }
 
 std::size_t AlchemyConfig::leastFields() const {
-    return Section{section()} == Section::Steal ? settings_.stealRow.size() + 1 : kFormat.leastFields;
+    constexpr std::size_t kStealFields = 5;
+    return Section{section()} == Section::Steal ? kStealFields : kFormat.leastFields;
 }
 
 void AlchemyConfig::parseRow(const TableRow& row) {
@@ -108,12 +109,15 @@ void AlchemyConfig::parseRow(const TableRow& row) {
             settings_.flushUnit = row.integer(1);
             break;
         case Section::Steal:
-            settings_.stealRow = {row.integer(1), row.integer(2), row.integer(3), row.integer(4)};
+            settings_.stealPercent = row.integer(1);
             settings_.stealLimit = row.integer(2);
+            settings_.protectMinutes = row.integer(3);
+            settings_.stealLevel = row.integer(4);
             break;
         case Section::AddWood:
-            settings_.addWoodRow = {row.integer(1), row.integer(2), row.integer(3)};
+            settings_.addWoodMinutes = row.integer(1);
             settings_.addWoodLimit = row.integer(2);
+            settings_.addWoodPauseMinutes = row.integer(3);
             break;
     }
 }
@@ -135,8 +139,7 @@ int AlchemyConfig::getDrugAward(int level, int type, int quality, int stoveLevel
     constexpr int kAwardPerLevel = 2000;
     const STOVE_INFO* stove = getStoveInfo(stoveLevel);
     const DRUG_INFO* drug = getDrugInfo(type, quality);
-    softAssert(stove && drug, "AlchemyConfig::getDrugAward, type or level error");
-    if (!stove || !drug) return 0;
+    if (!softAssert(stove && drug, "AlchemyConfig::getDrugAward, type or level error")) return 0;
 
     const auto share = [](int percent) { return static_cast<float>(percent) / 100; };
     const auto base = static_cast<float>(multiplyAdd(level, kAwardPerLevel));

@@ -17,7 +17,7 @@ struct SPIRIT_INFO {
     std::string name;
     std::string description;
     int quality = 0;
-    int column5 = 0;
+    int exp = 0;
     int sellValue = 0;
     int powerFactor = 0;  ///< Fight level for each level of the spirit.
     BaseAttribs attribs;  ///< For each level of the spirit.
@@ -42,9 +42,9 @@ private:
 struct TIEN_INFO {
     int id = 0;
     int readCost = 0;
-    int column2 = 0;
+    int risePercent = 0;
     int directCost = 0;  ///< Above 0: the station can be entered directly, at this price.
-    int column4 = 0;
+    int level = 0;
 
     std::string getRichName() const;
 };
@@ -104,10 +104,15 @@ struct AlchemySettings {
     int firePrice = 0;
     int maxFire = 0;
     int flushUnit = 0;     ///< Seconds of waiting that one spirit stone buys off.
-    int stealLimit = 0;    ///< For one furnace, and for one player in a day.
+
+    int stealPercent = 0;
+    int stealLimit = 0;  ///< For one furnace, and for one player in a day.
+    int protectMinutes = 0;
+    int stealLevel = 0;
+
+    int addWoodMinutes = 0;  ///< Saved by each log.
     int addWoodLimit = 0;  ///< In a day.
-    std::array<int, 4> stealRow{};
-    std::array<int, 3> addWoodRow{};
+    int addWoodPauseMinutes = 0;
 };
 
 class AlchemyConfig final : public Table<AlchemyConfig> {

@@ -1,7 +1,7 @@
 #include "configs/HeroTables.h"
 
 #include "configs/TableRow.h"
-#include "engine/Random.h"
+#include "engine/Clock.h"
 #include "util/Saturate.h"
 
 namespace qiv {
@@ -35,12 +35,12 @@ void HeroConfig::parseRow(const TableRow& row) {
                          .prestigeNeed = row.integer(1),
                          .recruitPrice = row.integer(2),
                          .name = row.text(3),
-                         .description = row.text(4),
+                         .epithet = row.text(4),
                          .modelId = row.integer(5),
                          .race = row.integer(6),
-                         .column7 = row.integer(7),
+                         .quality = row.integer(7),
                          .spellId = row.integer(8),
-                         .column9 = row.integer(9),
+                         .rank = row.integer(9),
                          .ranged = row.flag(10),
                          .recruitable = row.flag(11),
                          .gender = row.flag(12)};
@@ -152,13 +152,13 @@ void SpellConfig::parseRow(const TableRow& row) {
     store(rows_, id,
           {.id = id,
            .name = row.text(1),
-           .column2 = row.text(2),
+           .school = row.text(2),
            .ranged = row.flag(3),
            .jumpEffect = row.text(4),
            .castEffect = row.text(5),
            .cast = row.flag(6),
            .hitEffect = row.text(7),
-           .column8 = row.flag(8),
+           .heavy = row.flag(8),
            .allTargets = row.flag(9),
            .staggered = row.flag(10),
            .description = row.text(11)});
@@ -173,7 +173,7 @@ void ZhenfaConfig::parseRow(const TableRow& row) {
     const int index = row.integer(0);
     if (index < 0 || index >= kLocationCount) return;
     locations_[static_cast<std::size_t>(index)] = {
-        .index = index, .name = row.text(1), .activeLevel = row.integer(2), .column3 = row.integer(3)};
+        .index = index, .name = row.text(1), .activeLevel = row.integer(2), .order = row.integer(3)};
 }
 
 int ZhenfaConfig::getLocationActiveLevel(int index) const {

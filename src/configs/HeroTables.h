@@ -15,12 +15,12 @@ struct HERO_INFO {
     int prestigeNeed = 0;  ///< To recruit the hero.
     int recruitPrice = 0;
     std::string name;
-    std::string description;
+    std::string epithet;
     int modelId = 0;  ///< The number of the hero's pictures and animations.
     int race = 0;
-    int column7 = 0;
+    int quality = 0;
     int spellId = 0;
-    int column9 = 0;
+    int rank = 0;
     bool ranged = false;  ///< Attacks from its place instead of jumping to the target.
     bool recruitable = false;
     bool gender = false;  ///< True for a man.
@@ -155,13 +155,13 @@ private:
 struct SPELL_INFO {
     int id = 0;
     std::string name;
-    std::string column2;
+    std::string school;
     bool ranged = false;  ///< The caster stays in its place.
     std::string jumpEffect;
     std::string castEffect;
     bool cast = false;      ///< A ranged skill travels to the target before it takes effect.
     std::string hitEffect;  ///< Also the name of the skill's sound.
-    bool column8 = false;
+    bool heavy = false;
     bool allTargets = false;  ///< Every target shows the hit, not only the main one.
     bool staggered = false;   ///< The targets react one after another.
     std::string description;
@@ -187,7 +187,7 @@ struct ZHENFA_INFO {
     int index = 0;
     std::string name;
     int activeLevel = 0;
-    int column3 = 0;
+    int order = 0;
 };
 
 class ZhenfaConfig final : public Table<ZhenfaConfig> {

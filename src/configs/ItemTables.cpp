@@ -47,7 +47,7 @@ void ItemConfig::parseRow(const TableRow& row) {
            .jobLimit = row.integer(7),
            .stackSize = row.integer(8),
            .price = row.integer(9),
-           .column10 = row.integer(10),
+           .giftItemId = row.integer(10),
            .quality = row.integer(11),
            .attribs = row.attribs(12),
            .makeUpPrice = row.integer(32),

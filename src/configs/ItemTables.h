@@ -24,7 +24,7 @@ struct ITEM_INFO {
     int jobLimit = 0;  ///< The race that may wear it; 0 for any.
     int stackSize = 0;
     int price = 0;
-    int column10 = 0;
+    int giftItemId = 0;
     int quality = 0;
     BaseAttribs attribs;
     int makeUpPrice = 0;               ///< Of each piece that a synthesis lacks.

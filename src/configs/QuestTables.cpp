@@ -105,20 +105,20 @@ void TaskConfig::parseRow(const TableRow& row) {
            .name = row.text(2),
            .taskType = row.integer(3),
            .level = row.integer(4),
-           .column5 = row.integer(5),
-           .column6 = row.integer(6),
+           .previousTask = row.integer(5),
+           .nextTask = row.integer(6),
            .acceptNpc = row.integer(8),
            .finishNpc = row.integer(9),
            .reward = row.integer(10),
            .rewardItems = row.items(11),
-           .column12 = row.integer(12),
+           .rewardCopper = row.integer(12),
            .targetKind = TaskTarget{row.integer(14)},
            .targetId = row.integer(15),
            .targetItemId = row.integer(16),
            .targetTotal = row.integer(17),
            .targetInstanceId = row.integer(18),
            .targetFloor = row.integer(19),
-           .column20 = row.text(20),
+           .note = row.text(20),
            .fullTalk = row.flag(21),
            .acceptTalks = parseTalk(row.text(22)),
            .finishTalks = parseTalk(row.text(23)),
@@ -138,7 +138,7 @@ void InstanceConfig::parseRow(const TableRow& row) {
     const INSTANCE_INFO instance{.id = row.integer(0),
                                  .name = row.text(1),
                                  .type = InstanceType{row.integer(2)},
-                                 .column3 = row.integer(3),
+                                 .level = row.integer(3),
                                  .resetPrice = row.integer(4)};
     if (instance.id <= 0) return;
     store(rows_, instance.id, instance);
@@ -165,17 +165,17 @@ void InstanceFloorConfig::parseRow(const TableRow& row) {
     rows_[instanceId].push_back({.instanceId = instanceId,
                                  .floor = row.integer(1),
                                  .name = row.text(2),
-                                 .column3 = row.text(3),
-                                 .column4 = row.text(4),
+                                 .description = row.text(3),
+                                 .foes = row.text(4),
                                  .monsterId = row.integer(5),
-                                 .column6 = row.integer(6),
-                                 .column7 = row.integer(7),
-                                 .column8 = row.integer(8),
-                                 .column9 = row.integer(9),
-                                 .column10 = row.integer(10),
-                                 .column13 = row.integer(13),
+                                 .level = row.integer(6),
+                                 .energy = row.integer(7),
+                                 .exp = row.integer(8),
+                                 .copper = row.integer(9),
+                                 .dropItemId = row.integer(10),
+                                 .dropCount = row.integer(13),
                                  .background = row.text(14),
-                                 .column15 = row.text(15)});
+                                 .music = row.text(15)});
 }
 
 const INSTANCEFLOOR_INFO* InstanceFloorConfig::getInstanceFloor(int instanceId, int floor) const {
@@ -189,7 +189,7 @@ int InstanceFloorConfig::getInstanceFloorMonsterLeaderId(int instanceId, int flo
 
 void MonsterConfig::parseRow(const TableRow& row) {
     constexpr std::size_t kFirstPositionColumn = 3;
-    MONSTER_INFO group{.id = row.integer(0), .name = row.text(1), .column2 = row.integer(2), .heroes = {}};
+    MONSTER_INFO group{.id = row.integer(0), .name = row.text(1), .level = row.integer(2), .heroes = {}};
     if (group.id <= 0) return;
 
     const int leaderPosition = row.integer(12);
@@ -209,15 +209,15 @@ const MONSTER_HERO_INFO* MonsterConfig::getLeader(int id) const {
 
 void BossConfig::parseRow(const TableRow& row) {
     const BOSS_INFO boss{.id = row.integer(0),
-                         .column1 = row.integers(1),
+                         .maps = row.integers(1),
                          .flushTimes = row.texts(2),
-                         .column3 = row.integer(3),
-                         .column4 = row.integer(4),
+                         .level = row.integer(3),
+                         .monsterId = row.integer(4),
                          .firstBloodReward = row.items(5),
                          .killReward = row.items(6),
                          .name = row.text(8),
                          .heroId = row.integer(9),
-                         .column10 = row.texts(10)};
+                         .cries = row.texts(10)};
     const bool isNew = store(rows_, boss.id, boss);
     softAssert(isNew, "BossConfig::parseLine, has repeated id.");
 }
@@ -236,7 +236,7 @@ void TeamInstanceConfig::parseRow(const TableRow& row) {
                                  .level = row.integer(4),
                                  .background = row.integer(5),
                                  .monsters = row.integers(6),
-                                 .column10 = row.texts(10)});
+                                 .rewards = row.texts(10)});
 }
 
 const TEAMINSTANCE_INFO* TeamInstanceConfig::getInstance(int instanceId, int floor) const {

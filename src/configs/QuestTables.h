@@ -24,20 +24,20 @@ struct TASK_INFO {
     std::string name;
     int taskType = 0;  ///< 0 main line, 1 side line.
     int level = 0;
-    int column5 = 0;
-    int column6 = 0;
+    int previousTask = 0;
+    int nextTask = 0;
     int acceptNpc = 0;
     int finishNpc = 0;
     int reward = 0;
     std::vector<ItemCountInfo> rewardItems;
-    int column12 = 0;
+    int rewardCopper = 0;
     TaskTarget targetKind{};
     int targetId = 0;      ///< The item to give, the hero to recruit, or else the monster group to fight.
     int targetItemId = 0;  ///< The item to collect; for a recruit task, the NPC to walk to.
     int targetTotal = 0;
     int targetInstanceId = 0;
     int targetFloor = 0;
-    std::string column20;
+    std::string note;
     bool fullTalk = false;  ///< The talk fills the screen.
     std::vector<TASK_TALK> acceptTalks;
     std::vector<TASK_TALK> finishTalks;
@@ -74,7 +74,7 @@ struct INSTANCE_INFO {
     int id = 0;
     std::string name;
     InstanceType type{};
-    int column3 = 0;
+    int level = 0;
     int resetPrice = 0;  ///< The n-th reset of a day costs n times this.
 
     bool isElite() const { return type == InstanceType::Elite; }
@@ -99,17 +99,17 @@ struct INSTANCEFLOOR_INFO {
     int instanceId = 0;
     int floor = 0;
     std::string name;
-    std::string column3;
-    std::string column4;
+    std::string description;
+    std::string foes;
     int monsterId = 0;
-    int column6 = 0;
-    int column7 = 0;
-    int column8 = 0;
-    int column9 = 0;
-    int column10 = 0;
-    int column13 = 0;
+    int level = 0;
+    int energy = 0;
+    int exp = 0;
+    int copper = 0;
+    int dropItemId = 0;
+    int dropCount = 0;
     std::string background;  ///< A picture under "images/game/battle/".
-    std::string column15;
+    std::string music;
 
     /// The model of the monsters' leader; 0 when there is none.
     int getMonsterLeadId() const;
@@ -140,7 +140,7 @@ struct MONSTER_HERO_INFO {
 struct MONSTER_INFO {
     int id = 0;
     std::string name;
-    int column2 = 0;
+    int level = 0;
     std::vector<MONSTER_HERO_INFO> heroes;
 };
 
@@ -158,15 +158,15 @@ private:
 
 struct BOSS_INFO {
     int id = 0;  ///< The boss's NPC id.
-    std::vector<int> column1;
+    std::vector<int> maps;
     std::vector<std::string> flushTimes;  ///< When it appears, as texts.
-    int column3 = 0;
-    int column4 = 0;
+    int level = 0;
+    int monsterId = 0;
     std::vector<ItemCountInfo> firstBloodReward;
     std::vector<ItemCountInfo> killReward;
     std::string name;
     int heroId = 0;  ///< The model that it is drawn with.
-    std::vector<std::string> column10;
+    std::vector<std::string> cries;
 };
 
 class BossConfig final : public KeyedTable<BossConfig, BOSS_INFO> {
@@ -188,7 +188,7 @@ struct TEAMINSTANCE_INFO {
     int level = 0;              ///< Needed by every member.
     int background = 0;         ///< A picture under "images/game/battle/".
     std::vector<int> monsters;  ///< Groups; the last is the boss.
-    std::vector<std::string> column10;
+    std::vector<std::string> rewards;
 
     int getBossId() const { return monsters.empty() ? 0 : monsters.back(); }
     /// The model of the boss group's leader; 0 when there is none.

@@ -43,7 +43,7 @@ void ActivityConfig::parseGroup(const TableRow& row) {
     std::vector<std::string> texts = row.texts(2);
     texts.resize(3);
     const ACTIVITYGROUP_INFO group{.groupId = row.integer(0),
-                                   .column1 = row.integer(1),
+                                   .id = row.integer(1),
                                    .tabName = texts[0],
                                    .title = texts[1],
                                    .description = texts[2],
@@ -63,7 +63,7 @@ void LoginConfig::parseRow(const TableRow& row) {
     store(rows_, day,
           {.day = day,
            .rewards = row.items(1),
-           .column2 = row.integer(2),
+           .cards = row.integer(2),
            .chanceItems = StringUtil::toItemChance(row.text(3))});
 }
 
@@ -77,7 +77,7 @@ void OnlinedrawConfig::parseRow(const TableRow& row) {
                               .drawText = row.text(2),
                               .rewards = row.items(3),
                               .type = row.integer(4),
-                              .column5 = row.integer(5)};
+                              .weight = row.integer(5)};
         store(rows_, id, prize);
         idsByType_[prize.type].push_back(id);
     } else if (section() == kUpgradeCosts && id >= 1 && id <= std::ssize(upgradeCosts_)) {

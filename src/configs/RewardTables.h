@@ -12,9 +12,9 @@ namespace qiv {
 
 /// One step of the gifts for time spent online.
 struct ONLINE_GIFT_INFO {
-    int column0 = 0;
-    int column1 = 0;
-    int column2 = 0;
+    int step = 0;
+    int seconds = 0;
+    int draws = 0;
 };
 
 class OnlineGiftConfig final : public Table<OnlineGiftConfig> {
@@ -51,7 +51,7 @@ struct ACTIVITY_INFO {
 
 struct ACTIVITYGROUP_INFO {
     int groupId = 0;
-    int column1 = 0;
+    int id = 0;
     std::string tabName;
     std::string title;
     std::string description;
@@ -84,7 +84,7 @@ private:
 struct LOGIN_INFO {
     int day = 0;
     std::vector<ItemCountInfo> rewards;
-    int column2 = 0;
+    int cards = 0;
     std::vector<ItemChanceInfo> chanceItems;
 };
 
@@ -105,7 +105,7 @@ struct DRAW_INFO {
     std::string drawText;
     std::vector<ItemCountInfo> rewards;
     int type = 0;
-    int column5 = 0;
+    int weight = 0;
 };
 
 class OnlinedrawConfig final : public KeyedTable<OnlinedrawConfig, DRAW_INFO> {

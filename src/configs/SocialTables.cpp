@@ -34,11 +34,11 @@ constexpr auto kEscortKeys = std::to_array<std::pair<std::string_view, int Escor
 void FlowerConfig::parseRow(const TableRow& row) {
     const FLOWER_INFO flower{.type = row.integer(0),
                              .name = row.text(1),
-                             .column2 = row.integer(2),
+                             .flowers = row.integer(2),
                              .moneyType = row.integer(3),
                              .price = row.integer(4),
-                             .column5 = row.integer(5),
-                             .column6 = row.flag(6),
+                             .charm = row.integer(5),
+                             .announced = row.flag(6),
                              .receiverFormat = row.text(7),
                              .wishText = row.text(8),
                              .worldFormat = row.text(9)};
@@ -68,7 +68,7 @@ void EscortConfig::parseKind(const TableRow& row) {
     const ESCORT_INFO kind{.escortType = row.integer(0),
                            .name = row.text(1),
                            .escortMinutes = row.integer(2),
-                           .column5 = row.integer(5),
+                           .refreshWeight = row.integer(5),
                            .copperPerLevel = row.integer(7),
                            .prestige = row.integer(8)};
     const bool isNew = store(rows_, kind.escortType, kind);
@@ -96,12 +96,12 @@ void GuildConfig::parseLevel(const TableRow& row) {
     const int level = row.integer(0);
     store(rows_, level,
           {.level = level,
-           .column1 = row.integer(1),
-           .column2 = row.integer(2),
-           .column3 = row.integer(3),
+           .exp = row.integer(1),
+           .memberMax = row.integer(2),
+           .officerMax = row.integer(3),
            .punchFactor = row.integer(4),
-           .column5 = row.integer(5),
-           .partyReward = row.integer(6)});
+           .partySeats = row.integer(5),
+           .partyPrestige = row.integer(6)});
 }
 
 void GuildConfig::parsePunch(const TableRow& row) {
@@ -141,7 +141,7 @@ void MarryConfig::parseRow(const TableRow& row) {
     if (!row.beginsWithDigit()) return;
     const int level = row.integer(0);
     store(rows_, level,
-          {.level = level, .exp = row.integer(1), .column2 = row.integer(2), .maxGrowCount = row.integer(3)});
+          {.level = level, .exp = row.integer(1), .attribBonus = row.integer(2), .maxGrowCount = row.integer(3)});
 }
 
 int MarryConfig::getMaxGrowCount(int level) const {

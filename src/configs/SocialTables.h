@@ -11,11 +11,11 @@ namespace qiv {
 struct FLOWER_INFO {
     int type = 0;
     std::string name;
-    int column2 = 0;
+    int flowers = 0;
     int moneyType = 0;
     int price = 0;
-    int column5 = 0;
-    bool column6 = false;
+    int charm = 0;
+    bool announced = false;
     std::string receiverFormat;  ///< Takes the sender, the receiver and the flower's name.
     std::string wishText;
     std::string worldFormat;  ///< Takes the same.
@@ -37,7 +37,7 @@ struct ESCORT_INFO {
     int escortType = 0;
     std::string name;
     int escortMinutes = 0;
-    int column5 = 0;
+    int refreshWeight = 0;
     int copperPerLevel = 0;
     int prestige = 0;
 
@@ -84,12 +84,12 @@ private:
 
 struct GUILD_INFO {
     int level = 0;
-    int column1 = 0;
-    int column2 = 0;
-    int column3 = 0;
+    int exp = 0;
+    int memberMax = 0;
+    int officerMax = 0;
     int punchFactor = 0;  ///< For `GUILD_PUNCH_INFO::getPunchExp`.
-    int column5 = 0;
-    int partyReward = 0;
+    int partySeats = 0;
+    int partyPrestige = 0;
 };
 
 /// A way of signing in to the guild.
@@ -145,7 +145,7 @@ private:
 struct MARRY_INFO {
     int level = 0;
     int exp = 0;
-    int column2 = 0;
+    int attribBonus = 0;
     int maxGrowCount = 0;
 };
 

@@ -12,15 +12,15 @@ void MapConfig::parseRow(const TableRow& row) {
           {.id = id,
            .name = row.text(1),
            .type = MapType{row.integer(2)},
-           .column3 = row.integer(3),
-           .column4 = row.numbers<2>(4),
+           .town = row.integer(3),
+           .arrival = row.numbers<2>(4),
            .levelLimit = row.integer(5),
            .walkArea = {x, y, saturate(std::int64_t{x} + width), saturate(std::int64_t{y} + height)},
            .imageFolder = row.text(7),
            .point = row.point(10),
-           .column12 = row.flag(12),
-           .column13 = row.flag(13),
-           .column14 = row.flag(14)});
+           .hidden = row.flag(12),
+           .noTravel = row.flag(13),
+           .teamOnly = row.flag(14)});
 }
 
 bool MapConfig::hasType(int id, MapType type) const {
@@ -31,7 +31,7 @@ bool MapConfig::hasType(int id, MapType type) const {
 void NPCConfig::parseRow(const TableRow& row) {
     const int id = row.integer(0);
     store(rows_, id,
-          {.id = id, .name = row.text(1), .picture = row.text(2), .column3 = row.integer(3), .greeting = row.text(4)});
+          {.id = id, .name = row.text(1), .picture = row.text(2), .shop = row.integer(3), .greeting = row.text(4)});
 }
 
 void MapNPCConfig::parseRow(const TableRow& row) {
@@ -48,16 +48,16 @@ void HotspotConfig::parseRow(const TableRow& row) {
     const auto [width, height] = row.numbers<2>(4, "*");
     const HOTSPOT_INFO spot{.id = row.integer(0),
                             .mapId = row.integer(1),
-                            .column2 = row.numbers<2>(2),
+                            .arrival = row.numbers<2>(2),
                             .position = row.point(3),
-                            .size = {static_cast<float>(width), static_cast<float>(height)},
+                            .size = {width, height},
                             .targetMap = row.integer(5),
-                            .column6 = row.integer(6),
-                            .column7 = row.text(7),
-                            .column8 = row.text(8),
+                            .level = row.integer(6),
+                            .name = row.text(7),
+                            .title = row.text(8),
                             .effect = row.text(9),
                             .targetPosition = row.point(10),
-                            .column11 = row.flag(11),
+                            .door = row.flag(11),
                             .instanceId = row.integer(12)};
     if (!store(rows_, spot.id, spot)) return;
     byMap_[spot.mapId].push_back(spot);

@@ -22,15 +22,15 @@ struct MAP_INFO {
     int id = 0;
     std::string name;
     MapType type{};
-    int column3 = 0;
-    std::array<int, 2> column4{};
+    int town = 0;
+    std::array<int, 2> arrival{};
     int levelLimit = 0;
     WalkArea walkArea;
     std::string imageFolder;  ///< Under "images/map/".
     Vec2 point;
-    bool column12 = false;
-    bool column13 = false;
-    bool column14 = false;
+    bool hidden = false;
+    bool noTravel = false;
+    bool teamOnly = false;
 };
 
 class MapConfig final : public KeyedTable<MapConfig, MAP_INFO> {
@@ -50,7 +50,7 @@ struct NPC_INFO {
     int id = 0;
     std::string name;
     std::string picture;  ///< The base name of the NPC's pictures and layout.
-    int column3 = 0;
+    int shop = 0;
     std::string greeting;
 };
 
@@ -94,16 +94,16 @@ private:
 struct HOTSPOT_INFO {
     int id = 0;
     int mapId = 0;
-    std::array<int, 2> column2{};
+    std::array<int, 2> arrival{};
     Vec2 position;
     Size size;
     int targetMap = 0;
-    int column6 = 0;
-    std::string column7;
-    std::string column8;
+    int level = 0;
+    std::string name;
+    std::string title;
     std::string effect;  ///< An animation under "images/effect/".
     Vec2 targetPosition;
-    bool column11 = false;
+    bool door = false;
     int instanceId = 0;  ///< Above 0: the instance whose window opens on arrival.
 };
 
