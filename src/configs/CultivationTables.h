@@ -103,7 +103,7 @@ struct AlchemySettings {
     int fireRefillSeconds = 0;
     int firePrice = 0;
     int maxFire = 0;
-    int flushUnit = 0;     ///< Seconds of waiting that one spirit stone buys off.
+    int flushUnit = 0;  ///< Seconds of waiting that one spirit stone buys off.
 
     int stealPercent = 0;
     int stealLimit = 0;  ///< For one furnace, and for one player in a day.
@@ -111,7 +111,7 @@ struct AlchemySettings {
     int stealLevel = 0;
 
     int addWoodMinutes = 0;  ///< Saved by each log.
-    int addWoodLimit = 0;  ///< In a day.
+    int addWoodLimit = 0;    ///< In a day.
     int addWoodPauseMinutes = 0;
 };
 

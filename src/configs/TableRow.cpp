@@ -13,7 +13,8 @@ std::array<int, 2> TableRow::keyValue(std::size_t column) const {
 
 Vec2 TableRow::toDrawing(int x, int y) {
     // The design height is the same on every screen, so the tables can load without a window.
-    return {x, kDesignHeight - static_cast<float>(y)};
+    constexpr float kScreenHeight = 768;
+    return {x, kScreenHeight - static_cast<float>(y)};
 }
 
 Vec2 TableRow::point(std::size_t column) const {

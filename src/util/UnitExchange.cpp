@@ -1,8 +1,5 @@
 #include "util/UnitExchange.h"
 
-#include <cmath>
-
-#include "engine/Director.h"
 #include "util/I18N.h"
 
 namespace qiv {
@@ -18,16 +15,6 @@ std::string UnitExchange::getFileSizeString(std::int64_t bytes) {
     constexpr int kMegabyte = 1024 * kKilobyte;
     const auto size = static_cast<float>(bytes);
     return bytes <= kMegabyte ? formatText("%0.2fKB", size / kKilobyte) : formatText("%0.2fMB", size / kMegabyte);
-}
-
-float UnitExchange::convertDistanceFromPointToInch(float points) {
-    const Vec2 scale = director().viewScale();
-    return points * (scale.x + scale.y) / 2 / director().dpi();
-}
-
-bool UnitExchange::isDistanceInchSmall(float points) {
-    constexpr float kTapInches = 0.04375f;
-    return std::abs(convertDistanceFromPointToInch(points)) < kTapInches;
 }
 
 }  // namespace qiv
