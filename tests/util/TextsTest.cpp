@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Director.h"
 #include "engine/Files.h"
 #include "tests/support/TestRun.h"
 #include "util/I18N.h"
@@ -73,6 +74,12 @@ TEST(UnitExchange, ShortensAmounts) {
     EXPECT_EQ(UnitExchange::getCopperString(129999, 100000), "12万");
     EXPECT_EQ(UnitExchange::getFileSizeString(1048576), "1024.00KB");
     EXPECT_EQ(UnitExchange::getFileSizeString(1048577), "1.00MB");
+}
+
+TEST(UnitExchange, TellsATapFromADragByTheScreensDensity) {
+    director().setDotsPerInch(320);  // 0.04375 inch is 14 points.
+    EXPECT_TRUE(UnitExchange::isDistanceInchSmall(-13.5f));
+    EXPECT_FALSE(UnitExchange::isDistanceInchSmall(-14.5f));
 }
 
 TEST(UnitExchange, TakesCodesApart) {
