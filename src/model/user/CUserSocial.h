@@ -8,7 +8,8 @@ namespace qiv {
 enum class DivorceState { None = 0, AskedByPlayer = 1, AskedByPartner = 2 };
 
 /// The player's marriage.
-struct CUserSocial {
+class CUserSocial {
+public:
     std::int64_t marriageId = 0;  ///< 0 while single.
     int marriageLevel = 0;
     int marriageExp = 0;
