@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "host/Host.h"
+
+namespace qiv {
+
+/// The host of the desktop program. There is no channel here: the player is always logged in, and cannot pay.
+class DesktopHost final : public Host {
+public:
+    /// This host has no screens of its own, so it borrows the game's.
+    struct Prompts {
+        std::function<void(const std::string& question, std::function<void()> onYes)> ask;
+        std::function<void(const std::string& text)> tell;
+    };
+
+    /// `account` is the one given on the command line, or empty.
+    DesktopHost(std::string account, Prompts prompts) : account_(std::move(account)), prompts_(std::move(prompts)) {}
+
+    bool isLogined() override { return true; }
+    /// The given account, else the one last typed in, else the system user's name.
+    std::optional<std::string> getLoginUIN() override;
+    void exitGame() override;
+    void playVideo(std::string_view file) override;
+    void pay(int serverId, int amount) override;
+
+private:
+    std::string account_;
+    Prompts prompts_;
+};
+
+}  // namespace qiv
