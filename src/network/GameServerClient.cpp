@@ -8,6 +8,7 @@
 #include "engine/Singleton.h"
 #include "network/GameServerChannel.h"
 #include "network/GameServerTcpService.h"
+#include "network/requests/UserRequests.h"
 #include "util/Notes.h"
 
 namespace qiv {
@@ -75,6 +76,8 @@ void GameServerClient::doNetwork() {
 void GameServerClient::pump() {
     if (events_.g_bNetworkConnecting.exchange(false)) {
         events_.g_bNetworkConnected = true;
+        CMessageHandlerCollection::CG_LOGIN_CLIENT_Generator(getChannel(), accountSource_ ? accountSource_() : "",
+                                                             currentServerId);
     }
     if (events_.g_bNetworkClosing.exchange(false)) {
         events_.g_bNetworkConnected = false;

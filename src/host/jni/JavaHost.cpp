@@ -23,7 +23,7 @@ public:
         hasFrame_ = env_->PushLocalFrame(kLocalReferences) == JNI_OK;
         if (hasFrame_) class_ = env_->FindClass(kActivityClass);
         if (class_) method_ = env_->GetStaticMethodID(class_, name, signature);
-        clearJavaException(*env_);
+        if (clearJavaException(*env_)) logInfo("the host has no method {}", name);
     }
     ~StaticMethod() {
         if (hasFrame_) env_->PopLocalFrame(nullptr);
