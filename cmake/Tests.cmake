@@ -32,5 +32,11 @@ if(threaded)
     target_compile_options(qiv-tests-netframework-tsan PRIVATE -Werror -fsanitize=thread)
     target_link_options(qiv-tests-netframework-tsan PRIVATE -fsanitize=thread)
     target_link_libraries(qiv-tests-netframework-tsan PRIVATE fmt::fmt GTest::gmock GTest::gtest_main)
-    add_test(NAME netframework.ThreadSanitizer COMMAND qiv-tests-netframework-tsan)
+
+    # The sanitizer cannot start on kernels that randomise addresses widely; some containers forbid turning that off.
+    execute_process(COMMAND setarch -R true RESULT_VARIABLE refused OUTPUT_QUIET ERROR_QUIET)
+    if(NOT refused)
+        set(fixed_addresses setarch -R)
+    endif()
+    add_test(NAME netframework.ThreadSanitizer COMMAND ${fixed_addresses} $<TARGET_FILE:qiv-tests-netframework-tsan>)
 endif()

@@ -74,9 +74,11 @@ TEST_F(PackDownload, ARetryAfterA404InstallsThePackForGood) {
     EXPECT_EQ(download(), PackError::DownloadFailed);
 
     const std::string big(20000, 'x');
-    web.serve("level_30.zip", zipOf({{"empty/", ""}, {"no/entry/for/these/big.txt", big}}));
+    const std::string archive = zipOf({{"empty/", ""}, {"no/entry/for/these/big.txt", big}});
+    web.serve("level_30.zip", archive);
     ASSERT_EQ(download(), std::nullopt);
-    EXPECT_THAT(progress, testing::Contains(std::pair(100, "19.77KB / 19.77KB")));
+    EXPECT_THAT(progress, testing::Contains(std::pair(
+                              100, fmt::format("{0:.2f}KB / {0:.2f}KB", static_cast<double>(archive.size()) / 1024))));
     EXPECT_EQ(progress.back(), std::pair(100, tr("DOWNLOAD_LEVEL_UNCOMPRESS")));
     EXPECT_FALSE(config().downloadedLevel30());
 
