@@ -20,18 +20,24 @@ void paintPeak(const Image& image, const Peak& peak, const Colour& ink, const Co
     const int left = std::max(0, static_cast<int>(peak.centre - peak.halfWidth));
     const int right = std::min(image.width(), static_cast<int>(peak.centre + peak.halfWidth));
     const double foot = image.height(), summit = foot - peak.height;
-    for (int x = left; x < right; ++x) {
-        const double side = (x - peak.centre) / peak.halfWidth;
+    const auto sideAt = [&peak](double x) { return (x - peak.centre) / peak.halfWidth; };
+    const auto ridgeAt = [&](double x) {
+        const double side = sideAt(x);
         const double bell = std::pow(smoothStep(1, 0, std::abs(side)), 1.15);
         const double crags = roughNoise(side * 4.5, 0, peak.seed) * 0.34 + noise(x / 4.0, 0, peak.seed) * 0.012;
-        const double ridge = foot - peak.height * bell * (0.654 + crags);
+        return foot - peak.height * bell * (0.654 + crags);
+    };
+    for (int x = left; x < right; ++x) {
+        const double side = sideAt(x), before = ridgeAt(x), after = ridgeAt(x + 1);
+        // A steep ridge crosses several pixels of a column, and must fade over all of them not to look stepped.
+        const double ridge = std::min(before, after), edge = 1 + std::abs(after - before);
         for (int y = std::max(0, static_cast<int>(ridge)); y < image.height(); ++y) {
             const double depth = y + 1 - ridge, descent = (y - summit) / peak.height;
             const double crease = roughNoise(side * 7 / (descent + 0.45), descent * 3.2, peak.seed + 5);
             const double shade = smoothStep(0.42, 0.62, crease) * 0.2 + 0.28 / (1 + depth / 5) + side * 0.12;
             Colour colour = mix(haze, ink, std::clamp(0.86 - descent * 0.62 + shade, 0.0, 1.0));
-            colour.a =
-                ink.a * std::min(depth, 1.0) * smoothStep(1, 0.62, descent + (0.5 - crease) * (1 - descent) * 0.5);
+            colour.a = ink.a * std::min(depth / edge, 1.0) *
+                       smoothStep(1, 0.62, descent + (0.5 - crease) * (1 - descent) * 0.5);
             image.at(x, y).cover(colour);
         }
     }
