@@ -97,6 +97,7 @@ public:
     explicit AnimationFile(const Element& element)
         : size_(element.pair("size")),
           anchor_(element.has("anchor") ? std::optional(element.pair("anchor")) : std::nullopt),
+          flips_(element.number("flips", 0) != 0),
           // The game draws the frames of a JPEG sheet additively.
           ending_(element.number("additive", 0) != 0 ? ".jpg" : ".png") {}
 
@@ -131,7 +132,12 @@ public:
 private:
     /// A frame's place on the canvas is told once: by the ".pos" file where there is one, otherwise by the sheet.
     void addFrame(const std::string& name, const Image& image) {
-        const Area area = trimmedArea(image);
+        Area area = trimmedArea(image);
+        if (flips_) {
+            // The game flips a frame where it stands, so only one that is centred keeps its feet in place.
+            area.x = std::min(area.x, image.width() - area.x - area.width);
+            area.width = image.width() - 2 * area.x;
+        }
         const std::string trim =
             fmt::format(" size=\"{} {}\" trim=\"{} {}\"", image.width(), image.height(), area.x, area.y);
         sheet_.add(name, image.cut(area), anchor_ ? "" : trim);
@@ -141,6 +147,7 @@ private:
 
     Point size_;
     std::optional<Point> anchor_;
+    bool flips_;
     const char* ending_;
     Sheet sheet_;
     std::string animations_;

@@ -135,7 +135,7 @@ void Script::runAll(const Tag& parent, const Element::Visitor& visit) {
         try {
             runOne(tag, visit);
         } catch (const Error& error) {
-            throw Error(fmt::format("{}\n{}: error in <{}>", error.what(), tag.place, tag.name));
+            throw Error(fmt::format("{}\n  in <{}> at {}", error.what(), tag.name, tag.place));
         }
     }
 }
