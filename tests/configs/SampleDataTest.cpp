@@ -210,5 +210,24 @@ TEST_F(SampleData, EverySceneAndIconIsPainted) {
     for (const auto& spirit : tables().spirit.rows() | values) expectFile("{}", spirit.getIconName());
 }
 
+TEST_F(SampleData, EveryFigureAndEffectIsDrawn) {
+    for (const auto& [id, hero] : tables().hero.rows()) {
+        expectFile("images/hero/icon/{}.png", id);
+        for (const char side : {'f', 'b'}) expectFile("images/hero/fight/{}_{}.xml", hero.modelId, side);
+    }
+    for (const auto& npc : tables().npc.rows() | values) {
+        expectFile("images/npc/big/{}.ccbi", npc.picture);
+        for (const char* folder : {"small", "npcicon"}) expectFile("images/npc/{}/{}.png", folder, npc.picture);
+    }
+    for (const auto& spot : tables().hotspot.rows() | values) expectFile("images/effect/{}.xml", spot.effect);
+    for (const auto& spell : tables().spell.rows() | values) {
+        if (!spell.castEffect.empty()) expectFile("images/spell/{}.xml", spell.castEffect);
+        expectFile("images/spell/{}.xml", spell.hitEffect);
+        const std::string* sound = tables().sound.getSoundSkillName(spell.hitEffect);
+        ASSERT_TRUE(sound) << spell.hitEffect;
+        expectFile("sound/{}.mp3", *sound);
+    }
+}
+
 }  // namespace
 }  // namespace qiv
