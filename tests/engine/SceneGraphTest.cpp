@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include "engine/Director.h"
+#include "engine/Input.h"
+#include "engine/Label.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "tests/support/TestRun.h"
+#include "tools/drive/Driver.h"
+
+namespace qiv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Writes its life and its touches into a shared journal.
+class Probe final : public Node {
+public:
+    Probe(std::string& journal, char letter, int priority = 0, bool swallows = false)
+        : journal_(journal), letter_(letter) {
+        setTouchPriority(priority);
+        setSwallowsTouches(swallows);
+        setTouchEnabled(true);
+    }
+
+    bool onTouchBegan(const Touch&) override {
+        journal_ += letter_;
+        if (onBegan) onBegan();
+        return true;
+    }
+    void onTouchEnded(const Touch&) override { journal_ += static_cast<char>(std::toupper(letter_)); }
+
+    std::function<void()> onBegan;
+    std::function<void()> onEntered;
+
+private:
+    void onEnter() override {
+        Node::onEnter();
+        if (onEntered) onEntered();
+    }
+
+    std::string& journal_;
+    char letter_;
+};
+
+struct SceneGraph : testing::Test {
+    std::string tap() {
+        journal.clear();
+        driver.tap(Vec2(10, 10));
+        return journal;
+    }
+
+    /// A frame of 3 by 3 pixels, each of a colour of its own.
+    static Ref<SpriteFrame> nineColors() {
+        Image image{3, 3};
+        for (std::uint32_t i = 0; i < 9; ++i) image.pixels.push_back(0xFF000000 | (20 * (i + 1)) << 16);
+        return make<SpriteFrame>(make<Texture>(image));
+    }
+
+    std::string journal;
+    Driver driver;
+    Scene& scene = driver.emptyScene();
+};
+
+TEST_F(SceneGraph, TouchesGoByPriorityThenNewestFirstUntilSwallowed) {
+    scene.add<Probe>(journal, 'a');
+    scene.add<Probe>(journal, 'b');
+    auto* swallower = scene.add<Probe>(journal, 's', 5, true);
+    scene.add<Probe>(journal, 'z', 9);
+    scene.add<Probe>(journal, 'c', -1)->setOpacity(0);
+    auto* hidden = scene.add<Node>();
+    hidden->setVisible(false);
+    hidden->add<Probe>(journal, 'h');
+    EXPECT_EQ(tap(), "cbasCBAS");
+
+    swallower->setTouchPriority(-2);
+    EXPECT_EQ(tap(), "sS");
+}
+
+TEST_F(SceneGraph, AHandlerMayRemoveItsWindowAndOpenAnother) {
+    auto* window = scene.add<Node>();
+    window->add<Probe>(journal, 'a');
+    window->add<Probe>(journal, 'b')->onBegan = [&] {
+        window->removeFromParent();
+        scene.add<Probe>(journal, 'n', 1);
+    };
+    EXPECT_EQ(tap(), "b");
+    EXPECT_EQ(tap(), "nN");
+}
+
+TEST_F(SceneGraph, ANodeMovesBetweenScenesWithItsTimersButNotItsObservers) {
+    const auto node = make<Probe>(journal, 'a');
+    int entries = 0, ticks = 0, heard = 0;
+    node->onEntered = [&] { entries += node->add<Node>()->isRunning(); };
+    node->schedule("tick", 1, [&] { ++ticks; });
+    scene.addChild(node);
+    node->observe("N", [&] { ++heard; });
+    node->removeFromParent(false);
+    post("N");
+    driver.wait(2);
+    EXPECT_EQ(ticks + heard, 0);
+
+    driver.emptyScene().addChild(node);
+    driver.wait(1);
+    EXPECT_EQ(std::pair(entries, ticks), std::pair(2, 1));
+    EXPECT_EQ(tap(), "aA");
+
+    driver.emptyScene();
+    EXPECT_EQ(node->parent(), nullptr);
+    EXPECT_FALSE(node->isScheduled("tick"));
+}
+
+TEST_F(SceneGraph, ActionsKeepTimeAcrossStepsAndZeroLengthOnesComplete) {
+    auto* node = scene.add<Node>();
+    node->setVisible(false);
+    int rounds = 0, spins = 0;
+    node->runAction(action::sequence({action::moveTo(0, {5, 5}), action::delay(0.01f),
+                                      action::spawn({action::moveBy(0.99f, {100, 0}), action::fadeOut(0.5f)})}));
+    node->runAction(action::repeat(action::sequence({action::delay(0.025f), action::call([&] { ++rounds; })}), 100));
+    node->runAction(action::forever(action::call([&] { ++spins; })));
+    driver.wait(1);
+    EXPECT_EQ(node->position(), Vec2(105, 5));
+    EXPECT_EQ(node->opacity(), 0);
+    EXPECT_EQ(rounds, 40);
+    EXPECT_GE(spins, 60);
+}
+
+TEST_F(SceneGraph, ASequenceEndsWhereItsCallbackRemovesTheNode) {
+    auto* node = scene.add<Node>();
+    bool wentOn = false;
+    node->runAction(action::sequence({action::removeSelf(), action::call([&] { wentOn = true; })}));
+    const int live = RefCounted::liveCount();
+    driver.step();
+    EXPECT_FALSE(wentOn);
+    EXPECT_EQ(RefCounted::liveCount(), live - 4);
+}
+
+TEST_F(SceneGraph, NineSlicesKeepTheirBordersAndClippingCutsAtThePixel) {
+    auto* window = scene.add<Node>();
+    window->setPosition({100, 668});
+    window->setContentSize({30, 100});
+    window->setClipsChildren(true);
+    auto* slice = window->add<NineSlice>(nineColors());
+    slice->setAnchor(anchor::bottomLeft);
+    slice->setContentSize({50, 100});
+
+    const Image screen = driver.capture();
+    const std::tuple<int, int, int> expected[] = {{99, 0, 0},     {100, 0, 20},   {101, 0, 40},   {100, 1, 80},
+                                                  {101, 98, 100}, {100, 99, 140}, {129, 99, 160}, {130, 50, 0}};
+    for (const auto& [x, y, red] : expected) EXPECT_EQ(screen.colorAt(x, y).r, red) << x << "," << y;
+}
+
+TEST_F(SceneGraph, OnlyWhatCanBeSeenIsDrawnAndTextIsRasterisedOnce) {
+    scene.add<Sprite>(nineColors())->setPosition({-50, 0});
+    scene.add<Sprite>(nineColors())->setVisible(false);
+    scene.add<Label>("far away")->setPosition({5000, 0});
+    auto* label = scene.add<Label>("修仙 qiv");
+    const int before = Texture::liveCount();
+    director().draw();
+    EXPECT_EQ(director().renderer()->drawCount(), 1u);
+    EXPECT_EQ(Texture::liveCount(), before + 1);
+
+    const Image first = driver.capture();
+    label->setText("修仙 qiv");
+    EXPECT_EQ(Texture::liveCount(), before + 1);
+    label->setText("other");
+    EXPECT_NE(driver.capture().pixels, first.pixels);
+}
+
+TEST(Font, WrapsLatinBetweenWordsAndChineseAnywhere) {
+    const Font font(20);
+    EXPECT_THAT(font.wrap("jade sword\n\nof old", font.widthOf("jade swo")),
+                ElementsAre("jade", "sword", "", "of old"));
+    EXPECT_THAT(font.wrap("天地玄黄宇", 45), ElementsAre("天地", "玄黄", "宇"));
+    EXPECT_THAT(font.wrap("ab", 1), ElementsAre("a", "b"));
+}
+
+TEST_F(SceneGraph, APurgeSparesFramesInUseAndTheRestComeBackOnDemand) {
+    Image{2, 1, {0xFF000000, 0}}.savePng(test::tempFolder() / "s.png");
+    const std::string sheet = test::tempFolder() / "s.plist";
+    test::writeContent("../temp/s.plist", R"(<sheet image="s.png"><frame name="a.png" rect="0 0 2 1"/></sheet>)");
+    ASSERT_TRUE(frameCache().addSheet(sheet));
+    auto* sprite = scene.add<Sprite>("a.png");
+    director().purgeCachedData();
+    EXPECT_EQ(frameCache().find("a.png").get(), sprite->frame());
+
+    sprite->setFrame(nullptr);
+    director().purgeCachedData();
+    EXPECT_EQ(Texture::liveCount(), 0);
+    sprite->setPicture("a.png");
+    EXPECT_EQ(sprite->alphaAt({0.5, 0.5}), 255);
+    EXPECT_EQ(sprite->alphaAt({1.5, 0.5}), 0);
+}
+
+TEST_F(SceneGraph, MissingOrDamagedPicturesAreOneLineEachAndDrawNothing) {
+    test::writeContent("images/bad.png", "\x89PNG\r\n\x1a\nrubbish");
+    scene.add<Sprite>("images/bad.png");
+    scene.add<NineSlice>("none.png");
+    scene.add<BitmapLabel>("1", "none.fnt");
+    director().draw();
+    EXPECT_THAT(test::takeLog(LogLevel::Missing),
+                ElementsAre(HasSubstr("bad.png"), HasSubstr("none.png"), HasSubstr("none.fnt")));
+}
+
+}  // namespace
+}  // namespace qiv
