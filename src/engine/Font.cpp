@@ -129,6 +129,7 @@ std::vector<std::string_view> Font::wrap(std::string_view text, float width) con
             if (font && widthOf(rest) > width &&
                 TTF_MeasureUTF8(font, std::string(rest).c_str(), std::max(room, 1), nullptr, &fitting) == 0) {
                 length = breakPoint(rest, fitting);
+                while (length > 1 && rest[length - 1] == ' ') --length;
             }
             lines.push_back(rest.substr(0, length));
             rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));
