@@ -1,0 +1,14 @@
+#include "devserver/features/Features.h"
+
+namespace qiv::devserver {
+
+void installFeatures(World& world) {
+    // A login sends the features' states in this order. The scene brings the main screen up, so it comes last.
+    constexpr std::array kFeatures{
+        installUsers,   installHeroes,     installItems,   installSpirits, installTasks, installInstances,
+        installAlchemy, installActivities, installFriends, installGuilds,  installChat,  installScenes,
+    };
+    for (const auto install : kFeatures) install(world);
+}
+
+}  // namespace qiv::devserver

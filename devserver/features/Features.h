@@ -1,0 +1,31 @@
+#pragma once
+
+#include "devserver/World.h"
+
+namespace qiv::devserver {
+
+class WebServer;
+
+// Each feature installs its answers and its listeners; `installFeatures` holds their order.
+void installUsers(World& world);
+void installHeroes(World& world);
+void installItems(World& world);
+void installSpirits(World& world);
+void installTasks(World& world);
+void installInstances(World& world);
+void installAlchemy(World& world);
+void installActivities(World& world);
+void installFriends(World& world);
+void installGuilds(World& world);
+void installChat(World& world);
+void installScenes(World& world);
+
+void installFeatures(World& world);
+
+/// Makes the bots and the account "veteran".
+void populate(World& world);
+void animateBots(World& world);
+
+void addWebPages(WebServer& web, World& world, std::uint16_t gamePort);
+
+}  // namespace qiv::devserver

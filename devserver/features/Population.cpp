@@ -1,0 +1,204 @@
+#include "configs/ConfigCenter.h"
+#include "devserver/features/Arena.h"
+#include "devserver/features/Features.h"
+#include "devserver/features/Friends.h"
+#include "devserver/features/Guilds.h"
+#include "devserver/features/Heroes.h"
+#include "devserver/features/Instances.h"
+#include "devserver/features/Items.h"
+#include "devserver/features/Scenes.h"
+#include "devserver/features/Spirits.h"
+#include "devserver/features/Tasks.h"
+#include "devserver/features/Users.h"
+#include "util/I18N.h"
+#include "util/LocalTime.h"
+
+namespace qiv::devserver {
+namespace {
+
+struct BotProfile {
+    std::string_view name;
+    int heroId;
+    int level;
+    int vipLevel;
+    int mapId;
+    CPoint home;
+};
+
+constexpr std::array<BotProfile, 10> kBots{{
+    {"Willow", 1, 12, 0, 1, {330, 600}},
+    {"青云子", 2, 58, 6, 1, {1080, 620}},
+    {"小狐狸", 3, 24, 1, 1, {1600, 590}},
+    {"Stonefist", 4, 41, 2, 1, {2150, 610}},
+    {"Nightshade", 5, 55, 9, 2, {760, 600}},
+    {"東方烈", 6, 47, 3, 2, {1300, 580}},
+    {"Plum Rain", 1, 33, 0, 2, {2250, 620}},
+    {"Old Pine", 2, 62, 12, 3, {900, 590}},
+    {"月下客", 5, 36, 4, 3, {1800, 610}},
+    {"Red Reed", 6, 29, 0, 4, {800, 600}},
+}};
+
+constexpr int kStrollReach = 260;
+
+/// Puts on the best that the hero may wear in each slot.
+void outfit(Account& account, const Hero& hero) {
+    const HERO_INFO* wearer = tables().hero.getHeroInfo(hero.id);
+    std::map<int, int> itemBySlot;
+    for (const auto& [id, item] : tables().item.rows()) {
+        const bool fits = item.level <= hero.level && (item.jobLimit == 0 || (wearer && item.jobLimit == wearer->race));
+        if (item.kind == ItemKind::Equipment && fits) itemBySlot[item.kindParam] = id;
+    }
+    for (const auto& [slot, itemId] : itemBySlot) {
+        const std::int64_t code = account.world.newCode();
+        account.state<Inventory>().items[code] = {
+            code, itemId, 1, hero.level / 8, {ItemContainerType::Equipment, hero.id, static_cast<std::int8_t>(slot)}};
+    }
+}
+
+Hero& enlist(Account& account, int heroId, int level, int position) {
+    return account.state<Party>().heroes[heroId] = {heroId, RecruitState::Recruited, level,
+                                                    tables().levelExp.getLevelExp(level) * 2 / 5, position};
+}
+
+Account& addBot(World& world, const BotProfile& profile) {
+    Account& bot = world.addAccount("", I18N::Utf8ToAnsi(profile.name), profile.heroId);
+    bot.vipLevel = profile.vipLevel;
+    outfit(bot, enlist(bot, profile.heroId, profile.level, 4));
+    if (profile.level >= 20) enlist(bot, 10 + profile.heroId, profile.level - 3, 7);
+    if (profile.level >= 40) enlist(bot, 17 + profile.heroId % 2, profile.level - 5, 3);
+    bot.state<Whereabouts>() = {profile.mapId, profile.home};
+    return bot;
+}
+
+void giveHeroes(Account& veteran) {
+    Hero& self = enlist(veteran, veteran.heroId, 60, 4);
+    self.practiceValues = {120, 95, 60};
+    self.sealCounts = {{{5, 2}, {3}, {1}}};
+    outfit(veteran, self);
+    outfit(veteran, enlist(veteran, 17, 58, 7));
+    outfit(veteran, enlist(veteran, 14, 55, 1));
+    enlist(veteran, 16, 52, 3);
+    enlist(veteran, 11, 40, Hero::kNotPlaced);
+    enlist(veteran, 12, 21, Hero::kNotPlaced).recruitState = RecruitState::Dismissed;
+    veteran.state<Party>().channelLevels = {12, 10, 8, 0, 6, 5};
+}
+
+void giveItems(Account& veteran) {
+    Inventory& inventory = veteran.state<Inventory>();
+    inventory.packageCapacity = 36;
+    inventory.warehouseCapacity = 24;
+    using Stock = std::initializer_list<ItemCountInfo>;
+    for (const auto& [id, count] : Stock{{102, 1}, {116, 1}, {405, 30}, {410, 2}, {322, 1}})
+        giveItem(veteran, id, count);
+    for (auto& [code, item] : inventory.items) {
+        if (item.isIn(ItemContainerType::Package)) item.location.container = ItemContainerType::Warehouse;
+    }
+    for (const auto& [id, count] : Stock{{101, 1},
+                                         {404, 120},
+                                         {111, 1},
+                                         {502, 5},
+                                         {123, 1},
+                                         {401, 2},
+                                         {402, 14},
+                                         {132, 1},
+                                         {300, 3},
+                                         {301, 4},
+                                         {311, 2},
+                                         {320, 6},
+                                         {407, 9},
+                                         {408, 1},
+                                         {451, 1},
+                                         {453, 1},
+                                         {503, 2},
+                                         {504, 1},
+                                         {125, 1}})
+        giveItem(veteran, id, count);
+}
+
+void giveSpirits(Account& veteran) {
+    Spirits& spirits = veteran.state<Spirits>();
+    spirits.packageOpenCount = 9;
+    const auto add = [&](int spiritId, std::uint8_t level, SpiritLocation location, std::uint8_t position) {
+        const int wearer = location == SpiritLocation::Hero ? veteran.heroId : 0;
+        spirits.all.push_back({veteran.world.newCode(), spiritId, 40 * level, level, location, wearer, position});
+    };
+    add(22, 4, SpiritLocation::Hero, 0);
+    add(12, 3, SpiritLocation::Hero, 1);
+    add(51, 2, SpiritLocation::Hero, 2);
+    add(41, 2, SpiritLocation::Package, 0);
+    add(31, 1, SpiritLocation::Package, 1);
+    add(1, 1, SpiritLocation::Package, 2);
+    add(2, 1, SpiritLocation::Temporary, 0);
+    add(61, 1, SpiritLocation::Temporary, 1);
+}
+
+/// The main line is one fight from its end, and the side tasks are still to do.
+void giveProgress(Account& veteran) {
+    TaskLog& log = veteran.state<TaskLog>();
+    for (int id = 1; id <= 13; ++id) log.finished.insert(id);
+    log.accepted = {{14, 0}, {101, 0}};
+
+    auto& instances = veteran.state<InstanceProgress>().instances;
+    instances[1].cleared = {{0, {3}}, {1, {3}}, {2, {3}}, {3, {3}}, {4, {2}}};
+    instances[2].cleared = {{0, {3}}, {1, {2}}, {2, {1}}};
+    instances[3].cleared = {{0, {3}}, {1, {2}}};
+    instances[11].cleared = {{0, {3}}, {1, {2}}};
+}
+
+void giveCompany(Account& veteran, std::span<Account* const> bots) {
+    auto& relations = veteran.state<Contacts>().relations;
+    for (const int index : {1, 2, 4, 5, 7}) relations[bots[index]->code] = Relation::Friend;
+    relations[bots[9]->code] = Relation::Blacklisted;
+
+    Guild& guild = foundGuild(veteran, "Jade Pavilion");
+    guild.notice = "Incense at dawn, dragon at dusk.";
+    guild.level = 3;
+    guild.exp = 5200;
+    guild.members[veteran.code].contribution = 4100;
+    guild.members[bots[1]->code] = {GuildJob::ViceLeader, 3300};
+    guild.members[bots[2]->code] = {GuildJob::Member, 450};
+    guild.members[bots[5]->code] = {GuildJob::Member, 1800};
+    foundGuild(*bots[7], I18N::Utf8ToAnsi("听雨楼")).members[bots[4]->code] = {GuildJob::ViceLeader, 900};
+
+    veteran.state<ArenaHistory>().bouts = {
+        {bots[4]->code, World::now() - 12 * kSecondsPerMinute, true, true, 2},
+        {bots[7]->code, World::now() - 5 * kSecondsPerHour, false, false, -1},
+        {bots[5]->code, World::now() - 2 * kSecondsPerDay, false, true, 0},
+    };
+}
+
+void addVeteran(World& world, std::span<Account* const> bots) {
+    Account& veteran = world.addAccount("veteran", "Master Yun", 2);
+    veteran.vipLevel = 6;
+    veteran.vipPoints = 13500;
+    veteran.state<Wallet>().amounts = {160, 2'480'000, 8800, 9200, 36'000};
+    giveHeroes(veteran);
+    giveItems(veteran);
+    giveSpirits(veteran);
+    giveProgress(veteran);
+    giveCompany(veteran, bots);
+}
+
+void stroll(Account& bot, CPoint home) {
+    World& world = bot.world;
+    world.after(world.random(3, 9), [&world, &bot, home] {
+        walkTo(bot, {home.x + world.random(-kStrollReach, kStrollReach), home.y + world.random(-60, 30)});
+        stroll(bot, home);
+    });
+}
+
+}  // namespace
+
+void populate(World& world) {
+    std::vector<Account*> bots;
+    for (const BotProfile& profile : kBots) bots.push_back(&addBot(world, profile));
+    addVeteran(world, bots);
+}
+
+void animateBots(World& world) {
+    for (Account& account : world.accounts()) {
+        if (account.isBot()) stroll(account, account.state<Whereabouts>().position);
+    }
+}
+
+}  // namespace qiv::devserver

@@ -1,0 +1,83 @@
+#include "devserver/features/Users.h"
+
+#include "devserver/features/Features.h"
+#include "devserver/features/Heroes.h"
+#include "devserver/features/Tasks.h"
+#include "protocol/Broadcasts.h"
+#include "protocol/UserMessages.h"
+#include "util/LocalTime.h"
+#include "util/Saturate.h"
+
+namespace qiv::devserver {
+namespace {
+
+constexpr int kDailyEnergy = 200;
+
+void sendBasicInfo(Account& account) {
+    const Wallet& wallet = account.state<Wallet>();
+    UserBasicInfoPush message{{account.code, account.name, account.state<Party>().channelLevels,
+                               wallet.copperBoughtToday, wallet.energyBoughtToday}};
+    const auto tasks = tutorialTasksOf(account);
+    std::copy_n(tasks.begin(), std::min(tasks.size(), message.tutorialTasks.size()), message.tutorialTasks.begin());
+    account.send(message);
+}
+
+void sendVip(Account& account, const GetPayRequest& /*request*/) {
+    account.send(VipUpdateReply{toByte(account.vipLevel), account.vipPoints});
+}
+
+void beginDay(Account& account) {
+    Wallet& wallet = account.state<Wallet>();
+    wallet.amounts[kEnergy] = std::max(wallet.amounts[kEnergy], kDailyEnergy);
+    wallet.copperBoughtToday = 0;
+    wallet.energyBoughtToday = 0;
+    account.send(DayResetBroadcast{});
+    sendWallet(account);
+}
+
+int today() {
+    const LocalTime time = toLocalTime(World::now());
+    return (time.year * 100 + time.month) * 100 + time.day;
+}
+
+struct Calendar {
+    int day = today();
+};
+
+void watchForMidnight(World& world) {
+    if (std::exchange(world.state<Calendar>().day, today()) == today()) return;
+    for (Account& account : world.accounts()) world.dayBegan(account);
+}
+
+}  // namespace
+
+void sendWallet(Account& account) {
+    account.send(CurrencyUpdatePush{toByte(account.group), account.state<Wallet>().amounts});
+}
+
+void earn(Account& account, int moneyType, int amount) {
+    int& owned = account.state<Wallet>().amounts.at(moneyType);
+    owned = saturate(std::int64_t{owned} + amount);
+    sendWallet(account);
+}
+
+bool spend(Account& account, int moneyType, int amount) {
+    if (amount < 0 || account.state<Wallet>().amounts.at(moneyType) < amount) return false;
+    earn(account, moneyType, -amount);
+    return true;
+}
+
+void installUsers(World& world) {
+    world.on(sendVip);
+    world.created.add([](Account& account) { account.state<Wallet>().amounts = {kDailyEnergy, 1000, 100, 0, 0}; });
+    world.loggedIn.add([](Account& account) {
+        sendBasicInfo(account);
+        sendWallet(account);
+        sendVip(account, {});
+    });
+    world.dayBegan.add(beginDay);
+    world.state<Calendar>().day = today();
+    world.every(1, [&world] { watchForMidnight(world); });
+}
+
+}  // namespace qiv::devserver
