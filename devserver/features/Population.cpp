@@ -117,7 +117,7 @@ void giveItems(Account& veteran) {
 
 void giveSpirits(Account& veteran) {
     Spirits& spirits = veteran.state<Spirits>();
-    spirits.packageOpenCount = 9;
+    spirits.packageOpenCount = 14;
     const auto add = [&](int spiritId, std::uint8_t level, SpiritLocation location, std::uint8_t position) {
         const int wearer = location == SpiritLocation::Hero ? veteran.heroId : 0;
         spirits.all.push_back({veteran.world.newCode(), spiritId, 40 * level, level, location, wearer, position});
