@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "configs/ConfigCenter.h"
 #include "engine/Files.h"

@@ -1,6 +1,7 @@
 #include "devserver/features/Tasks.h"
 
 #include "configs/ConfigCenter.h"
+#include "devserver/features/Chat.h"
 #include "devserver/features/Features.h"
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Items.h"
@@ -87,8 +88,12 @@ void settle(Account& account, const TASK_INFO& task) {
 
 void finish(Account& account, const TaskFinishRequest& request) {
     const TASK_INFO* task = tables().task.getTask(request.taskId);
-    if (!task || !isComplete(account, *task) || !hasRoomForReward(account, *task))
-        return account.send(TaskFinishReply{kNotFinished, request.taskId});
+    const TaskFinishReply refusal{kNotFinished, request.taskId};
+    if (!task || !isComplete(account, *task)) return account.send(refusal);
+    if (!hasRoomForReward(account, *task)) {
+        tellPlayer(account, "Make room in your bag for the reward.");
+        return account.send(refusal);
+    }
     TaskLog& log = account.state<TaskLog>();
     log.accepted.erase(request.taskId);
     log.finished.insert(request.taskId);

@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "configs/ConfigCenter.h"
+#include "devserver/features/Fights.h"
+#include "devserver/features/Heroes.h"
+#include "devserver/features/Items.h"
+#include "devserver/features/Tasks.h"
+#include "devserver/features/Users.h"
+#include "protocol/InstanceMessages.h"
+#include "protocol/ItemMessages.h"
+#include "protocol/TaskMessages.h"
+#include "tests/support/WireClient.h"
+
+namespace qiv::devserver {
+namespace {
+
+using test::WireClient;
+using testing::ElementsAre;
+using enum ItemContainerType;
+
+struct Rules : testing::Test {
+    DevServer server{{.livelyBots = false}};
+    WireClient novice{server, "novice"};
+    Inventory& bag = novice.account().state<Inventory>();
+    std::array<int, 5>& money = novice.account().state<Wallet>().amounts;
+
+    std::int64_t put(int itemId, int count, std::int8_t position) {
+        const std::int64_t code = server.world().newCode();
+        bag.items[code] = {code, itemId, count, 0, {Package, 0, position}};
+        return code;
+    }
+
+    template <class Request>
+    int act(Request request) {
+        return novice.ask<ItemActionResultPush>(request).result;
+    }
+};
+
+TEST_F(Rules, MovedStacksMergeBelowTheLimitAndSwapOtherwise) {
+    const auto big = put(401, 90, 0);
+    const auto small = put(401, 20, 1);
+    const auto third = put(401, 5, 2);
+    novice.send(ItemMoveRequest{small, {Package, 0, 0}});
+    EXPECT_EQ(std::pair(bag.find(big)->count, bag.find(small)->count), std::pair(99, 11));
+
+    novice.send(ItemMoveRequest{third, {Package, 0, 0}});
+    EXPECT_EQ(bag.find(big)->location.position, 2) << "a full stack makes way";
+
+    EXPECT_EQ(novice.ask<ItemUpdatePush>(ItemMoveRequest{third, {Package, 0, 1}}).records.at(0).container, None);
+    EXPECT_EQ(bag.find(small)->count, 16);
+
+    novice.send(ItemMoveRequest{big, {Warehouse, 0, -1}});
+    EXPECT_EQ(bag.find(big)->location, (ItemLocation{Warehouse, 0, 0}));
+    EXPECT_NE(act(ItemMoveRequest{big, {Package, 0, 18}}), 0) << "a position not yet bought";
+    EXPECT_EQ(novice.ask<ItemContainerExtendReply>(ItemContainerExtendRequest{{Package, 0, 20}}).result, 0);
+    EXPECT_EQ(std::pair(bag.packageCapacity, money[kSpiritStones]), std::pair(21, 100 - 12));
+    EXPECT_NE(novice.ask<ItemContainerExtendReply>(ItemContainerExtendRequest{{Package, 0, 53}}).result, 0);
+}
+
+TEST_F(Rules, EquipmentChangesTheHeroAndReplacesWhatWasWorn) {
+    const int bare = recordOf(novice.account(), mainHero(novice.account())).fightLevel;
+    const auto first = put(101, 1, 0);
+    const auto second = put(101, 1, 5);
+    EXPECT_EQ(act(ItemEquipRequest{first, {Equipment, 1, 0}}), 0);
+    EXPECT_GT(novice.last<HeroInfoUpdatePush>().record.fightLevel, bare);
+    EXPECT_EQ(act(ItemEquipRequest{second, {Equipment, 1, 0}}), 0);
+    EXPECT_EQ(bag.find(first)->location, (ItemLocation{Package, 0, 5}));
+
+    EXPECT_NE(act(ItemEquipRequest{put(111, 1, 6), {Equipment, 1, 0}}), 0) << "needs level 10";
+    EXPECT_NE(act(ItemEquipRequest{first, {Equipment, 11, 0}}), 0) << "not recruited";
+    EXPECT_NE(act(ItemSellRequest{second, 1}), 0) << "worn";
+    EXPECT_EQ(act(ItemEquipRequest{second, {Package, 0, -1}}), 0);
+    EXPECT_EQ(novice.last<HeroInfoUpdatePush>().record.fightLevel, bare);
+}
+
+TEST_F(Rules, ItemsAreSoldBoughtBackBoughtOpenedAndDropped) {
+    const auto leaves = put(401, 3, 0);
+    EXPECT_EQ(act(ItemSellRequest{leaves, 3}), 0);
+    EXPECT_EQ(std::pair(money[kCopper], bag.count(401)), std::pair(1030, 0));
+    EXPECT_EQ(act(ItemRecoverRequest{leaves}), 0);
+    EXPECT_EQ(std::pair(money[kCopper], bag.count(401)), std::pair(1000, 3));
+    EXPECT_EQ(act(ItemBuyRequest{0, 401, 1}), 0);
+    EXPECT_EQ(bag.find(leaves)->count, 4);
+    EXPECT_EQ(act(ItemBuyRequest{0, 111, 1}), 3);
+    EXPECT_EQ(act(ItemDropRequest{leaves, 4}), 0);
+    EXPECT_EQ(act(ItemUseRequest{put(501, 1, 0), 1}), 0);
+    EXPECT_EQ(std::tuple(bag.count(401), bag.count(501), bag.count(104)), std::tuple(0, 0, 1));
+}
+
+TEST_F(Rules, HeroesAreRecruitedPlacedAndDismissed) {
+    const auto recruit = [&](int id) { return novice.ask<HeroRecruitReply>(HeroRecruitRequest{id}).result; };
+    const auto place = [&](int id, std::int8_t position) {
+        const auto slots = novice.ask<HeroStageLocationStatePush>(HeroSetStageLocationRequest{id, position}).slots;
+        return std::tuple(slots[0].heroId, slots[1].heroId, slots[4].heroId);
+    };
+    EXPECT_EQ(recruit(13), 1);
+    EXPECT_EQ(recruit(11), 2);
+    money[kCopper] = 2000;
+    EXPECT_EQ(recruit(11), 0);
+
+    EXPECT_EQ(place(11, 0), std::tuple(0, 0, 1)) << "not open yet";
+    EXPECT_EQ(place(11, 4), std::tuple(0, 0, 1)) << "would push the main hero out";
+    EXPECT_EQ(place(11, 1), std::tuple(0, 11, 1));
+    EXPECT_EQ(place(11, 4), std::tuple(0, 1, 11));
+    EXPECT_EQ(place(1, -1), std::tuple(0, 1, 11));
+
+    EXPECT_EQ(novice.ask<HeroInfoUpdatePush>(HeroDismissRequest{11}).record.recruitState, RecruitState::Dismissed);
+    EXPECT_EQ(novice.last<HeroStageLocationStatePush>().slots[4].heroId, 0);
+    EXPECT_EQ(recruit(11), 0) << "comes back for nothing";
+}
+
+/// Does what a task asks, and adds the kinds of round and effect that its fights show to `seen`.
+void carryOut(WireClient& player, const TASK_INFO& task, std::set<int>& seen) {
+    if (task.targetKind == TaskTarget::Recruit) player.send(HeroRecruitRequest{task.targetId});
+    if (task.targetInstanceId == 0) return;
+    ASSERT_NE(player.ask<TaskFinishReply>(TaskFinishRequest{task.taskId}).result, 0) << "nothing done yet";
+    const int id = task.targetInstanceId;
+    const int open = player.ask<InstanceInfoReply>(InstanceInfoRequest{id}).openFloorCount;
+    for (int floor = open - 1; floor < task.targetFloor; ++floor) player.send(InstanceFightRequest{id, toByte(floor)});
+    for (int fight = 0; fight < task.targetTotal; ++fight) {
+        ASSERT_TRUE(player.ask<BattleResultPush>(InstanceFightRequest{id, toByte(task.targetFloor)}).firstSideWon);
+        for (const auto& action : player.last<BattleActionQueuePush>().records) seen.insert(action.kind);
+    }
+}
+
+TEST_F(Rules, EveryPlayableHeroGetsThroughTheMainLineAndSeesEveryKindOfAction) {
+    for (int heroId = 1; heroId <= 6; ++heroId) {
+        WireClient player(server, "hero" + std::to_string(heroId), heroId);
+        player.account().state<Inventory>().packageCapacity = 36;  // It wears and sells nothing.
+        std::set<int> seen;
+        for (const TASK_INFO* task = tables().task.getTask(1); task; task = tables().task.getTask(task->nextTask)) {
+            SCOPED_TRACE(fmt::format("hero {}, task {}", heroId, task->taskId));
+            ASSERT_THAT(player.last<TaskActivateListPush>().records, testing::Contains(task->taskId));
+            ASSERT_EQ(player.ask<TaskAcceptReply>(TaskAcceptRequest{task->taskId}).result, 0);
+            ASSERT_NO_FATAL_FAILURE(carryOut(player, *task, seen));
+            ASSERT_EQ(player.ask<TaskFinishReply>(TaskFinishRequest{task->taskId}).result, 0);
+            EXPECT_EQ(player.ids().back(), 0x10804u) << "the reply finds the next task on offer";
+        }
+        EXPECT_THAT(seen, ElementsAre(1, 2, 3, 11, 13, 16, 17, 18, 19)) << "hero " << heroId;
+        EXPECT_EQ(player.account().state<Inventory>().count(402), 0) << "collected items are handed in";
+    }
+}
+
+TEST_F(Rules, TasksAreRefusedOutOfTurn) {
+    const auto accept = [&](int id) { return novice.ask<TaskAcceptReply>(TaskAcceptRequest{id}).result; };
+    EXPECT_NE(accept(2), 0);
+    EXPECT_NE(accept(999), 0);
+    EXPECT_EQ(accept(1), 0);
+    EXPECT_NE(accept(1), 0);
+    novice.send(TaskCancelRequest{1});
+    EXPECT_NE(novice.ask<TaskFinishReply>(TaskFinishRequest{1}).result, 0);
+    novice.account().state<TaskLog>().finished = {2};
+    EXPECT_NE(accept(3), 0) << "needs level 2";
+}
+
+TEST_F(Rules, AFightIsShownBeforeItsRewardsAndAnAutomaticOneNotAtAll) {
+    const auto fight = [&](std::uint8_t floor, bool automatic) {
+        return novice.ask<InstanceFightReply>(InstanceFightRequest{1, floor, automatic}).result;
+    };
+    EXPECT_NE(fight(1, false), 0);
+    EXPECT_EQ(fight(0, false), 0);
+    const auto ids = novice.ids();
+    EXPECT_THAT(std::vector(ids.begin(), ids.begin() + 5), ElementsAre(0x10602, 0x10401, 0x10402, 0x10403, 0x10603));
+    std::set<int> positions;
+    for (const auto& side : novice.last<BattlePreparePush>().sides) {
+        for (const auto& hero : side.heroes) positions.insert(hero.position);
+    }
+    EXPECT_EQ(positions.size(), 18u);
+
+    EXPECT_EQ(fight(0, true), 0);
+    EXPECT_TRUE(novice.all<BattlePreparePush>().empty());
+    EXPECT_TRUE(novice.last<InstanceFightResultPush>().automatic);
+    EXPECT_EQ(novice.ask<InstanceAutoFlushReply>(InstanceAutoFlushRequest{1, 0, 3}).result, 0);
+    EXPECT_EQ(std::tuple(bag.count(401), money[kEnergy], money[kSpiritStones]), std::tuple(5, 175, 94));
+    money[kEnergy] = 4;
+    EXPECT_NE(fight(0, false), 0);
+
+    EXPECT_FALSE(resolveFight(sideOf(novice.account()), monsterSide(1103)).attackerWon);
+}
+
+TEST_F(Rules, EliteFloorsAreUsedUpUntilResetAndARatingPaysOnce) {
+    WireClient veteran(server, "veteran");
+    const auto fight = [&] { return veteran.ask<InstanceFightReply>(InstanceFightRequest{11, 0}).result; };
+    const auto reset = [](WireClient& client) {
+        return client.ask<InstanceResetEliteReply>(InstanceResetEliteRequest{11}).result;
+    };
+    const auto claim = [&](int id) { return veteran.ask<InstanceRewardReply>(InstanceRewardRequest{id}).result; };
+    EXPECT_EQ(fight(), 0);
+    EXPECT_NE(fight(), 0);
+    EXPECT_EQ(reset(veteran), 0);
+    EXPECT_EQ(fight(), 0);
+    EXPECT_NE(reset(novice), 0);
+
+    EXPECT_NE(claim(2), 0);
+    EXPECT_EQ(claim(1), 0);
+    EXPECT_NE(claim(1), 0);
+    EXPECT_NE(veteran.ask<InstanceInfoReply>(InstanceInfoRequest{1}).ratingRewardFlag, 0);
+    EXPECT_THAT(veteran.ids(), ElementsAre(0x10600, 0x10601));
+}
+
+TEST_F(Rules, NoRequestOfRandomBytesHurtsTheServer) {
+    WireClient veteran(server, "veteran");
+    std::mt19937 random(7);
+    for (unsigned id = 0x10100; id < 0x11400; id += id % 0x100 == 0x15 ? 0xEB : 1) {
+        WireBytes burst;
+        for (int round = 0; round < 12; ++round) {
+            // Small numbers name real things more often than wild ones do.
+            std::array<std::uint8_t, 248> payload{};
+            for (std::uint8_t& byte : payload) byte = random() % 3 == 0 ? random() % (round % 2 ? 256 : 12) : 0;
+            WireWriter wire;
+            wire(std::uint32_t{256}, id, payload);
+            std::ranges::copy(wire.release(), std::back_inserter(burst));
+        }
+        veteran.sendBytes(burst);
+    }
+    EXPECT_TRUE(veteran.isOpen());
+}
+
+}  // namespace
+}  // namespace qiv::devserver
