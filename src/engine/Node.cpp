@@ -52,6 +52,7 @@ void Node::removeChild(Node* child, bool cleanUp) {
     if (cleanUp) child->cleanUp();
     child->parent_ = nullptr;
     children_.erase(std::ranges::find(children_, child, &Ref<Node>::get));
+    onChildChanged();
 }
 
 void Node::removeFromParent(bool cleanUp) {
@@ -120,6 +121,14 @@ bool Node::hasName(std::string_view name) const {
 void Node::place(Vec2 anchor, Vec2 position) {
     setAnchor(anchor);
     setPosition(position);
+}
+
+void Node::setContentSize(Size size) {
+    if (std::exchange(contentSize_, size) != size && parent_) parent_->onChildChanged();
+}
+
+void Node::setVisible(bool visible) {
+    if (std::exchange(visible_, visible) != visible && parent_) parent_->onChildChanged();
 }
 
 bool Node::isShown() const {

@@ -86,7 +86,7 @@ public:
     /// Sets anchor point and position together.
     void place(Vec2 anchor, Vec2 position);
     Size contentSize() const { return contentSize_; }
-    virtual void setContentSize(Size size) { contentSize_ = size; }
+    virtual void setContentSize(Size size);
     float width() const { return contentSize_.width; }
     float height() const { return contentSize_.height; }
 
@@ -99,7 +99,7 @@ public:
     void setRotation(float degrees) { rotation_ = degrees; }
 
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     /// Whether the node and all its ancestors are visible.
     bool isShown() const;
     /// Neither opacity (0 to 255) nor colour passes on to the children.
@@ -184,6 +184,8 @@ protected:
     /// An override calls its base.
     virtual void onExit();
     virtual void draw(Renderer&, const Transform& /*toScreen*/) {}
+    /// A child has been resized, shown, hidden or removed.
+    virtual void onChildChanged() {}
 
 private:
     friend class Director;

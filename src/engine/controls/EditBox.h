@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Input.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/controls/Control.h"
+
+namespace qiv {
+
+/// One line of editable text, which slides sideways to keep the caret in view. Anchored at its centre.
+class EditBox : public Control, private TextInputClient {
+public:
+    using Listener = std::function<void()>;
+
+    explicit EditBox(Size size = {});
+
+    const std::string& text() const { return text_; }
+    /// Cut to the length limit; control characters are left out.
+    void setText(std::string_view text);
+    void setPlaceholder(std::string_view text);
+    /// In characters; 0 is no limit.
+    void setMaxLength(int characters);
+    void setPassword(bool password);
+
+    void setBackground(Ref<SpriteFrame> frame) { background_->setFrame(std::move(frame)); }
+    void setFont(Font font);
+    void setTextColor(Color color);
+    void setPlaceholderColor(Color color) { placeholder_->setColor(color); }
+    void setContentSize(Size size) override;
+
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    bool isEditing() const { return editing_; }
+    void beginEditing();
+    void endEditing();
+    void setOnBegan(Listener listener) { onBegan_ = std::move(listener); }
+    /// However the editing ends.
+    void setOnEnded(Listener listener) { onEnded_ = std::move(listener); }
+    /// The enter key, after the editing has ended.
+    void setOnConfirm(Listener listener) { onConfirm_ = std::move(listener); }
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+protected:
+    void onExit() override;
+
+private:
+    void insertText(std::string_view text) override;
+    void setComposition(std::string_view text) override;
+    void onEditKey(EditKey key) override;
+    void onFocusLost() override;
+    Rect inputArea() const override { return worldBox(); }
+
+    std::string displayed(std::string_view text) const;
+    float widthOf(std::string_view text) const { return label_->font().widthOf(displayed(text)); }
+    void refresh();
+
+    Ref<NineSlice> background_ = make<NineSlice>();
+    Ref<Node> field_ = make<Node>();
+    Ref<Label> label_ = make<Label>();
+    Ref<Label> placeholder_ = make<Label>();
+    Ref<ColorLayer> caretMark_ = make<ColorLayer>(colors::white);
+    Listener onBegan_;
+    Listener onEnded_;
+    Listener onConfirm_;
+    std::string text_;
+    std::string composition_;
+    /// A byte index into the text, always between characters.
+    std::size_t caret_ = 0;
+    float slide_ = 0;
+    int maxLength_ = 0;
+    bool password_ = false;
+    bool enabled_ = true;
+    bool editing_ = false;
+};
+
+}  // namespace qiv

@@ -1,0 +1,205 @@
+#include "engine/layout/LayoutLoader.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/layout/Box.h"
+#include "engine/layout/Elements.h"
+#include "engine/layout/LayoutSkin.h"
+
+namespace qiv {
+namespace {
+
+/// A finished node that its parent has yet to place.
+struct Piece {
+    Ref<Node> node;
+    Placement placement;
+    /// Takes the place of the alignment.
+    std::optional<Vec2> position;
+
+    void placeIn(Rect room) const {
+        if (position) return node->setPosition(room.origin + *position + placement.offset);
+        placement.apply(*node, room);
+    }
+};
+
+Placement readPlacement(ElementSource& source, const Node& node, Vec2 defaultAlign) {
+    Attributes& attributes = source.attributes;
+    Placement placement{.align = attributes.alignment("align", defaultAlign),
+                        .margin = attributes.insets("margin"),
+                        .offset = attributes.pair("offset").value_or(Vec2())};
+    if (dynamic_cast<const Label*>(&node)) {
+        placement.slotWidth = source.width.value_or(0);
+        placement.slotAlign = attributes.alignment("textAlign", placement.align).x;
+    }
+    return placement;
+}
+
+/// Nodes whose size follows their content are anchored at the edge that is to stay where it is.
+Vec2 naturalAnchor(const ElementSource& source, const Piece& piece) {
+    const Placement& placement = piece.placement;
+    if (dynamic_cast<const Label*>(piece.node.get())) {
+        return {source.width || piece.position ? placement.slotAlign : placement.align.x, placement.align.y};
+    }
+    return dynamic_cast<const Box*>(piece.node.get()) ? placement.align : piece.node->anchor();
+}
+
+void readLook(Attributes& attributes, Node& node) {
+    node.setTag(attributes.integer("tag", node.tag()));
+    node.setZOrder(attributes.integer("z"));
+    node.setVisible(attributes.flag("visible", true));
+    node.setRotation(attributes.number("rotation"));
+    node.setOpacity(attributes.integer("opacity", kOpaque));
+    if (const auto scale = attributes.pair("scale")) node.setScale(scale->x, scale->y);
+    if (attributes.flag("clip")) node.setClipsChildren(true);
+}
+
+void fillScrollView(ScrollView& view, const std::vector<Piece>& pieces, Insets padding) {
+    Size size = view.viewSize();
+    for (const Piece& piece : pieces) {
+        const Size extent = piece.placement.extentOf(*piece.node);
+        size = {std::max(size.width, extent.width + padding.left + padding.right),
+                std::max(size.height, extent.height + padding.top + padding.bottom)};
+    }
+    view.setContainerSize(size);
+    for (const Piece& piece : pieces) {
+        view.addContent(piece.node);
+        piece.placeIn(shrink({{}, size}, padding));
+    }
+    view.scrollToTop();
+}
+
+/// Turns expanded elements into nodes, and collects their names.
+class Builder {
+public:
+    void buildRoot(const MarkupElement& element, Node& root) {
+        const Size screen = director().visibleSize();
+        ElementSource source(element, screen);
+        source.attributes.text("loader");
+        root.setContentSize(source.sizeOr(screen));
+        const Piece piece = complete(source, root, anchor::center);
+        if (source.attributes.has("align") || piece.position) piece.placeIn({director().visibleOrigin(), screen});
+    }
+
+    Piece build(const MarkupElement& element, Size room, Vec2 defaultAlign) {
+        ElementSource source(element, room);
+        return complete(source, *makeElement(source), defaultAlign);
+    }
+
+    LayoutBinder finish(std::string file) && { return {std::move(file), std::move(members_), std::move(selectors_)}; }
+
+private:
+    Piece complete(ElementSource& source, Node& node, Vec2 defaultAlign) {
+        Attributes& attributes = source.attributes;
+        readNames(attributes, node);
+        readLook(attributes, node);
+        addChildren(source, node);
+
+        Piece piece{&node, readPlacement(source, node, defaultAlign)};
+        if (const auto [x, y] = attributes.lengths("pos", source.room); x && y) piece.position = Vec2(*x, *y);
+        node.setAnchor(attributes.pair("anchor").value_or(naturalAnchor(source, piece)));
+        attributes.rejectUnread();
+        return piece;
+    }
+
+    void readNames(Attributes& attributes, Node& node) {
+        if (const std::string member = attributes.text("member"); !member.empty()) {
+            if (std::ranges::count(members_, member, &LayoutBinder::Named::name) > 0) {
+                throw MarkupError(attributes.element(), "the member " + member + " is named twice");
+            }
+            members_.push_back({member, &node});
+            node.addName(member);
+        }
+        if (!dynamic_cast<const Button*>(&node)) return;
+        if (const std::string selector = attributes.text("selector"); !selector.empty()) {
+            selectors_.push_back({selector, &node});
+            node.addName(selector);
+        }
+    }
+
+    void addChildren(ElementSource& source, Node& node) {
+        auto* box = dynamic_cast<Box*>(&node);
+        auto* view = dynamic_cast<ScrollView*>(&node);
+        const Insets padding = source.attributes.insets("padding");
+        // A box that has no size before it has its items offers them its own parent's room.
+        const Rect room = shrink({{}, box ? source.sizeOr(source.room) : node.contentSize()}, padding);
+        const Vec2 align = box ? box->rules().itemAlign : view ? anchor::topLeft : anchor::center;
+
+        std::vector<Piece> pieces;
+        for (const MarkupElement& child : source.attributes.element().children) {
+            if (child.tag == "sheet") {
+                loadSheet(child);
+            } else if (child.tag == "timeline") {
+                node.runAction(makeTimeline(child));
+            } else {
+                pieces.push_back(build(child, room.size, align));
+            }
+        }
+
+        if (view) return fillScrollView(*view, pieces, padding);
+        for (const Piece& piece : pieces) {
+            if (box && !piece.position) {
+                box->addItem(piece.node, piece.placement);
+            } else {
+                node.addChild(piece.node);
+                piece.placeIn(room);
+            }
+        }
+    }
+
+    std::vector<LayoutBinder::Named> members_;
+    std::vector<LayoutBinder::Named> selectors_;
+};
+
+void expand(MarkupElement& root) {
+    MarkupDefinitions definitions(&layoutSkin().definitions);
+    definitions.takeFrom(root);
+    root.children = definitions.expandChildren(root);
+}
+
+}  // namespace
+
+bool readLayout(Node& root, const std::string& file, std::string_view loaderName) {
+    auto element = readMarkup(file);
+    if (!element) return false;
+
+    Builder builder;
+    try {
+        const std::string wanted =
+            loaderName.empty() ? std::filesystem::path(file).stem().string() : std::string(loaderName);
+        const std::string* loader = element->find("loader");
+        if ((loader ? *loader : element->tag) != wanted) throw MarkupError(*element, "the root should be " + wanted);
+        expand(*element);
+        root.addName(wanted);
+        builder.buildRoot(*element, root);
+    } catch (const MarkupError& error) {
+        reportMissing("layout", error.what());
+        return false;
+    }
+
+    if (auto* target = dynamic_cast<LayoutTarget*>(&root)) {
+        LayoutBinder binder = std::move(builder).finish(file);
+        target->bind(binder);
+        target->onLoaded();
+    }
+    return true;
+}
+
+Ref<Node> buildStyled(std::string_view tag, std::string_view style) {
+    MarkupElement holder;
+    holder.children.push_back({std::string(tag), {{"style", {std::string(style)}}}, {}, "(made in code)"});
+    try {
+        expand(holder);
+        return holder.children.empty() ? nullptr : Builder().build(holder.children.front(), {}, anchor::center).node;
+    } catch (const MarkupError& error) {
+        reportMissing("style", error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace qiv
