@@ -25,7 +25,11 @@ struct UiHooks {
     /// Clears the client and returns to the login scene.
     std::function<void()> logOut = [] {};
 
+    /// The chat window belongs to the scene manager: put it on top, show or hide it, take it off the scene.
+    std::function<void()> openChatWindow = [] {};
+    std::function<void(bool visible)> showChatWindow = [](bool) {};
     std::function<void()> detachChatWindow = [] {};
+
     std::function<bool()> isBossReturnPending = [] { return false; };
     std::function<void(int moduleId)> moduleAnnounced = [](int) {};
     std::function<std::optional<RewardTip>(int previousLevel)> levelUpTip = [](int) { return std::nullopt; };
