@@ -3,10 +3,21 @@
 namespace qiv::devserver {
 
 void installFeatures(World& world) {
-    // A login sends the features' states in this order. The scene brings the main screen up, so it comes last.
+    // A login sends the features' states in this order.
     constexpr std::array kFeatures{
-        installUsers,   installHeroes,     installItems,   installSpirits, installTasks, installInstances,
-        installAlchemy, installActivities, installFriends, installGuilds,  installChat,  installScenes,
+        installUsers,
+        installHeroes,
+        installItems,
+        installSpirits,
+        installTasks,
+        installInstances,
+        installAlchemy,
+        installActivities,
+        installFriends,
+        installGuilds,
+        installChat,
+        // The scene brings the main screen up, so it comes last.
+        installScenes,
     };
     for (const auto install : kFeatures) install(world);
 }
