@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/DialogTypeId.h"
+#include "ui/WindowLayer.h"
+
+namespace qiv {
+
+enum class Modality { Modeless, Modal };
+
+/// The base of every full window. CDialogManager opens and closes them.
+class CDialog : public WindowLayer {
+public:
+    /// Gives every layer below `node` that priority.
+    static void setChildrenTouchPriority(Node& node, int priority);
+
+    void close();
+
+    /// A modal dialog claims every touch, any other only those inside its frame.
+    bool onTouchBegan(const Touch& touch) override { return isModal || isInFrame(touch); }
+
+    const DialogTypeId dialogType;
+    const bool isModal;
+
+protected:
+    explicit CDialog(DialogTypeId type = DialogTypeId::None, Modality modality = Modality::Modeless);
+
+    void onEnter() override;
+};
+
+}  // namespace qiv

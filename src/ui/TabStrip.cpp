@@ -1,0 +1,50 @@
+#include "ui/TabStrip.h"
+
+#include <algorithm>
+
+#include "engine/layout/LayoutLoader.h"
+
+namespace qiv {
+
+TabStrip::TabStrip(std::function<void(int)> onSelect, std::optional<Size> tabSize, float gap)
+    : Box({.flow = Flow::Row, .gap = {gap, 0}}), onSelect_(std::move(onSelect)), tabSize_(tabSize) {}
+
+Button& TabStrip::addTab(std::string_view caption, int tag) {
+    const auto button = makeStyled<Button>("button", "tab");
+    button->setName("tab" + std::to_string(tabs_.size()));
+    button->setTag(tag);
+    button->setTitle(caption);
+    tabSize_ ? button->setContentSize(*tabSize_) : button->widenToTitle();
+    button->setAction([this, tag](Button& sender) {
+        if (!sender.isSelected() && select(tag)) onSelect_(tag);
+    });
+    tabs_.push_back(button);
+    addItem(button);
+    if (selected_ < 0) select(tag);
+    return *button;
+}
+
+void TabStrip::clearTabs() {
+    clearItems();
+    tabs_.clear();
+    selected_ = -1;
+}
+
+bool TabStrip::select(int tag) {
+    const auto found = std::ranges::find(tabs_, tag, &Button::tag);
+    if (found == tabs_.end()) return false;
+    selected_ = static_cast<int>(found - tabs_.begin());
+    for (const Ref<Button>& button : tabs_) button->setSelected(button == *found);
+    return true;
+}
+
+int TabStrip::selectedTag() const {
+    return selected_ < 0 ? -1 : tabs_[static_cast<std::size_t>(selected_)]->tag();
+}
+
+Button* TabStrip::tab(int tag) const {
+    const auto found = std::ranges::find(tabs_, tag, &Button::tag);
+    return found == tabs_.end() ? nullptr : found->get();
+}
+
+}  // namespace qiv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/controls/Button.h"
+#include "engine/layout/Box.h"
+
+namespace qiv {
+
+/// A row of tabs of which one is selected. It is as large as its tabs, which are named "tab0", "tab1" and so on.
+class TabStrip : public Box {
+public:
+    /// `onSelect` gets the tag as the finger comes down on a tab other than the selected one.
+    /// Without a `tabSize` each tab has the skin's size, or more if its caption needs it.
+    explicit TabStrip(std::function<void(int tag)> onSelect, std::optional<Size> tabSize = {}, float gap = 5);
+
+    /// The first tab added is selected.
+    Button& addTab(std::string_view caption, int tag);
+    void clearTabs();
+
+    /// Marks the tab without calling back; false when there is none with that tag.
+    bool select(int tag);
+    /// The selected tab's tag, and its place from the left; -1 while there is no tab.
+    int selectedTag() const;
+    int selectedIndex() const { return selected_; }
+    int count() const { return static_cast<int>(tabs_.size()); }
+    Button* tab(int tag) const;
+
+private:
+    std::function<void(int)> onSelect_;
+    std::optional<Size> tabSize_;
+    std::vector<Ref<Button>> tabs_;
+    int selected_ = -1;
+};
+
+}  // namespace qiv

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "engine/controls/Button.h"
+#include "engine/controls/EditBox.h"
+#include "engine/controls/ScrollView.h"
+#include "tests/support/Stage.h"
+
+namespace qiv {
+namespace {
+
+class Controls : public test::Stage {
+protected:
+    Button* addButton(Node& parent, Vec2 position) {
+        Button* button = parent.add<Button>();
+        button->setContentSize({100, 40});
+        button->setPosition(position);
+        button->setAction([this](Button&) { ++clicks; });
+        return button;
+    }
+
+    /// 200 by 200 at (100, 100), showing the top of 600.
+    static ScrollView* addList() {
+        ScrollView* view = scene().add<ScrollView>(Size(200, 200));
+        view->setPosition({100, 100});
+        view->setContainerSize({200, 600});
+        view->scrollToTop();
+        return view;
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(Controls, ButtonClicksOnlyWhenReleasedInsideEnabledAndShown) {
+    Button* button = addButton(scene(), {300, 300});
+    drag({300, 300}, {600, 300});
+    button->setEnabled(false);
+    tap(*button);
+    button->setEnabled(true);
+    button->setVisible(false);
+    tap(*button);
+    EXPECT_EQ(clicks, 0);
+
+    button->setVisible(true);
+    button->setOpacity(0);
+    tap(*button);
+    EXPECT_EQ(clicks, 1);
+
+    button->setTrigger(ButtonTrigger::TouchDown);
+    input().touchBegan({300, 300});
+    EXPECT_EQ(clicks, 2);
+    input().touchEnded({300, 300});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Controls, ButtonMayDestroyItsOwnWindow) {
+    for (const auto trigger : {ButtonTrigger::Click, ButtonTrigger::TouchDown}) {
+        Node* window = scene().add<Node>();
+        Button* button = addButton(*window, {300, 300});
+        button->setTrigger(trigger);
+        button->setAction([window, word = std::string(40, 'x'), this](Button& sender) {
+            window->removeFromParent();
+            sender.setAction({});
+            releaseFrameObjects();
+            clicks += static_cast<int>(word.size());
+        });
+        tap(Vec2(300, 300));
+    }
+    EXPECT_EQ(clicks, 80);
+    EXPECT_TRUE(scene().children().empty());
+}
+
+TEST_F(Controls, ButtonInAListIsClippedAndGivesWayToADrag) {
+    ScrollView* view = addList();
+    Button* shown = addButton(view->container(), {100, 450});
+    tap(*addButton(view->container(), {100, 350}));
+    EXPECT_EQ(clicks, 0);
+    tap(*shown);
+    EXPECT_EQ(clicks, 1);
+
+    pull({200, 150}, {200, 250});
+    input().touchEnded({200, 250});
+    EXPECT_FLOAT_EQ(view->contentOffset().y, -300);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, ScrollOffsetsSetInCodeAreKeptAndAnnouncedAtOnce) {
+    ScrollView* view = addList();
+    int calls = 0;
+    view->setDelegate([&] { ++calls; });
+    view->setContentOffset({30, 77});
+    EXPECT_EQ(calls, 1);
+    wait(1);
+    EXPECT_EQ(view->contentOffset(), Vec2(30, 77));
+
+    view->setContainerSize({200, 50});
+    EXPECT_EQ(view->minContainerOffset(), Vec2(0, 150));
+    EXPECT_EQ(view->boundingBox(), Rect(100, 100, 200, 200));
+}
+
+TEST_F(Controls, ScrollViewSpringsBackCoastsAndStops) {
+    ScrollView* view = addList();
+    std::vector<bool> fingerDown;
+    view->setDelegate([&] { fingerDown.push_back(view->isDragging()); });
+
+    tap(*view);
+    wait(1);
+    EXPECT_THAT(fingerDown, testing::ElementsAre(false));
+
+    drag({200, 280}, {200, 120});
+    EXPECT_LT(view->contentOffset().y, -400);
+    EXPECT_TRUE(fingerDown.back());
+    wait(2);
+    EXPECT_EQ(view->contentOffset(), Vec2(0, -400));
+
+    drag({200, 120}, {200, 220});
+    wait(0.1f);
+    const Vec2 coasted = view->contentOffset();
+    EXPECT_GT(coasted.y, -280);
+    view->stopAtEnd();
+    wait(1);
+    EXPECT_EQ(view->contentOffset(), coasted);
+
+    drag({200, 120}, {200, 760});
+    view->setContentOffset({0, 40});
+    wait(1);
+    EXPECT_EQ(view->contentOffset(), Vec2(0, 40));
+}
+
+TEST_F(Controls, EditBoxCountsAndEditsWholeCharacters) {
+    EditBox* box = scene().add<EditBox>(Size(300, 40));
+    box->setPosition({400, 400});
+    box->setMaxLength(4);
+    std::string events;
+    box->setOnBegan([&] { events += "began "; });
+    box->setOnConfirm([&] { events += box->text(); });
+
+    tap(*box);
+    TextInputClient* keyboard = input().textFocus();
+    ASSERT_TRUE(keyboard);
+    keyboard->insertText("a\n云中鹤xyz");
+    EXPECT_EQ(box->text(), "a云中鹤");
+    keyboard->onEditKey(EditKey::Left);
+    keyboard->onEditKey(EditKey::Backspace);
+    keyboard->setComposition("bai");
+    keyboard->onEditKey(EditKey::Backspace);
+    EXPECT_EQ(box->text(), "a云鹤");
+    keyboard->insertText("白");
+    keyboard->onEditKey(EditKey::Enter);
+    EXPECT_EQ(events, "began a云白鹤");
+    EXPECT_FALSE(input().textFocus());
+
+    tap(*box);
+    box->removeFromParent();
+    EXPECT_FALSE(input().textFocus());
+}
+
+}  // namespace
+}  // namespace qiv

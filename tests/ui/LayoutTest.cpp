@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "engine/Files.h"
+#include "engine/Renderer.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/EditBox.h"
+#include "engine/layout/LayoutLoader.h"
+#include "tests/support/Stage.h"
+#include "tests/support/TestRun.h"
+#include "ui/Skin.h"
+#include "util/I18N.h"
+
+namespace qiv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Layouts : public test::Stage {
+protected:
+    Layouts() {
+        I18N::preInit();
+        installSkin();
+    }
+
+    /// Reads `body` in a root of 400 by 300; the body starts on line 2.
+    Ref<Node> read(const std::string& body) {
+        test::writeContent("Probe.ccbi", "<Probe size='400 300'>\n" + body + "</Probe>");
+        return root = LayoutLoader<Node>::load("Probe.ccbi");
+    }
+    Rect box(std::string_view name) const { return root->findByName(name)->worldBox(); }
+
+    Ref<Node> root;
+};
+
+TEST_F(Layouts, PlacesNodes) {
+    const std::pair<const char*, Rect> cases[] = {
+        {"<node member='a'/>", {0, 0, 400, 300}},
+        {"<frame member='a' size='100 50'/>", {150, 125, 100, 50}},
+        {"<frame member='a' size='50%-20 50' align='top right' margin='10 20'/>", {210, 230, 180, 50}},
+        {"<frame member='a' size='40' pos='25% 30' offset='1 2'/>", {81, 12, 40, 40}},
+        {"<node padding='1 2 3 4'><fill member='a'/></node>", {4, 3, 394, 296}},
+        {"<row gap='10' align='bottom left'><frame size='20 40'/><frame member='a' size='30 20'/></row>",
+         {30, 10, 30, 20}},
+        {"<column height='100%' justify='between' items='left' width='100'><node size='10'/>"
+         "<node member='a' size='10'/></column>",
+         {150, 0, 10, 10}},
+        {"<grid columns='3' size='300 200' align='bottom left'><frame each='w x y z a' member='{item}' "
+         "size='20'/></grid>",
+         {140, 40, 20, 20}},
+        {"<node each='x a y' from='1' as='n' member='{item}' size='5' pos='{n*30+5} 0'/>", {65, 0, 5, 5}},
+        {"<style name='wide' size='90 10' align='left'/><style name='frame.low' align='bottom'/>"
+         "<frame member='a' style='wide low' height='30'/>",
+         {155, 0, 90, 30}},
+        {"<element name='pad' by='5'><node padding='{by}'><children/></node></element>"
+         "<pad by='10' size='100' align='bottom left'><fill member='a'/></pad>",
+         {10, 10, 80, 80}},
+    };
+    for (const auto& [body, expected] : cases) {
+        ASSERT_TRUE(read(body)) << body;
+        EXPECT_EQ(box("a"), expected) << body;
+    }
+}
+
+TEST_F(Layouts, RowsFollowTheirContent) {
+    read(
+        "<row member='row' align='right' gap='10' collapse='true'><label member='a'/><label member='b' width='60'/>"
+        "<frame member='c' size='20'/></row>");
+    static_cast<Label*>(root->findByName("a"))->setText("A caption");
+    static_cast<Label*>(root->findByName("b"))->setText("Far too long a value");
+    EXPECT_LE(box("b").size.width, 60);
+    EXPECT_GE(box("b").minX(), box("a").maxX() + 9);
+    EXPECT_NEAR(box("c").maxX(), 400, 1);
+
+    const float before = box("a").minX();
+    root->findByName("c")->setVisible(false);
+    EXPECT_EQ(box("a").minX(), before + 30);
+}
+
+TEST_F(Layouts, FaultsNameFileAndLineAndLoadNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<node>\n<label></node>", ""},
+        {"<node>\n<lable/></node>", "no such element"},
+        {"\n<label colour='red'/>", "'colour'"},
+        {"\n<label style='loud'/>", "'loud'"},
+        {"\n<frame size='10 nan'/>", "a number"},
+        {"\n<node repeat='2' member='a'/>", "twice"},
+        {"<element name='x'><x/></element>\n<x/>", "without end"},
+        {"\n<node repeat='9999'><node repeat='9999'/></node>", "without end"},
+        {"\n<style name='s' style='s'/><node style='s'/>", "itself"},
+    };
+    for (const auto& [body, problem] : cases) {
+        EXPECT_FALSE(read(body)) << body;
+        EXPECT_THAT(test::takeLog(LogLevel::Missing),
+                    ElementsAre(AllOf(HasSubstr("Probe.ccbi:3"), HasSubstr(problem))));
+    }
+    EXPECT_FALSE(LayoutLoader<Node>::load("Gallery.ccbi", "Other"));
+    EXPECT_FALSE(LayoutLoader<Node>::load("Absent.ccbi"));
+    EXPECT_EQ(test::takeLog(LogLevel::Missing).size(), 2u);
+}
+
+struct Gallery : Node, LayoutTarget {
+    void bind(LayoutBinder& layout) override {
+        layout.members("mTab%d", tabs);
+        layout.member("mMenu", menu);
+        layout.member("mPassword", password);
+        layout.member("mAttack", attack);
+        layout.member("mDefence", defence);
+        layout.selector("OnClickStep", [this](Button& sender) { sum += sender.tag(); });
+    }
+    void onLoaded() override {
+        tabs[0]->setSelected(true);
+        password->setText("secret");
+        attack->setText("1280");
+        defence->setText("+96");
+    }
+
+    std::array<Ref<Button>, 2> tabs;
+    Ref<Menu> menu;
+    Ref<EditBox> password;
+    Ref<Label> attack, defence;
+    int sum = 0;
+};
+
+TEST_F(Layouts, BindsMembersAndSelectorsAndPlaysTheTimeline) {
+    const auto gallery = LayoutLoader<Gallery>::load("Gallery.ccbi");
+    ASSERT_TRUE(gallery);
+    scene().addChild(gallery);
+    EXPECT_EQ(static_cast<Button*>(gallery->findByName("mConfirm"))->title(), tr("BUTTON_CONFIRM"));
+
+    tap("mPlus");
+    gallery->menu->setEnabled(false);
+    tap("mPlus");
+    EXPECT_EQ(gallery->sum, 1);
+
+    const Node& spark = *gallery->findByName("mSpark");
+    const float rest = spark.position().y;
+    wait(2.5f);
+    EXPECT_NEAR(spark.position().y, rest + 4, 0.2);
+}
+
+TEST_F(Layouts, AMemberThatIsMissingOrOfAnotherKindIsAssertedAndHarmless) {
+    struct Mistaken : Node, LayoutTarget {
+        void bind(LayoutBinder& layout) override {
+            layout.member("mAttack", button);
+            layout.member("mAbsent", label);
+            layout.selector("OnClickNothing", [] {});
+        }
+        void onLoaded() override { label->setText("goes on"); }
+        Ref<Button> button;
+        Ref<Label> label;
+    };
+    EXPECT_TRUE(LayoutLoader<Mistaken>::load("Gallery.ccbi"));
+    EXPECT_THAT(test::takeLog(LogLevel::Assertion),
+                ElementsAre(HasSubstr("another kind"), HasSubstr("mAbsent"), HasSubstr("OnClickNothing")));
+}
+
+// Leaves gallery-WIDTH.png beside the test program, to be looked at when the skin changes.
+TEST_F(Layouts, TheGalleryDrawsWithNothingMissing) {
+    for (const Size screen : {Size(1024, 768), Size(1280, 720)}) {
+        director().setRenderer(Renderer::offscreen(screen));
+        director().setDesignSize({screen.width * 768 / screen.height, 768});
+        scene().removeAllChildren();
+        scene().addChild(LayoutLoader<Gallery>::load("Gallery.ccbi"));
+        director().step(true);
+        director().renderer()->submit();
+        EXPECT_TRUE(
+            director().renderer()->capture().savePng(programFolder() / fmt::format("gallery-{}.png", screen.width)));
+    }
+    EXPECT_THAT(test::takeLog(LogLevel::Missing), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace qiv
