@@ -12,6 +12,7 @@
 #include "devserver/features/Users.h"
 #include "util/I18N.h"
 #include "util/LocalTime.h"
+#include "util/StringUtil.h"
 
 namespace qiv::devserver {
 namespace {
@@ -87,32 +88,15 @@ void giveItems(Account& veteran) {
     Inventory& inventory = veteran.state<Inventory>();
     inventory.packageCapacity = 36;
     inventory.warehouseCapacity = 24;
-    using Stock = std::initializer_list<ItemCountInfo>;
-    for (const auto& [id, count] : Stock{{102, 1}, {116, 1}, {405, 30}, {410, 2}, {322, 1}})
-        giveItem(veteran, id, count);
+    const auto stock = [&veteran](std::string_view items) {
+        for (const auto& [id, count] : StringUtil::toItemCount(items)) giveItem(veteran, id, count);
+    };
+    stock("102=1|116=1|405=30|410=2|322=1");
     for (auto& [code, item] : inventory.items) {
         if (item.isIn(ItemContainerType::Package)) item.location.container = ItemContainerType::Warehouse;
     }
-    for (const auto& [id, count] : Stock{{101, 1},
-                                         {404, 120},
-                                         {111, 1},
-                                         {502, 5},
-                                         {123, 1},
-                                         {401, 2},
-                                         {402, 14},
-                                         {132, 1},
-                                         {300, 3},
-                                         {301, 4},
-                                         {311, 2},
-                                         {320, 6},
-                                         {407, 9},
-                                         {408, 1},
-                                         {451, 1},
-                                         {453, 1},
-                                         {503, 2},
-                                         {504, 1},
-                                         {125, 1}})
-        giveItem(veteran, id, count);
+    stock("101=1|404=120|111=1|502=5|123=1|401=2|402=14|132=1|300=3|301=4");
+    stock("311=2|320=6|407=9|408=1|451=1|453=1|503=2|504=1|125=1");
 }
 
 void giveSpirits(Account& veteran) {
