@@ -23,6 +23,7 @@ foreach(folder IN LISTS test_folders)
             PROPERTIES TIMEOUT 300)
     endif()
 endforeach()
+target_link_libraries(qiv-tests-art PRIVATE qiv_art)
 
 # ThreadSanitizer cannot share a program with AddressSanitizer, so the threaded code is compiled once more.
 qiv_sources(threaded src/netframework tests/netframework)

@@ -66,6 +66,7 @@ Pattern makePattern(const Gradient& gradient, const Box& box) {
 class Painter {
 public:
     explicit Painter(const Image& canvas) : canvas_(canvas), context_(cairo_create(canvas.surface()), cairo_destroy) {
+        cairo_set_tolerance(cairo(), 0.2);
         cairo_set_line_cap(cairo(), CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cairo(), CAIRO_LINE_JOIN_ROUND);
     }

@@ -57,7 +57,7 @@ const std::map<std::string, Voice> kVoices{
 
 struct Note {
     double start, length, pitch, endPitch, volume;
-    Voice voice;
+    const Voice* voice;
 };
 
 /// Hertz, or a name such as A4, F#3.
@@ -71,27 +71,36 @@ double readPitch(const Value& pitch) {
     return 440 * std::exp2((static_cast<int>(step) + sharp - 9) / 12.0 + (name.back() - '4'));
 }
 
+std::vector<double> render(const Note& note, Random& random) {
+    const int count = static_cast<int>(std::clamp(note.length, 0.0, kLongestSound) * kRate);
+    std::vector<double> wave;
+    Moment moment;
+    double low = 0;
+    for (int i = 0; i < count; ++i) {
+        moment.time = 1.0 * i / kRate;
+        moment.progress = 1.0 * i / count;
+        const double step = kTurn * std::lerp(note.pitch, note.endPitch, moment.progress) / kRate;
+        moment.phase += step;
+        // A state-variable band-pass; it is stable only while the step stays below one.
+        const double tuning = std::clamp(step, 0.001, 0.95);
+        low += tuning * moment.noise;
+        moment.noise += tuning * (random.between(-0.6, 0.6) / std::sqrt(tuning) - low - 0.9 * moment.noise);
+        const double declick = std::min({moment.time / 0.002, (1 - moment.progress) * 20, 1.0});
+        wave.push_back((*note.voice)(moment)*declick);
+    }
+    return wave;
+}
+
 class Track {
 public:
     Track(double seconds, bool loops) : samples_(static_cast<std::size_t>(seconds * kRate)), loops_(loops) {}
 
     void play(const Note& note) {
-        const auto first = static_cast<std::size_t>(std::max(note.start, 0.0) * kRate);
-        const int count = static_cast<int>(note.length * kRate);
-        Moment moment;
-        double low = 0;
-        for (int i = 0; i < count; ++i) {
-            moment.time = 1.0 * i / kRate;
-            moment.progress = 1.0 * i / count;
-            const double step = kTurn * std::lerp(note.pitch, note.endPitch, moment.progress) / kRate;
-            moment.phase += step;
-            // A state-variable band-pass; it is stable only while the step stays below one.
-            const double tuning = std::clamp(step, 0.001, 0.95);
-            low += tuning * moment.noise;
-            moment.noise += tuning * (random_.between(-0.6, 0.6) / std::sqrt(tuning) - low - 0.9 * moment.noise);
-            const double declick = std::min({moment.time / 0.002, (1 - moment.progress) * 20, 1.0});
-            add(first + static_cast<std::size_t>(i), note.voice(moment) * note.volume * declick);
-        }
+        // Tunes use a few notes over and over.
+        auto& wave = waves_[{note.voice, note.length, note.pitch, note.endPitch}];
+        if (wave.empty()) wave = render(note, random_);
+        auto index = static_cast<std::size_t>(std::max(note.start, 0.0) * kRate);
+        for (const double sample : wave) add(index++, sample * note.volume);
     }
 
     /// A few fading repeats, enough to suggest a hall.
@@ -133,6 +142,7 @@ private:
 
     std::vector<double> samples_;
     bool loops_;
+    std::map<std::tuple<const Voice*, double, double, double>, std::vector<double>> waves_;
     Random random_;
 };
 
@@ -144,7 +154,7 @@ Note readNote(const Element& element, double beat) {
             0,
             0,
             element.number("volume", 1),
-            voice->second};
+            &voice->second};
 }
 
 void playNote(Track& track, const Element& element, double beat) {

@@ -7,11 +7,6 @@
 
 namespace qiv::art {
 
-Colour mix(const Colour& from, const Colour& to, double amount) {
-    return {std::lerp(from.r, to.r, amount), std::lerp(from.g, to.g, amount), std::lerp(from.b, to.b, amount),
-            std::lerp(from.a, to.a, amount)};
-}
-
 double toNumber(const Value& value) {
     if (const auto* number = std::get_if<double>(&value)) return *number;
     throw Error(fmt::format("expected a number, not '{}'", toText(value)));

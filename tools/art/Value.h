@@ -18,7 +18,10 @@ struct Colour {
     bool operator==(const Colour&) const = default;
 };
 
-[[nodiscard]] Colour mix(const Colour& from, const Colour& to, double amount);
+[[nodiscard]] constexpr Colour mix(const Colour& from, const Colour& to, double amount) {
+    const auto channel = [&](double Colour::*part) { return from.*part * (1 - amount) + to.*part * amount; };
+    return {channel(&Colour::r), channel(&Colour::g), channel(&Colour::b), channel(&Colour::a)};
+}
 
 /// Spans the bounding box of whatever is painted with it.
 struct Gradient {

@@ -20,11 +20,13 @@ void paintPeak(const Image& image, const Peak& peak, const Colour& ink, const Co
     const int left = std::max(0, static_cast<int>(peak.centre - peak.halfWidth));
     const int right = std::min(image.width(), static_cast<int>(peak.centre + peak.halfWidth));
     const double foot = image.height(), summit = foot - peak.height;
+    RoughNoise cliffs(peak.seed), creases(peak.seed + 5);
+    Noise shrubs(peak.seed);
     const auto sideAt = [&peak](double x) { return (x - peak.centre) / peak.halfWidth; };
     const auto ridgeAt = [&](double x) {
         const double side = sideAt(x);
         const double bell = std::pow(smoothStep(1, 0, std::abs(side)), 1.15);
-        const double crags = roughNoise(side * 4.5, 0, peak.seed) * 0.34 + noise(x / 4.0, 0, peak.seed) * 0.012;
+        const double crags = cliffs(side * 4.5, 0) * 0.34 + shrubs(x / 4.0, 0) * 0.012;
         return foot - peak.height * bell * (0.654 + crags);
     };
     for (int x = left; x < right; ++x) {
@@ -33,7 +35,7 @@ void paintPeak(const Image& image, const Peak& peak, const Colour& ink, const Co
         const double ridge = std::min(before, after), edge = 1 + std::abs(after - before);
         for (int y = std::max(0, static_cast<int>(ridge)); y < image.height(); ++y) {
             const double depth = y + 1 - ridge, descent = (y - summit) / peak.height;
-            const double crease = roughNoise(side * 7 / (descent + 0.45), descent * 3.2, peak.seed + 5);
+            const double crease = creases(side * 7 / (descent + 0.45), descent * 3.2);
             const double shade = smoothStep(0.42, 0.62, crease) * 0.2 + 0.28 / (1 + depth / 5) + side * 0.12;
             Colour colour = mix(haze, ink, std::clamp(0.86 - descent * 0.62 + shade, 0.0, 1.0));
             colour.a = ink.a * std::min(depth / edge, 1.0) *
@@ -62,17 +64,18 @@ Image renderMountains(const Element& element, const Colour& ink) {
     return image;
 }
 
-/// Covers `image` with ink whose strength is `strength(noise, x, y)`, x and y running from 0 to 1.
+/// A wash of ink whose strength is `strength(noise, x, y)`, x and y running from 0 to 1.
 Image renderNoise(const Element& element, const Colour& ink, Point cell, auto strength) {
     if (element.has("cell")) cell = element.pair("cell");
-    const double coarseness = std::clamp(std::min(cell.x, cell.y) / 10, 1.0, 6.0);
+    const double coarseness = std::clamp(std::min(cell.x, cell.y) / 8, 1.5, 6.0);
     const Image image = canvasFor(element.box(), coarseness);
-    const int seed = element.integer("seed", 1);
+    const Point step{coarseness / std::max(cell.x, 0.5), coarseness / std::max(cell.y, 0.5)};
+    RoughNoise noise(element.integer("seed", 1));
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const double density = roughNoise(x * coarseness / cell.x, y * coarseness / cell.y, seed);
+            const double density = noise(x * step.x, y * step.y);
             const double alpha = strength(density, (x + 0.5) / image.width(), (y + 0.5) / image.height());
-            image.at(x, y).cover({ink.r, ink.g, ink.b, ink.a * alpha});
+            if (alpha > 0) image.at(x, y).cover({ink.r, ink.g, ink.b, ink.a * alpha});
         }
     }
     return image;
