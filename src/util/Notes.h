@@ -14,6 +14,7 @@ inline constexpr std::string_view SDK_INITED = "SDK_INITED";
 inline constexpr std::string_view SDKPRAXO_LEAVE_PLATFORM = "SDKPRAXO_LEAVE_PLATFORM";
 
 // Scenes and the map
+inline constexpr std::string_view ENTER_CREATEROLESCENE = "ENTER_CREATEROLESCENE";
 inline constexpr std::string_view ENTER_MAINSCENE = "ENTER_MAINSCENE";
 inline constexpr std::string_view ENTER_FIGHTSCENE = "ENTER_FIGHTSCENE";
 inline constexpr std::string_view ENTER_ESCORTSCENE = "ENTER_ESCORTSCENE";

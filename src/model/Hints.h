@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "services/TextHintManager.h"
+#include "util/I18N.h"
+
+namespace qiv {
+
+/// Floats the text of `key` over the screen; with `args`, that text is their format.
+template <class... Args>
+void showHint(std::string_view key, const Args&... args) {
+    TextHintManager::sharedManager().pushText(tr(key, args...));
+}
+
+}  // namespace qiv
