@@ -1,5 +1,8 @@
 #include "app/Handlers.h"
 
+#include <algorithm>
+#include <array>
+
 #include "handlers/Modules.h"
 
 namespace qiv {

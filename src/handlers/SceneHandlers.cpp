@@ -9,14 +9,19 @@
 namespace qiv {
 namespace {
 
-/// Walks on to a hot spot or an NPC that stands on this map, and else forgets it.
+/// The point of a hot spot or an NPC that stands on this map. A target elsewhere is forgotten.
 template <class Place>
-void resumeWalk(const Place* place, int& target) {
-    if (place && place->mapId == player().mapId) {
-        player().scenePlayer->selfMove(place->position);
-    } else {
-        target = 0;
-    }
+std::optional<Vec2> pointOnThisMap(const Place* place, int& target) {
+    if (place && place->mapId == player().mapId) return place->position;
+    target = 0;
+    return std::nullopt;
+}
+
+std::optional<Vec2> pathTarget() {
+    CUserOwn& own = player();
+    if (own.targetHotspot > 0)
+        return pointOnThisMap(tables().hotspot.getSpotInfo(own.targetHotspot), own.targetHotspot);
+    return pointOnThisMap(tables().mapNpc.getNPCLocation(own.targetNpc), own.targetNpc);
 }
 
 void GC_SEND_USER_SCENE_INFO_Handler(const UserSceneInfoPush& push) {
@@ -30,11 +35,8 @@ void GC_SEND_USER_SCENE_INFO_Handler(const UserSceneInfoPush& push) {
     if (tables().map.isTeamInstanceFloorMap(push.mapId)) TeamManager::sharedManager().nextMonsterIndex = 0;
     post(note::ENTER_MAINSCENE);
 
-    if (own.targetHotspot > 0) {
-        resumeWalk(tables().hotspot.getSpotInfo(own.targetHotspot), own.targetHotspot);
-    } else if (own.targetNpc > 0) {
-        resumeWalk(tables().mapNpc.getNPCLocation(own.targetNpc), own.targetNpc);
-    }
+    if (const auto point = pathTarget()) return own.scenePlayer->selfMove(*point);
+    own.scenePlayer->halt();  // A walk begun on the old map would carry the player off the new place.
 }
 
 void GC_SCENE_PLAYER_LIST_Handler(const ScenePlayerListPush& push) {

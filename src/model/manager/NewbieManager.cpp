@@ -30,7 +30,7 @@ void showActiveAnimation(Node& button) {
     glow->setScale(0.8f);
     glow->setPosition(button.contentSize().center());
     glow->setCallback([](Node& finished) { finished.removeFromParent(); });
-    glow->playAnimation("images/effect/spirit_active_ani.xml", "spirit_active_ani", false, false);
+    glow->playEffect("spirit_active_ani", false);
 }
 
 }  // namespace

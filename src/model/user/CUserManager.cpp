@@ -49,6 +49,7 @@ void CUserManager::addUser(const Protocol_ScenePlayerInfo& info) {
     user.setNickName(info.nickname);
     user.setGuildname(info.guildName);
     user.setPlayerPosition(info.position);
+    user.scenePlayer->halt();
     user.scenePlayer->speed = static_cast<float>(info.speed);
     user.scenePlayer->updateState(info.state);
     if (isTeamMate) teams.updateMyTeamMemberInfo();
