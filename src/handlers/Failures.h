@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "model/Hints.h"
 
 namespace qiv {
 
@@ -20,9 +23,23 @@ struct Failures {
     Named named[8]{};
     /// The key of every other code; empty to show nothing.
     std::string_view other{};
+
+    /// Empty when the code shows nothing.
+    std::string keyOf(int code) const;
 };
 
-/// Shows the hint for a result code. 0, which is success, has none.
-void showFailure(const Failures& failures, int code);
+/// Shows the hint for a result code, filled with those `args` that its text asks for. 0, which is success, has none.
+template <class... Args>
+void showFailure(const Failures& failures, int code, const Args&... args) {
+    if (code == 0) return;
+    if (const std::string key = failures.keyOf(code); !key.empty()) showHint(key, args...);
+}
+
+/// The same for a reply whose success has a hint too, under the numbered key of code 0.
+template <class... Args>
+void showResult(const Failures& failures, int code, const Args&... args) {
+    if (code == 0) return showHint(std::string(failures.numbered) + '0', args...);
+    showFailure(failures, code, args...);
+}
 
 }  // namespace qiv
