@@ -1,0 +1,45 @@
+#include "scene/map/SceneHotSpot.h"
+
+#include "configs/ConfigCenter.h"
+#include "engine/Log.h"
+#include "model/actors/ScenePlayer.h"
+#include "model/manager/TeamInstanceManager.h"
+#include "model/user/CUserOwn.h"
+#include "scene/map/ScrollBGLayer.h"
+
+namespace qiv {
+
+SceneHotSpot::SceneHotSpot() {
+    setAnchor(anchor::bottom);
+    setTouchPriority(ScrollBGLayer::kFixturePriority);
+    setTouchEnabled(true);
+}
+
+void SceneHotSpot::setSpotId(int spotId) {
+    if (std::exchange(spotId_, spotId) == spotId) return;
+    softAssert(tables().hotspot.getSpotInfo(spotId), "hotspot id wrong!");
+    setName(fmt::format("hotspot{}", spotId));
+    playAnimation();
+}
+
+void SceneHotSpot::onEnter() {
+    BitmapAnimation::onEnter();
+    playAnimation();
+}
+
+void SceneHotSpot::playAnimation() {
+    if (const HOTSPOT_INFO* spot = tables().hotspot.getSpotInfo(spotId_)) playEffect(spot->effect, true);
+}
+
+bool SceneHotSpot::onTouchBegan(const Touch& touch) {
+    const HOTSPOT_INFO* spot = tables().hotspot.getSpotInfo(spotId_);
+    if (!spot || !player().scenePlayer || !hitTest(touch.location)) return false;
+
+    player().targetHotspot = spotId_;
+    const TEAMINSTANCE_INFO* floor = tables().teamInstance.getInstanceByBuildingTransport(spotId_);
+    if (floor && !TeamInstanceManager::sharedManager().gotoInstanceCheck(floor->instanceId, floor->floor)) return false;
+    player().scenePlayer->runToPlace(spot->position);
+    return true;
+}
+
+}  // namespace qiv
