@@ -1,6 +1,9 @@
 #include "app/Windows.h"
 #include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
+#include "windows/system/CHelpTip_Panel.h"
+#include "windows/system/COpenModuleTip_Panel.h"
+#include "windows/system/CWorldmapPanel.h"
 
 namespace qiv {
 
@@ -34,6 +37,9 @@ void registerPanels() {
     // Chat
 
     // System
+    panels.registerPanel<PanelSlot::Worldmap, CWorldmapPanel>();
+    panels.registerPanel<PanelSlot::HelpTip, CHelpTip_Panel>(&CHelpTip_Panel::setHelpTipInfo);
+    panels.registerPanel<PanelSlot::OpenModuleTip, COpenModuleTip_Panel>(&COpenModuleTip_Panel::setOpenModuleInfo);
 }
 
 }  // namespace qiv

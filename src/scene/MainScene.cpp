@@ -49,13 +49,7 @@ void showTipAfterLostFight() {
 
 }  // namespace
 
-Ref<MainScene> MainScene::create() {
-    const auto scene = make<MainScene>();
-    scene->init();
-    return scene;
-}
-
-void MainScene::init() {
+MainScene::MainScene() {
     setKeysEnabled(true);
     setTag(kTag);
     // The last scene's pictures go before the map's are loaded.

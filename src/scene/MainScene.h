@@ -11,14 +11,13 @@ class ScrollBGLayer;
 /// The main world: the map, the experience bar, and the heads-up panels that it borrows from the scene manager.
 class MainScene final : public Layer {
 public:
-    static Ref<MainScene> create();
+    MainScene();
 
     void addScenePlayer(ScenePlayer& figure, bool isSelf);
 
     void onKey(Key key) override;
 
 private:
-    void init();
     void addExpBar();
     void onEnter() override;
     /// Delivers what was kept for the player while another scene ran.

@@ -5,7 +5,6 @@
 #include "configs/ConfigCenter.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "model/actors/ScenePlayer.h"
 #include "model/manager/BossManager.h"
 #include "model/manager/TeamInstanceManager.h"
 #include "model/manager/TeamManager.h"
@@ -73,10 +72,6 @@ ScrollBGLayer::ScrollBGLayer() {
     setTouchEnabled(true);
 }
 
-ScrollBGLayer::~ScrollBGLayer() {
-    releaseSelf();
-}
-
 void ScrollBGLayer::onEnter() {
     Layer::onEnter();
     observe(note::SELF_MAIN_HERO_LEVELUP, [this] {
@@ -90,7 +85,6 @@ void ScrollBGLayer::onEnter() {
 
 void ScrollBGLayer::onExit() {
     unschedule(kLongPressTimer);
-    releaseSelf();
     Layer::onExit();
 }
 
@@ -108,7 +102,7 @@ void ScrollBGLayer::setMapId(int mapId) {
 }
 
 void ScrollBGLayer::clearBG() {
-    releaseSelf();
+    self_ = nullptr;
     removeAllChildren();
     setContentSize({});
 }
@@ -178,16 +172,10 @@ void ScrollBGLayer::addScenePlayer(ScenePlayer& figure, bool isSelf) {
     if (isSelf && self_ == &figure) return;
     addChild(&figure);
     if (!isSelf) return;
-    releaseSelf();
     self_ = &figure;
-    self_->setCallback([this] { playerMoveCallback(); }, [this] { playerArriveCallback(); });
-    playerMoveCallback();
-}
-
-void ScrollBGLayer::releaseSelf() {
-    // The figure outlives every map. One that a newer map has taken over calls that map, and must go on doing so.
-    if (self_ && (self_->parent() == this || !self_->parent())) self_->setCallback({}, {});
-    self_ = nullptr;
+    self_->setCallback(*this, std::bind_front(&ScrollBGLayer::playerMoveCallback, this),
+                       std::bind_front(&ScrollBGLayer::playerArriveCallback, this));
+    playerMoveCallback(figure);
 }
 
 void ScrollBGLayer::center(float x, float zone) {
@@ -199,12 +187,11 @@ void ScrollBGLayer::center(float x, float zone) {
     setPositionX(std::clamp(std::copysign(zone, offset) - fromMiddle, farthest, 0.0f));
 }
 
-void ScrollBGLayer::playerMoveCallback() {
-    center(self_->position().x, kCameraZone);
+void ScrollBGLayer::playerMoveCallback(const Node& figure) {
+    center(figure.position().x, kCameraZone);
 }
 
-void ScrollBGLayer::playerArriveCallback() {
-    const Vec2 place = self_->position();
+void ScrollBGLayer::playerArriveCallback(const Node& figure) {
     hideMoveTargetAni();
     post(note::UPDATE_FIND_PATH);
     if (player().targetNpc > 0) {
@@ -213,7 +200,7 @@ void ScrollBGLayer::playerArriveCallback() {
         useHotSpot(player().targetHotspot);
     }
     forgetTargets();
-    CMessageHandlerCollection::CG_SCENE_PLAYER_ARRIVE_Generator(gameChannel(), place);
+    CMessageHandlerCollection::CG_SCENE_PLAYER_ARRIVE_Generator(gameChannel(), figure.position());
 }
 
 // Walking by touch
@@ -226,7 +213,7 @@ bool ScrollBGLayer::onTouchBegan(const Touch& touch) {
     forgetTargets();
     post(note::UPDATE_FIND_PATH);
     post(note::NAVMENU_SHOW, kHideMenu);
-    if (self_->checkInTeamNotMove()) return false;
+    if (ScenePlayer::checkInTeamNotMove()) return false;
     walkTo(point);
     schedule(kLongPressTimer, kLongPressSeconds, [this, finger = touch.location] { checkLongPress(finger); });
     return true;
@@ -245,8 +232,7 @@ void ScrollBGLayer::checkLongPress(Vec2 finger) {
 
 void ScrollBGLayer::walkTo(Vec2 point) {
     lastTarget_ = point;
-    self_->limit(point);
-    showMoveTargetAni(point);
+    showMoveTargetAni(ScenePlayer::limit(point));
     self_->selfMove(point);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/actors/ScenePlayer.h"
 #include "ui/animation/BitmapAnimation.h"
 
 namespace qiv {
 
-class ScenePlayer;
 struct HOTSPOT_INFO;
 struct MAP_INFO;
 
@@ -16,7 +16,6 @@ public:
     static constexpr int kGroundPriority = 4;
 
     ScrollBGLayer();
-    ~ScrollBGLayer() override;
 
     /// Replaces whatever the layer shows. An unknown map leaves it empty.
     void setMapId(int mapId);
@@ -43,9 +42,8 @@ private:
     void addHotSpots();
     void addLevelLabel(const HOTSPOT_INFO& spot);
 
-    void releaseSelf();
-    void playerMoveCallback();
-    void playerArriveCallback();
+    void playerMoveCallback(const Node& figure);
+    void playerArriveCallback(const Node& figure);
 
     void walkTo(Vec2 point);
     void checkLongPress(Vec2 finger);

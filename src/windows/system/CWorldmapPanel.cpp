@@ -56,10 +56,7 @@ void CWorldmapPanel::onEnter() {
 
 void CWorldmapPanel::onExit() {
     player().targetMap = 0;
-    if (ScenePlayer* avatar = std::exchange(avatar_, nullptr)) {
-        avatar->setCallback({}, {});
-        avatar->removeFromParent();
-    }
+    if (avatar_) std::exchange(avatar_, nullptr)->removeFromParent();
     for (Button* button : std::exchange(mapButtons_, {})) button->removeFromParent();
     CPanel::onExit();
 }
@@ -79,7 +76,7 @@ void CWorldmapPanel::addAvatar() {
     avatar->setScale(kAvatarScale);
     avatar->speed = std::trunc(avatar->speed) * kAvatarScale;
     if (const MAP_INFO* here = findMap(player().mapId)) avatar->setPosition(here->point);
-    avatar->setCallback({}, [this] { playerArriveCallback(); });
+    avatar->setCallback(*this, {}, [this](ScenePlayer&) { playerArriveCallback(); });
     mMapImage->addChild(avatar);
     avatar_ = avatar;
 }
