@@ -2,7 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/SpriteFrame.h"
-#include "scene/LoadingScene.h"
+#include "scene/CSceneManager.h"
 #include "ui/WindowLayer.h"
 
 namespace qiv {
@@ -40,7 +40,7 @@ bool StartDialogueBase::onTouchBegan(const Touch&) {
 }
 
 void StartDialogueBase::GotoNextScene() {
-    director().replaceScene(LoadingScene::sceneWithTargetScene(SceneTypeId::CreateCharacter));
+    CSceneManager::getInstance().switchScene(SceneTypeId::CreateCharacter);
 }
 
 Ref<Scene> StartDialogueScene::scene() {
