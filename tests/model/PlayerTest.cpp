@@ -57,7 +57,7 @@ TEST_F(PlayerTest, EachFailureCodeShowsItsOwnHintAndChangesNothing) {
         {encode(TaskAcceptReply{2, 1}), tr("ERROR_TASK_ACCEPT2")},
         {encode(SpiritReadReply{3}), tr("YUANYING_PACKAGE_FULL")},
         {encode(SpiritExpansionReply{2, 9}), ""},
-        {test::hex("0c 00 00 00 05 01 01 00  00 03 00 00"), ""},  // A purchase, one byte short.
+        {hex("0c 00 00 00 05 01 01 00  00 03 00 00"), ""},  // A purchase, one byte short.
     };
     for (const auto& [message, hint] : cases) {
         SCOPED_TRACE(PrintToString(message));
@@ -69,7 +69,7 @@ TEST_F(PlayerTest, EachFailureCodeShowsItsOwnHintAndChangesNothing) {
 }
 
 TEST_F(PlayerTest, AnAccountWithoutACharacterGetsTheClockAndCharacterCreation) {
-    receiveBytes(test::hex("0d 00 00 00 00 01 01 00  02 00 00 00 01"));
+    receiveBytes(hex("0d 00 00 00 00 01 01 00  02 00 00 00 01"));
     EXPECT_EQ(TimeManager::sharedManager().getGameTime(), 1 << 24);
     EXPECT_THAT(notes(), ElementsAre(note::ENTER_CREATEROLESCENE));
 }
