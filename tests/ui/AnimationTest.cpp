@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Windows.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "tests/support/TestRun.h"
@@ -120,6 +121,19 @@ TEST_F(Sprites, ABarFillsByItsShareAndNeverBeyond) {
     EXPECT_EQ(bar->fill().width(), 200);
     EXPECT_EQ(bar->label()->text(), "250/100");
     EXPECT_FALSE(bar->onTouchBegan({{5, 5}}));
+}
+
+TEST_F(Sprites, ABarShowsItsTooltipUnlessItIsHidden) {
+    installWindows();
+    auto* bar = scene.add<Node>()->add<Progress>("a.jpg", "", false);
+    bar->setContentSize({200, 10});
+    bar->setTooltip("Energy returns with time");
+    bar->parent()->setVisible(false);
+    driver.tap(*bar);
+    EXPECT_FALSE(driver.sees("Energy"));
+    bar->parent()->setVisible(true);
+    driver.tap(*bar);
+    EXPECT_TRUE(driver.sees("Energy"));
 }
 
 TEST_F(Sprites, ACheckBoxLeavesTheTickToItsOwner) {

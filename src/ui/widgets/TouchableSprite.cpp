@@ -1,6 +1,8 @@
 #include "ui/widgets/TouchableSprite.h"
 
 #include "engine/Log.h"
+#include "ui/CPanelManager.h"
+#include "ui/CTooltipPanel.h"
 
 namespace qiv {
 
@@ -12,6 +14,8 @@ Ref<SpriteFrame> widgetFrame(std::string_view name) {
 
 bool showTooltipOnTouch(const Node& node, const Touch& touch, const std::string& text) {
     if (text.empty() || !node.hitTest(touch.location)) return false;
+    auto* panel = CPanelManager::getInstance().openTooltip<CTooltipPanel>(TooltipKind::Text, node.worldPosition());
+    if (panel) panel->setTooltip(text);
     return true;
 }
 
