@@ -77,8 +77,7 @@ TEST_F(Controls, ButtonInAListIsClippedAndGivesWayToADrag) {
     tap(*shown);
     EXPECT_EQ(clicks, 1);
 
-    pull({200, 150}, {200, 250});
-    input().touchEnded({200, 250});
+    flick({200, 150}, {200, 250});
     EXPECT_FLOAT_EQ(view->contentOffset().y, -300);
     EXPECT_EQ(clicks, 1);
 }
@@ -106,13 +105,13 @@ TEST_F(Controls, ScrollViewSpringsBackCoastsAndStops) {
     wait(1);
     EXPECT_THAT(fingerDown, testing::ElementsAre(false));
 
-    drag({200, 280}, {200, 120});
+    flick({200, 280}, {200, 120});
     EXPECT_LT(view->contentOffset().y, -400);
     EXPECT_TRUE(fingerDown.back());
     wait(2);
     EXPECT_EQ(view->contentOffset(), Vec2(0, -400));
 
-    drag({200, 120}, {200, 220});
+    flick({200, 120}, {200, 220});
     wait(0.1f);
     const Vec2 coasted = view->contentOffset();
     EXPECT_GT(coasted.y, -280);
@@ -120,7 +119,7 @@ TEST_F(Controls, ScrollViewSpringsBackCoastsAndStops) {
     wait(1);
     EXPECT_EQ(view->contentOffset(), coasted);
 
-    drag({200, 120}, {200, 760});
+    flick({200, 120}, {200, 760});
     view->setContentOffset({0, 40});
     wait(1);
     EXPECT_EQ(view->contentOffset(), Vec2(0, 40));

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/Files.h"
-#include "engine/Renderer.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
 #include "engine/layout/LayoutLoader.h"
@@ -18,11 +17,6 @@ using testing::HasSubstr;
 
 class Layouts : public test::Stage {
 protected:
-    Layouts() {
-        I18N::preInit();
-        installSkin();
-    }
-
     /// Reads `body` in a root of 400 by 300; the body starts on line 2.
     Ref<Node> read(const std::string& body) {
         test::writeContent("Probe.ccbi", "<Probe size='400 300'>\n" + body + "</Probe>");
@@ -128,15 +122,15 @@ TEST_F(Layouts, BindsMembersAndSelectorsAndPlaysTheTimeline) {
     scene().addChild(gallery);
     EXPECT_EQ(static_cast<Button*>(gallery->findByName("mConfirm"))->title(), tr("BUTTON_CONFIRM"));
 
+    const Node& spark = *find("mSpark");
+    const float rest = spark.position().y;
+    wait(2.5f);
+    EXPECT_NEAR(spark.position().y, rest + 4, 0.2);
+
     tap("mPlus");
     gallery->menu->setEnabled(false);
     tap("mPlus");
     EXPECT_EQ(gallery->sum, 1);
-
-    const Node& spark = *gallery->findByName("mSpark");
-    const float rest = spark.position().y;
-    wait(2.5f);
-    EXPECT_NEAR(spark.position().y, rest + 4, 0.2);
 }
 
 TEST_F(Layouts, AMemberThatIsMissingOrOfAnotherKindIsAssertedAndHarmless) {
@@ -156,16 +150,18 @@ TEST_F(Layouts, AMemberThatIsMissingOrOfAnotherKindIsAssertedAndHarmless) {
 }
 
 // Leaves gallery-WIDTH.png beside the test program, to be looked at when the skin changes.
-TEST_F(Layouts, TheGalleryDrawsWithNothingMissing) {
+TEST(Skin, TheGalleryDrawsWithNothingMissing) {
     for (const Size screen : {Size(1024, 768), Size(1280, 720)}) {
-        director().setRenderer(Renderer::offscreen(screen));
-        director().setDesignSize({screen.width * 768 / screen.height, 768});
-        scene().removeAllChildren();
-        scene().addChild(LayoutLoader<Gallery>::load("Gallery.ccbi"));
-        director().step(true);
-        director().renderer()->submit();
-        EXPECT_TRUE(
-            director().renderer()->capture().savePng(programFolder() / fmt::format("gallery-{}.png", screen.width)));
+        test::restartProcess();
+        Driver driver(screen);
+        I18N::preInit();
+        installSkin();
+        driver.emptyScene().addChild(LayoutLoader<Gallery>::load("Gallery.ccbi"));
+        driver.shot(programFolder() / fmt::format("gallery-{}.png", screen.width));
+
+        const Vec2 face = director().worldToScreen().apply(driver.find("mConfirm")->convertToWorld({10, 26}));
+        const Color jade = driver.capture().colorAt(static_cast<int>(face.x), static_cast<int>(face.y));
+        EXPECT_GT(jade.g, jade.r + 40);
     }
     EXPECT_THAT(test::takeLog(LogLevel::Missing), testing::IsEmpty());
 }

@@ -1,0 +1,338 @@
+#include <gmock/gmock.h>
+
+#include "configs/ConfigCenter.h"
+#include "engine/Audio.h"
+#include "tests/support/Stage.h"
+#include "ui/CAlertDialog.h"
+#include "ui/CDialog.h"
+#include "ui/CPanelManager.h"
+#include "ui/CTooltipPanel.h"
+#include "ui/Pager.h"
+#include "ui/RowList.h"
+#include "ui/TabStrip.h"
+#include "ui/TapCell.h"
+#include "ui/UiHooks.h"
+#include "util/Notes.h"
+
+namespace qiv {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Id = DialogTypeId;
+
+struct PlainDialog : CDialog {
+    PlainDialog(Id type, float width, Modality modality) : CDialog(type, modality) {
+        add<Node>()->setContentSize({width, 400});
+    }
+};
+
+struct PlainPanel : CPanel {
+    PlainPanel() {
+        add<Node>()->setContentSize({200, 100});
+        centerFrame();
+    }
+    static Ref<CPanel> createPanel() { return make<PlainPanel>(); }
+    void fill(int number) { values.push_back(number); }
+    void fillTip(RewardTipKind, std::int64_t argument) { fill(static_cast<int>(argument)); }
+
+    std::vector<int> values;
+};
+
+/// Stands for the map: it hears of the touches that no window keeps.
+struct Ground : Layer {
+    Ground() { setTouchEnabled(true); }
+    bool onTouchBegan(const Touch&) override { return ++touches > 0; }
+    int touches = 0;
+};
+
+class Windows : public test::Stage {
+protected:
+    Windows() : Stage({1366, 768}) {
+        dialogs.init();
+        panels.init();
+        for (const auto& [type, width] : {std::pair{Id::Hero, 600},
+                                          {Id::Shop, 450},
+                                          {Id::Storage, 500},
+                                          {Id::Package, 400},
+                                          {Id::TianTi, 800},
+                                          {Id::TianTiRank, 300}}) {
+            dialogs.registerDialog(type, [type = type, width = width](int, int) {
+                return make<PlainDialog>(type, width, type == Id::TianTi ? Modality::Modal : Modality::Modeless);
+            });
+        }
+        panels.registerPanel<PanelSlot::NPCDialog, PlainPanel>(&PlainPanel::fill);
+        panels.registerPanel<PanelSlot::Flowers, PlainPanel>(&PlainPanel::fill);
+        panels.registerPanel<PanelSlot::InstanceWarLost, PlainPanel>(&PlainPanel::fill);
+        panels.registerPanel<PanelSlot::RewardTip, PlainPanel>(&PlainPanel::fillTip);
+        panels.registerPanel<PanelSlot::SkillList, PlainPanel>();
+        panels.registerPanel<PanelSlot::ChatUseYu, PlainPanel>();
+    }
+
+    float centerOf(Id type) const { return dialogs.getDialog(type)->frame()->position().x; }
+    Ref<PlainPanel> panel(PanelSlot slot) const { return panels.getPanel<PlainPanel>(slot); }
+
+    CDialogManager& dialogs = CDialogManager::getInstance();
+    CPanelManager& panels = CPanelManager::getInstance();
+    Ref<Ground> ground = scene().add<Ground>();
+};
+
+TEST_F(Windows, DialogsOpenAndCloseByTheirListsAndShareTheRow) {
+    dialogs.openDialog(Id::Hero);
+    dialogs.openDialog(Id::Package);
+    const Ref<CDialog> bag = dialogs.getDialog(Id::Package);
+    dialogs.openDialog(Id::Storage);
+    EXPECT_THAT(dialogs.openDialogs(), ElementsAre(Id::Storage, Id::Package));
+    EXPECT_EQ(dialogs.getDialog(Id::Package), bag);
+    wait(0.3f);
+    EXPECT_NEAR(centerOf(Id::Storage), 483, 0.01);
+    EXPECT_NEAR(centerOf(Id::Package), 933, 0.01);
+
+    dialogs.openDialog(Id::Shop);
+    EXPECT_THAT(dialogs.openDialogs(), ElementsAre(Id::Shop, Id::Package));
+    EXPECT_NE(dialogs.getDialog(Id::Package), bag);
+    dialogs.toggleDialog(Id::Package, 1, 2);
+    EXPECT_THAT(dialogs.openDialogs(), IsEmpty());
+}
+
+TEST_F(Windows, ADialogKeepsTouchesInItsFrameAndAModalOneKeepsAll) {
+    dialogs.openDialog(Id::Hero);
+    tap(Vec2(683, 384));
+    tap(Vec2(20, 20));
+    dialogs.hideDialog(Id::Hero);
+    tap(Vec2(683, 384));
+    EXPECT_EQ(ground->touches, 2);
+    dialogs.openDialog(Id::Hero);
+    EXPECT_TRUE(dialogs.getDialog(Id::Hero)->isVisible());
+
+    int navigation = -1;
+    const auto watching = addObserver(note::NAVMENU_SHOW, [&](const Payload& code) { navigation = code.integer(); });
+    dialogs.openDialog(Id::TianTi);
+    dialogs.openDialog(Id::TianTiRank);
+    tap(Vec2(20, 20));
+    wait(0.3f);
+    EXPECT_EQ(ground->touches, 2);
+    EXPECT_EQ(navigation, 10);
+    EXPECT_EQ(centerOf(Id::TianTi), 683);
+    EXPECT_EQ(centerOf(Id::TianTiRank), 683);
+}
+
+TEST_F(Windows, ADialogThatFailsOrClosesItselfOnEntryEndsClosed) {
+    struct Shy : PlainDialog {
+        Shy() : PlainDialog(Id::Task, 100, Modality::Modeless) {}
+        void onEnter() override {
+            CDialog::onEnter();
+            close();
+        }
+    };
+    int built = 0;
+    dialogs.registerDialog(Id::Task, [&](int, int) { return ++built, make<Shy>(); });
+    dialogs.registerDialog(Id::About, [](int, int) { return nullptr; });
+    for (const Id type : {Id::Task, Id::Task, Id::About, Id::Ranking, Id(4)}) {
+        dialogs.openDialog(type);
+        EXPECT_FALSE(dialogs.isOpen(type));
+    }
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(scene().children().size(), 1u);
+}
+
+TEST_F(Windows, ClosingEverythingIsSilentForDialogsButNotForPanels) {
+    ConfigCenter::sharedConfigCenter().init();
+    int sounds = 0;
+    const auto watching = audio().watchEffects([&](std::string_view) { ++sounds; });
+    dialogs.openDialog(Id::Storage);
+    panels.openSkillListPanel();
+    EXPECT_EQ(std::exchange(sounds, 0), 3);
+    dialogs.closeAll();
+    EXPECT_EQ(sounds, 0);
+    panels.closeAll();
+    panels.closeAll();
+    EXPECT_EQ(sounds, 1);
+}
+
+TEST_F(Windows, AnAlertOutlivesItsOwner) {
+    dialogs.openDialog(Id::Hero);
+    CDialog* owner = dialogs.getDialog(Id::Hero);
+    int runs = 0;
+    confirmThen(*owner, "Sure?", [&runs, owner] { runs += owner->isRunning(); });
+    tap("mConfirmBtn");
+    EXPECT_EQ(runs, 1);
+
+    confirmThen(*owner, "Sure?", [&runs] { runs += 10; });
+    dialogs.closeDialog(Id::Hero);
+    step();
+    tap("mConfirmBtn");
+    EXPECT_FALSE(dialogs.alertDialog());
+
+    confirmThen("Sure?", [&runs] { confirmThen("Really?", [&runs] { runs += 100; }); });
+    tap("mConfirmBtn");
+    EXPECT_TRUE(sees("Really?"));
+    tap("mConfirmBtn");
+    EXPECT_EQ(runs, 101);
+}
+
+TEST_F(Windows, AlertButtonsFollowModeCallbacksAndTitles) {
+    const auto places = [&] {
+        const auto x = [&](const char* name) { return find(name) ? find(name)->position().x : -1; };
+        return std::pair(x("mConfirmBtn"), x("mCancelBtn"));
+    };
+    dialogs.openAlertDialog("x", closeAlert, closeAlert, AlertMode::ConfirmAndCancel, "Yes", "No", true);
+    EXPECT_EQ(places(), std::pair(84.f, 336.f));
+    EXPECT_TRUE(sees("Yes"));
+    dialogs.openAlertDialog("x", {}, closeAlert);
+    EXPECT_EQ(places(), std::pair(-1.f, 210.f));
+    dialogs.openAlertDialog("x", closeAlert, {}, AlertMode::ConfirmOnly);
+    EXPECT_EQ(places(), std::pair(210.f, -1.f));
+
+    std::string command;
+    dialogs.openAlertDialog(
+        "x", closeAlert, [&](CAlertDialog& alert) { command = alert.cancelTitle; }, AlertMode::ConfirmOnly, {}, "2|7");
+    EXPECT_FALSE(sees("2|7"));
+    tap("mCloseBtn");
+    tap(Vec2(20, 20));
+    EXPECT_EQ(command, "2|7");
+    EXPECT_TRUE(dialogs.alertDialog());
+    EXPECT_EQ(ground->touches, 0);
+}
+
+TEST_F(Windows, ALongAlertIsCutBetweenCharacters) {
+    std::string text = "a";
+    for (int i = 0; i < 500; ++i) text += "鹤";
+    confirmThen(text, [] {});
+    std::string shown;
+    for (const auto& line : dialogs.alertDialog()->findByName("mAlertText")->firstChild()->children()) {
+        shown += dynamic_cast<Label&>(*line).text();
+    }
+    EXPECT_EQ(shown, text.substr(0, 988));
+}
+
+TEST_F(Windows, TheDownloadGateAndTheErrorBoxCallOnTheGame) {
+    dialogs.registerDialog(Id::LevelDownload,
+                           [](int, int) { return make<PlainDialog>(Id::LevelDownload, 300, Modality::Modal); });
+    EXPECT_FALSE(dialogs.checkDownload());
+    uiHooks().needsResourcePack = [] { return true; };
+    EXPECT_TRUE(dialogs.checkDownload());
+    shot("/tmp/controls-alert.png");
+    tap("mConfirmBtn");
+    EXPECT_TRUE(dialogs.isOpen(Id::LevelDownload));
+
+    uiHooks().logOut = [this] { dialogs.closeAll(); };
+    dialogs.openErrorDialog("The connection to the server has been lost. Please log in again.");
+    shot("/tmp/controls-error.png");
+    panels.openWaitingPanel();
+    tap("onConfirm");
+    EXPECT_FALSE(dialogs.errorDialog());
+}
+
+TEST_F(Windows, PanelsOpenByTheirSlotsPolicy) {
+    panels.openFlowersPanel(1);
+    panels.openFlowersPanel(2);
+    EXPECT_THAT(panel(PanelSlot::Flowers)->values, ElementsAre(1, 2));
+
+    panels.openSkillListPanel();
+    panels.openChatUseYu_Panel();
+    const auto skills = panel(PanelSlot::SkillList), phrases = panel(PanelSlot::ChatUseYu);
+    panels.openSkillListPanel();
+    panels.openChatUseYu_Panel();
+    EXPECT_TRUE(skills->isRunning());
+    EXPECT_FALSE(phrases->isRunning());
+
+    panels.openInstance_WarLost(1);
+    EXPECT_EQ(scene().children().size(), 2u);
+    const Node& frame = *panel(PanelSlot::InstanceWarLost)->frame();
+    EXPECT_EQ(frame.position().y, 818);
+    wait(0.3f);
+    EXPECT_NEAR(frame.position().y, 384, 0.01);
+}
+
+TEST_F(Windows, TheNpcTalkClearsTheScreenButYieldsToARewardTip) {
+    dialogs.openDialog(Id::Hero);
+    panels.openSkillListPanel();
+    panels.openNPCDialog(501);
+    EXPECT_EQ(scene().children().size(), 2u);
+    panels.openSkillListPanel();
+    panels.openNPCDialog(502);
+    EXPECT_EQ(scene().children().back(), panel(PanelSlot::NPCDialog));
+
+    uiHooks().levelUpTip = [](int before) { return RewardTip{RewardTipKind::Channel, before}; };
+    post(note::SELF_MAIN_HERO_LEVELUP, 19);
+    panels.openFlowersPanel(0);
+    panels.openNPCDialog(503);
+    EXPECT_EQ(scene().children().back(), panel(PanelSlot::RewardTip));
+    EXPECT_THAT(panel(PanelSlot::RewardTip)->values, ElementsAre(19));
+    EXPECT_THAT(panel(PanelSlot::NPCDialog)->values, ElementsAre(501, 502));
+}
+
+TEST_F(Windows, ATooltipStaysOnScreenAndATapOutsideOnlyClosesIt) {
+    panels.openSkillListPanel();
+    const Ref<CTooltipPanel> tip = panels.openTooltip<CTooltipPanel>(TooltipKind::Text, {1300, 10});
+    ASSERT_TRUE(tip);
+    EXPECT_FALSE(panels.isOpen(PanelSlot::SkillList));
+    EXPECT_EQ(tip->frame()->boundingBox(), Rect(916, 0, 450, 170));
+    tap(*tip->frame());
+    EXPECT_TRUE(tip->isRunning());
+    tap(Vec2(20, 20));
+    EXPECT_FALSE(panels.isOpen(PanelSlot::Tooltip));
+    EXPECT_EQ(ground->touches, 0);
+    EXPECT_FALSE(panels.openTooltip(TooltipKind(6), {}));
+}
+
+TEST_F(Windows, RowsAddedToAnOpenPanelAnswerTapsButNotDragsOrHiddenTouches) {
+    panels.openSkillListPanel();
+    ScrollView* view = panel(PanelSlot::SkillList)->add<ScrollView>(Size(200, 200));
+    view->setPosition({100, 100});
+    std::vector<int> taps;
+    fillRows(
+        *view, std::views::iota(0, 6),
+        [&](int index) {
+            const auto row = make<TapCell>();
+            row->setContentSize({180, 50});
+            row->setOnTap([&taps, index] { taps.push_back(index); });
+            return row;
+        },
+        9, 10);
+    EXPECT_EQ(view->container().children().front()->worldBox(), Rect(109, 245, 180, 50));
+
+    tap(Vec2(200, 210));
+    tap(Vec2(200, 80));
+    drag({200, 150}, {200, 270});
+    tap(Vec2(200, 270));
+    pull({200, 270}, {260, 270});
+    input().touchMoved({200, 270});
+    input().touchEnded({200, 270});
+    EXPECT_THAT(taps, ElementsAre(1, 2));
+}
+
+TEST_F(Windows, ThePagerSnapsToTheNearestPage) {
+    ScrollView* view = scene().add<ScrollView>(Size(300, 200));
+    view->setPosition({500, 100});
+    const auto dots = PageDots::createIn(scene());
+    dots->setCount(3);
+    Pager pager;
+    pager.attach(*view, [&](int page) { dots->select(page); });
+    pager.setPageCount(3);
+    const auto cell = make<TapCell>();
+    cell->setContentSize({72, 72});
+    pager.addCell(cell, 10, 3, 2);
+    EXPECT_EQ(cell->boundingBox(), Rect(414, 14, 72, 72));
+
+    for (const auto& [distance, page] : {std::pair{140, 0}, {-900, 0}, {160, 1}, {3000, 2}}) {
+        flick({650, 200}, {650 - distance, 200});
+        wait(0.5f);
+        EXPECT_EQ(dots->selected(), page) << distance;
+        EXPECT_EQ(view->contentOffset().x, -300 * page) << distance;
+    }
+}
+
+TEST_F(Windows, TabsReportOnlyAChange) {
+    std::vector<int> chosen;
+    TabStrip* tabs = scene().add<TabStrip>([&](int tag) { chosen.push_back(tag); });
+    tabs->addTab("Accepted", 11);
+    tabs->addTab("A caption far too long for a tab", 12);
+    for (const char* name : {"tab0", "tab1", "tab1", "tab0"}) tap(name);
+    EXPECT_THAT(chosen, ElementsAre(12, 11));
+    EXPECT_GT(tabs->width(), 400);
+}
+
+}  // namespace
+}  // namespace qiv
