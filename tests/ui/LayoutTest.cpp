@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Files.h"
+#include "engine/Xml.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
 #include "engine/layout/LayoutLoader.h"
@@ -91,6 +92,21 @@ TEST_F(Layouts, FaultsNameFileAndLineAndLoadNothing) {
     EXPECT_FALSE(LayoutLoader<Node>::load("Gallery.ccbi", "Other"));
     EXPECT_FALSE(LayoutLoader<Node>::load("Absent.ccbi"));
     EXPECT_EQ(test::takeLog(LogLevel::Missing).size(), 2u);
+}
+
+TEST_F(Layouts, EveryLayoutOfTheGameLoadsWithItsPicturesAndTexts) {
+    const auto content = files().fullPath("UIRES/skin.xml")->parent_path().parent_path();
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
+        if (entry.path().extension() != ".ccbi") continue;
+        const std::string file = entry.path().lexically_relative(content);
+        const auto xml = loadXml(file);
+        ASSERT_TRUE(xml) << file;
+        EXPECT_TRUE(LayoutLoader<Node>::load(file, xml->find("loader") ? xml->attribute("loader") : xml->name));
+        EXPECT_THAT(test::takeLog(LogLevel::Missing), testing::IsEmpty()) << file;
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }
 
 struct Gallery : Node, LayoutTarget {

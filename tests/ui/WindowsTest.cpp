@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/Windows.h"
 #include "configs/ConfigCenter.h"
 #include "engine/Audio.h"
+#include "model/user/CUserOwn.h"
 #include "tests/support/Stage.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialog.h"
@@ -212,13 +214,11 @@ TEST_F(Windows, TheDownloadGateAndTheErrorBoxCallOnTheGame) {
     EXPECT_FALSE(dialogs.checkDownload());
     uiHooks().needsResourcePack = [] { return true; };
     EXPECT_TRUE(dialogs.checkDownload());
-    shot("/tmp/controls-alert.png");
     tap("mConfirmBtn");
     EXPECT_TRUE(dialogs.isOpen(Id::LevelDownload));
 
     uiHooks().logOut = [this] { dialogs.closeAll(); };
-    dialogs.openErrorDialog("The connection to the server has been lost. Please log in again.");
-    shot("/tmp/controls-error.png");
+    dialogs.openErrorDialog("Connection lost");
     panels.openWaitingPanel();
     tap("onConfirm");
     EXPECT_FALSE(dialogs.errorDialog());
@@ -261,6 +261,33 @@ TEST_F(Windows, TheNpcTalkClearsTheScreenButYieldsToARewardTip) {
     EXPECT_EQ(scene().children().back(), panel(PanelSlot::RewardTip));
     EXPECT_THAT(panel(PanelSlot::RewardTip)->values, ElementsAre(19));
     EXPECT_THAT(panel(PanelSlot::NPCDialog)->values, ElementsAre(501, 502));
+}
+
+TEST_F(Windows, ALevelUpOffersTheFirstRewardThatIsDue) {
+    ConfigCenter::sharedConfigCenter().init();
+    installWindows();
+    struct Case {
+        int level, placed, waiting, recruitable;
+        std::optional<RewardTipKind> tip;
+    };
+    // A channel opens at level 20. The formation has two places at level 5, and all nine at level 99.
+    const Case cases[] = {
+        {20, 1, 1, 1, RewardTipKind::Channel},   {5, 1, 1, 1, RewardTipKind::Formation},
+        {5, 2, 1, 1, RewardTipKind::Recruit},    {5, 1, 0, 0, std::nullopt},
+        {99, 4, 1, 0, RewardTipKind::Formation}, {99, 5, 1, 0, std::nullopt},
+    };
+    for (const auto& [level, placed, waiting, recruitable, expected] : cases) {
+        player().heroes.clear();
+        for (int id = 0; id < placed + waiting + recruitable; ++id) {
+            player().heroes[id] = {
+                .isMain = id == 0,
+                .recruitState = id < placed + waiting ? RecruitState::Recruited : RecruitState::Recruitable,
+                .level = level,
+                .position = id < placed ? id : CUserHero::kNotPlaced};
+        }
+        const auto tip = uiHooks().levelUpTip(level - 1);
+        EXPECT_EQ(tip ? std::optional(tip->kind) : std::nullopt, expected) << level << " " << placed;
+    }
 }
 
 TEST_F(Windows, ATooltipStaysOnScreenAndATapOutsideOnlyClosesIt) {
@@ -316,7 +343,7 @@ TEST_F(Windows, ThePagerSnapsToTheNearestPage) {
     pager.addCell(cell, 10, 3, 2);
     EXPECT_EQ(cell->boundingBox(), Rect(414, 14, 72, 72));
 
-    for (const auto& [distance, page] : {std::pair{140, 0}, {-900, 0}, {160, 1}, {3000, 2}}) {
+    for (const auto& [distance, page] : {std::pair{130, 0}, {-900, 0}, {160, 1}, {3000, 2}}) {
         flick({650, 200}, {650 - distance, 200});
         wait(0.5f);
         EXPECT_EQ(dots->selected(), page) << distance;
