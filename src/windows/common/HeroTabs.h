@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "ui/Pager.h"
+#include "ui/TabStrip.h"
+
+namespace qiv {
+
+class LayoutBinder;
+
+/// A scrolling strip with a tab for each hero, and a dot for each tab.
+class HeroTabs {
+public:
+    static constexpr std::size_t kMaxTabs = 10;
+
+    struct Tab {
+        int heroId;
+        std::string name;
+    };
+
+    /// `onSelect` hears of a tap on any tab but the selected one.
+    void bind(LayoutBinder& layout, std::function<void(int heroId)> onSelect);
+
+    /// Builds the tabs anew. The selected hero stays so while it is listed; else the first one is.
+    void setTabs(std::span<const Tab> tabs);
+    /// -1 while there is no tab.
+    int selectedHeroId() const { return strip_->selectedTag(); }
+
+private:
+    void scrollToSelection();
+
+    Ref<ScrollView> mTableScrollView;
+    Ref<Node> mNodePanel;
+    Ref<TabStrip> strip_;
+    Ref<PageDots> dots_;
+};
+
+}  // namespace qiv
