@@ -1,16 +1,22 @@
 #include "app/Windows.h"
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
+#include "windows/heroes/CDialog_DaoYou.h"
+#include "windows/inventory/CDialog_Package.h"
+#include "windows/inventory/CDialog_Storage.h"
 
 namespace qiv {
 
 void registerDialogs() {
     const std::vector<std::pair<DialogTypeId, DialogFactory>> factories{
         // Inventory
+        {DialogTypeId::Package, &CDialog_Package::createDialog},
+        {DialogTypeId::Storage, &CDialog_Storage::createDialog},
 
         // Rewards
 
         // Heroes
+        {DialogTypeId::Hero, &CDialog_DaoYou::createDialog},
 
         // Spirits
 

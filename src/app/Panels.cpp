@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 #include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
+#include "windows/common/CItemInfoTooltipPanel.h"
 #include "windows/system/CHelpTip_Panel.h"
 #include "windows/system/COpenModuleTip_Panel.h"
 #include "windows/system/CWorldmapPanel.h"
@@ -8,9 +9,10 @@
 namespace qiv {
 
 void registerPanels() {
-    [[maybe_unused]] CPanelManager& panels = CPanelManager::getInstance();
+    CPanelManager& panels = CPanelManager::getInstance();
 
     // Inventory
+    panels.registerTooltip(TooltipKind::Item, &CItemInfoTooltipPanel::createPanel);
 
     // Rewards
 
