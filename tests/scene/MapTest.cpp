@@ -117,10 +117,11 @@ TEST_F(Map, EveryResidentIsHitAllOverItsFigureAndNotBesideIt) {
     for (const auto& [mapId, residents] : tables().mapNpc.rows()) {
         show(mapId);
         for (const NPC_LOCATION& npc : residents.locations) {
-            const Rect figure = scene().findByName(fmt::format("npc{}", npc.npcId))->worldBox();
+            const Rect figure = scene().findByName(fmt::format("npc{}", npc.npcId))->firstChild()->worldBox();
             EXPECT_EQ(map->convertToNode(figure.center()).x, npc.position.x);
             for (const Vec2 part : {Vec2(0.05, 0.05), Vec2(0.95, 0.95), Vec2(-0.1, 0.5), Vec2(1.1, 0.5)}) {
-                tap(figure.origin + figure.size.at(part));
+                input().touchBegan(figure.origin + figure.size.at(part));
+                input().touchCancelled();
                 EXPECT_EQ(player().targetNpc, part.x == part.y ? npc.npcId : 0) << npc.npcId << " at " << part.x;
             }
         }
@@ -136,6 +137,7 @@ TEST_F(Map, OnArrivalAnNpcGoesBeforeADoor) {
     EXPECT_EQ(player().targetHotspot, 0);
     panels.closeAll();
 
+    map->center(2850, 0);
     tap("hotspot1002");
     advance(6);
     const auto clicks = sent<ScenePlayerClickRequest>();
