@@ -159,6 +159,7 @@ TEST_F(Map, TheMarkOfAnAcceptedTaskGoesBeforeThatOfANewOne) {
 
 TEST_F(Map, AFloorsMonstersStandOneAfterAnother) {
     const auto monsters = [this] {
+        CUserManager::getInstance().updateInScene(*map);
         std::vector<Vec2> places;
         for (const auto& [code, user] : CUserManager::getInstance().users()) {
             if (user.scenePlayer->parent() == map) places.push_back(user.scenePlayer->position());
