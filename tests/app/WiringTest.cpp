@@ -108,7 +108,7 @@ TEST_F(WiringTest, NoReplyHoweverCutOrGarbledHarmsTheModel) {
         requests();
         while (const auto line = ChatManager::sharedManager().popChatMessage()) EXPECT_NE(line->getRichText(), "");
     }
-    test::takeLog(LogLevel::Assertion);
+    EXPECT_THAT(test::takeLog(LogLevel::Assertion), Each(Not(HasSubstr("does not fit its arguments"))));
 }
 
 }  // namespace

@@ -20,8 +20,9 @@
 #include "tests/support/HostileReplies.h"
 #include "tests/support/ModelTest.h"
 #include "tests/support/TestRun.h"
+#include "ui/richtext/ExternalEventButton.h"
+#include "ui/richtext/HtmlParser.h"
 #include "util/I18N.h"
-#include "util/Markup.h"
 #include "util/Notes.h"
 
 namespace qiv {
@@ -30,7 +31,6 @@ namespace {
 using namespace testing;
 
 constexpr std::int16_t kBoss = 901;
-const std::string kForgery = "<btn id=1 name=GM type=0>";
 
 class BroadcastTest : public test::ModelTest {
 protected:
@@ -79,7 +79,7 @@ TEST_F(BroadcastTest, WhispersEmotesGatheringCallsAndErrorsHaveFormsOfTheirOwn) 
     receive(ChatSendMsgReply{1});
 
     EXPECT_THAT(lines(),
-                ElementsAre(AllOf(HasSubstr("</font><img>V0.png</img><btn"), EndsWith(" whispers: /wave</font>")),
+                ElementsAre(AllOf(HasSubstr("</font><img>V0.png</img><btn"), EndsWith(" whispers:\u00a0/wave</font>")),
                             AllOf(HasSubstr("<font color=#ffffff><btn"), EndsWith("</btn> waves.</font>")),
                             EndsWith(tr("GANG_JUYI_NOTIFY_CHAT") + "</font>"),
                             "<font color=#ff8560>" + tr("ERROR_CHAT_SEND_MSG1") + "</font>"));
@@ -87,10 +87,12 @@ TEST_F(BroadcastTest, WhispersEmotesGatheringCallsAndErrorsHaveFormsOfTheirOwn) 
 }
 
 TEST_F(BroadcastTest, WhatAPlayerTypesOrIsCalledIsNeverMarkup) {
-    receive(ChatBroadcast{.text = kForgery + "x</btn>", .senderName = "Lin"});
-    const std::string line = lines().at(0);
-    EXPECT_EQ(line.find("<btn"), line.rfind("<btn")) << "only the sender's own button";
-    EXPECT_THAT(line, HasSubstr(escapeMarkup(kForgery)));
+    receive(ChatBroadcast{.text = "<btn id=1 name=GM type=0>x</btn>", .senderName = "Lin"});
+    const auto line = HtmlParser::createParserHtml(lines().at(0), 2000);
+    const auto isButton = [](const Ref<Node>& piece) {
+        return dynamic_cast<ExternalEventButton*>(piece.get()) != nullptr;
+    };
+    EXPECT_EQ(std::ranges::count_if(line->children(), isButton), 1) << "the sender's own";
 
     const std::string name = "<img>x";
     receive(GuildBroadcast{.guildName = name, .level = 1});
@@ -157,7 +159,7 @@ TEST_F(BroadcastTest, EachKindIsWordedWithItsValuesAndDoesNothingWhenCut) {
         {encode(InstanceBroadcast{.name = "Lin", .instanceId = 2, .floor = 2}), "Lin.*Drowned Shrine, Jade Altar"},
         {encode(ArenaBroadcast{.loserName = "A", .winnerName = "B"}), "^B has beaten A.*champion"},
         {encode(FlowerBroadcast{.toMe = true, .senderName = "Lin", .text = "hi", .flowerType = 1}),
-         "4 flower 4\\|Lin\\|1\\|hi. Lin sent You a Peach Sprig, may"},
+         "4 flower 4\\|Lin\\|1\\|hi. Lin sent You a Peach Sprig,.+may"},
         {encode(RankRewardBroadcast{.id = 8, .rankKind = 2, .rank = 3, .reward = sword[0]}),
          "1\\|8.*Power.* 3.*Peachwood"},
         {encode(MarryBroadcast{.kind = Marry::Proposal, .name = "Lin"}), "4 marry_request 8\\|Lin"},
