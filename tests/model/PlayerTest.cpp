@@ -138,9 +138,10 @@ TEST_F(PlayerTest, AHeroOnOfferTellsItsPriceAndARecruitedOneItsStrength) {
     receive(HeroUpdateListPush{{12}});
     EXPECT_THAT(player().getHero(12)->getBaseTips(), AllOf(HasSubstr("To recruit"), Not(HasSubstr("Health"))));
     receive(HeroRecruitReply{12, 0});
-    EXPECT_THAT(hints(), ElementsAre("A new companion: Little Sparrow"));
-    EXPECT_THAT(player().getHero(12)->getBaseTips(),
-                AllOf(HasSubstr("Level: 1\nHealth: "), HasSubstr("Battle Power: 0\n"), Not(HasSubstr("To recruit"))));
+    EXPECT_THAT(hints(), ElementsAre("A new companion:\u00a0Little Sparrow"));
+    EXPECT_THAT(
+        player().getHero(12)->getBaseTips(),
+        AllOf(HasSubstr("Level:\u00a01\nHealth: "), HasSubstr("Battle Power:\u00a00\n"), Not(HasSubstr("To recruit"))));
 }
 
 TEST_F(PlayerTest, ALevelUpWaitsForTheEndOfTheFight) {
@@ -233,7 +234,7 @@ TEST_F(PlayerTest, FloorsKeepTheirBestStarsAndAClaimedRewardIsGone) {
     receive(InstanceFightResultPush{true, 11, 0, 0, 0, 1, {{kMainHero, 40}, {99, 40}}, {{401, 2}}});
     EXPECT_EQ(instances.getFloor(0).bestStars, 3);
     EXPECT_THAT(instances.getEliteCanFightFloors(), ElementsAre(1));
-    EXPECT_THAT(instances.autoResults, ElementsAre(FieldsAre("Experience: Mei +40 ", StartsWith("Loot: <"))));
+    EXPECT_THAT(instances.autoResults, ElementsAre(FieldsAre("Experience:\u00a0Mei +40 ", StartsWith("Loot:\u00a0<"))));
 
     receive(InstanceResetEliteReply{});
     EXPECT_THAT(instances.getEliteCanFightFloors(), ElementsAre(0, 1));
