@@ -141,6 +141,7 @@ TEST_F(MapUsersTest, TheCallbacksEndWithTheirOwner) {
 TEST_F(MapUsersTest, AWalkGoesOnAfterAChangeOfMapOnlyIfItLeadsThere) {
     self.findPathToNpc(505);
     EXPECT_THAT(hints(), ElementsAre(tr("MAP_LEVEL_LIMIT")));
+    EXPECT_EQ(payloads(note::UPDATE_FIND_PATH).back().integer(), 0);
     receive(HeroInfoUpdatePush{heroRecord(kMainHero, 7)});
     self.findPathToNpc(505);
     EXPECT_EQ(player().targetMap, 2);

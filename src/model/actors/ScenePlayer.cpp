@@ -268,6 +268,8 @@ void ScenePlayer::headFor(int mapId, Vec2 point) {
     halt();
     if (mapId == player().mapId) return selfMove(point);
     findPathToMap(mapId);
+    // A journey that was refused has no arrival to take the banner down.
+    if (player().targetMap != mapId) post(note::UPDATE_FIND_PATH, 0);
 }
 
 void ScenePlayer::findPathToMap(int mapId) {
