@@ -175,6 +175,12 @@ TEST_F(BroadcastTest, EachKindIsWordedWithItsValuesAndDoesNothingWhenCut) {
         notes();
     }
     EXPECT_THAT(test::takeLog(LogLevel::Missing), Each(Not(HasSubstr("text"))));
+
+    // Noise seldom names a row of a table, so these go on to meet the sanitizers with some of their values garbled.
+    test::HostileReplies server(7);
+    for (const auto& [message, wording] : cases) {
+        for (int i = 0; i < 100; ++i) receiveBytes(server.mutated(message));
+    }
 }
 
 TEST_F(BroadcastTest, AnArenaResultWithoutItsRankIsTakenForANewChampion) {
