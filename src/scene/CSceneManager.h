@@ -22,8 +22,9 @@ public:
     /// The scene will hold one `T`.
     template <class T>
     void registerScene(SceneTypeId type) {
-        sceneLayers_[type] = [] { return make<T>(); };
+        registerScene(type, [] { return make<T>(); });
     }
+    void registerScene(SceneTypeId type, std::function<Ref<Node>()> makeLayer);
     /// The panel is made by `T::createPanel()`, the chat window by `T::createDialog()`.
     template <HudPanel Which, class T>
     void registerPanel();
@@ -88,7 +89,8 @@ private:
     void detach(HudPanel which);
 
     void enterScene(Ref<Node> layer);
-    void rescueWindowsOf(Scene& scene);
+    void rescueWindows();
+    void onSceneEntered(Scene& scene);
     void showTaskAnimation(const std::string& name);
 
     void onEnterScene(SceneTypeId type);

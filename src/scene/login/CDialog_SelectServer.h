@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Label.h"
+#include "engine/controls/ScrollView.h"
+#include "ui/CDialog.h"
+#include "ui/TapCell.h"
+
+namespace qiv {
+
+struct ServerInfo;
+
+/// One server to pick.
+class CDialog_Server_Panel final : public TapCell {
+public:
+    static Ref<CDialog_Server_Panel> create(const ServerInfo& server);
+
+    int serverId() const { return serverId_; }
+    void setServerInfo(const ServerInfo& server);
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onPressed(bool pressed) override { mSelectServerBtn->setVisible(pressed); }
+    void onTap(const Touch&) override;
+
+    Ref<Node> mSelectServerBtn;
+    Ref<Label> mSeverName;
+    Ref<Sprite> mNewServer, mHotServer;
+    int serverId_ = 0;
+};
+
+/// Lists the servers, under a row of those used last. It belongs to the login screen, not to the dialog manager.
+class CDialog_SelectServer final : public CDialog {
+public:
+    CDialog_SelectServer() : CDialog(DialogTypeId::None, Modality::Modal) {}
+    static Ref<CDialog_SelectServer> createDialog();
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onEnter() override;
+
+    void onUpdateServer();
+    void addLastServerPanels();
+    void addServerPanels();
+
+    Ref<Node> mLastServerBg;
+    Ref<ScrollView> mScrollView;
+};
+
+}  // namespace qiv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "scene/login/FrontScreen.h"
+
+namespace qiv {
+
+/// Which group of controls the login screen shows.
+enum class LoginSceneState { Register = 0, AccountLogin = 1, EnterGame = 2, Nothing = 3, Platform = 4 };
+
+/// The login screen: the account, the choice of a server, and the way into the game.
+class LoginLayer final : public FrontScreen {
+public:
+    LoginSceneState state() const { return state_; }
+    void setLoginSceneStateShow(LoginSceneState state);
+    /// Connects to the most recent server, once the channel's account is logged in.
+    void login();
+
+    static bool hasNonAscii(std::string_view text);
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onLoaded() override;
+    void onEnter() override;
+    void onKey(Key key) override;
+
+    void addVersionLabel();
+    void AddSnow();
+    void Register_Init();
+    void LoginAccount_Init();
+
+    void onUpdateInitSDK();
+    void onUpdateServer();
+    void registerAccount();
+    void logInWithAccount();
+
+    Ref<Node> mCreateAccountNode, mAccountNode, mPasswordNode, mConfirmPasswordNode;
+    Ref<Label> mShowTip;
+    Ref<EditBox> newAccount_, newPassword_, confirmedPassword_;
+
+    Ref<Node> mLoginAccountNode, mLAAccountNode, mLAPasswordNode;
+    Ref<EditBox> account_, password_;
+
+    Ref<Node> mEnterGameNode, mPlatformNode;
+    Ref<Label> mEGAccount, mEGServerName, mPlatformServerName;
+    Ref<Sprite> mNewServer, mHotServer;
+
+    LoginSceneState state_ = LoginSceneState::Nothing;
+};
+
+using LoginLayerLoader = LayoutLoader<LoginLayer>;
+
+class LoginScene final : public Layer {
+public:
+    LoginScene();
+};
+
+}  // namespace qiv

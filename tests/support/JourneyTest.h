@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/support/TestRun.h"
+#include "tests/support/WireClient.h"
+#include "tools/drive/GameDriver.h"
+
+namespace qiv::test {
+
+/// How a journey begins.
+struct Start {
+    Size screen{1024, 768};
+    int heroId = 1;  ///< For a new account.
+    DailyWindows daily = DailyWindows::Skip;
+    bool livelyBots = false;
+};
+
+/// Plays the real game against a development server. A soft assertion, or a text, picture, sound or layout that is
+/// reported missing, fails the test.
+class JourneyTest : public testing::Test {
+protected:
+    /// Starts the game and stops at the login screen. The server's state may still be arranged then.
+    void launch(const std::string& account = "veteran", const Start& start = {});
+    /// Starts the game and arrives in the world. Any account but "veteran" is new, and gets a character named like it.
+    void logIn(const std::string& account = "veteran", const Start& start = {});
+
+    devserver::DevServer& server() { return game->server(); }
+    /// The server's side of the player, as in `account().state<devserver::Wallet>()`.
+    devserver::Account& account();
+    /// Logs another player in, who speaks the bare protocol.
+    WireClient otherPlayer(const std::string& login, int heroId = 2) { return {server(), login, heroId}; }
+
+    /// Lets a message of the server's reach the game.
+    template <class Message>
+    void receive(Message message) {
+        server().sendToConnections(encode(std::move(message)));
+        game->step();
+        game->step();
+    }
+
+    /// Whether the text of that key, a hint's for example, is shown now or within a few seconds.
+    testing::AssertionResult shows(std::string_view key);
+
+    void TearDown() override;
+
+    std::optional<GameDriver> game;
+
+private:
+    std::string login_;
+};
+
+}  // namespace qiv::test

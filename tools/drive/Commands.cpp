@@ -1,0 +1,120 @@
+#include "tools/drive/Commands.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "scene/CSceneManager.h"
+#include "ui/CDialogManager.h"
+
+namespace qiv {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::string_view trimmed(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+std::vector<std::string> wordsOf(std::string_view text) {
+    std::istringstream stream{std::string(text)};
+    return {std::istream_iterator<std::string>(stream), {}};
+}
+
+template <class Number>
+Number numberIn(std::string_view word, Number least, Number most) {
+    Number number{};
+    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
+    if (error == std::errc() && end == word.end() && number >= least && number <= most) return number;
+    throw DriveError(fmt::format("\"{}\" is no number from {} to {}", word, least, most));
+}
+
+int integerIn(std::string_view word) {
+    return numberIn(word, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+Vec2 pointAt(std::string_view x, std::string_view y) {
+    const Size screen = director().visibleSize();
+    return {numberIn(x, 0.0f, screen.width), numberIn(y, 0.0f, screen.height)};
+}
+
+void expect(bool holds, std::string_view form) {
+    if (!holds) throw DriveError(fmt::format("expected: {}", form));
+}
+
+}  // namespace
+
+const std::string_view Commands::kHelp =
+    R"(  tap NAME              taps the frontmost visible node with that member or selector name
+  tap X Y               taps a point; the screen is 768 points high, and y counts from the bottom
+  press TEXT            taps the frontmost visible label that holds the text
+  drag X1 Y1 X2 Y2      drags from one point to another
+  type TEXT             types into the edit box that was tapped last
+  back                  presses the back key
+  wait SECONDS          lets time pass
+  login [HERO]          taps its way from the login screen into the world, past the daily windows;
+                        a new account gets the hero of that number, 1 to 6
+  open DIALOG_ID [A B]  opens a dialog
+  shot FILE.png         saves a picture of the screen
+  dump                  prints the scene, the open dialogs, the visible texts and the number of soft assertions
+)";
+
+void Commands::run(std::string_view line) {
+    constexpr float kLongestWait = 24 * 60 * 60;
+    line = trimmed(line);
+    if (line.empty() || line.starts_with('#')) return;
+    const std::string_view verb = line.substr(0, line.find_first_of(kBlanks));
+    const std::string_view rest = trimmed(line.substr(verb.size()));
+
+    if (verb == "tap") return tap(wordsOf(rest));
+    if (verb == "drag") return drag(wordsOf(rest));
+    if (verb == "open") return open(wordsOf(rest));
+    if (verb == "login") return logIn(wordsOf(rest));
+    if (verb == "wait") return game_.wait(numberIn(rest, 0.0f, kLongestWait));
+    if (verb == "back" && rest.empty()) return game_.back();
+    if (verb == "dump" && rest.empty()) return dump();
+    if (verb == "press" && !rest.empty()) return game_.tapText(rest);
+    if (verb == "type" && !rest.empty()) return game_.type(rest);
+    if (verb == "shot" && !rest.empty()) return game_.shot(std::string(rest));
+    throw DriveError("not a command; --help lists them");
+}
+
+void Commands::tap(const Words& words) {
+    expect(words.size() == 1 || words.size() == 2, "tap NAME, or tap X Y");
+    words.size() == 1 ? game_.tap(words[0]) : game_.tap(pointAt(words[0], words[1]));
+}
+
+void Commands::drag(const Words& words) {
+    expect(words.size() == 4, "drag X1 Y1 X2 Y2");
+    game_.drag(pointAt(words[0], words[1]), pointAt(words[2], words[3]));
+}
+
+void Commands::open(const Words& words) {
+    expect(!words.empty() && words.size() <= 3, "open DIALOG_ID [A B]");
+    const auto argument = [&](std::size_t index) { return index < words.size() ? integerIn(words[index]) : 0; };
+    const auto type = static_cast<DialogTypeId>(argument(0));
+    CDialogManager::getInstance().openDialog(type, argument(1), argument(2));
+    if (!CDialogManager::getInstance().isOpen(type)) throw DriveError("that dialog does not open");
+    game_.wait(0.5f);  // It slides into place.
+}
+
+void Commands::logIn(const Words& words) {
+    expect(words.size() <= 1, "login [HERO]");
+    game_.enterWorld(words.empty() ? 1 : numberIn(words[0], 1, 6));
+}
+
+void Commands::dump() {
+    const nlohmann::ordered_json state{
+        {"scene", CSceneManager::getInstance().currentSceneType()},
+        {"dialogs", CDialogManager::getInstance().openDialogs()},
+        {"texts", game_.texts()},
+        {"assertions", assertions_.load()},
+    };
+    output_ << state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+}
+
+}  // namespace qiv
