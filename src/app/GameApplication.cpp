@@ -40,7 +40,7 @@ GameApplication::GameApplication(std::unique_ptr<Host> host, const std::string& 
 }
 
 GameApplication::~GameApplication() {
-    audio().AUDIOEND();
+    audio().stopMusic();
     GameServerClient::getInstance().stopGameServerClient();
     GameServerClient::getInstance().destroyGameServerClient();
 }

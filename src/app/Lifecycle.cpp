@@ -12,6 +12,7 @@
 #include "model/user/CUserManager.h"
 #include "network/GameServerClient.h"
 #include "network/HttpManager.h"
+#include "scene/CSceneManager.h"
 #include "services/GameConfiguration.h"
 #include "services/SoundManager.h"
 #include "services/TextHintManager.h"
@@ -30,6 +31,7 @@ constexpr Step kStartUpOrder[] = {
     [] { I18N::preInit(); },
     [] { CUserManager::getInstance(); },
     [] { SoundManager::sharedManager().init(); },
+    [] { CSceneManager::getInstance().init(); },
     [] { CDialogManager::getInstance().init(); },
     [] { CPanelManager::getInstance().init(); },
     [] { TimeManager::sharedManager(); },
@@ -48,13 +50,13 @@ constexpr Step kStartUpOrder[] = {
 
 // The windows go first, since they read the model as they leave.
 constexpr Step kLogoutOrder[] = {
-    [] { CPanelManager::getInstance().closeAll(); },  [] { CDialogManager::getInstance().closeAll(); },
-    [] { CUserManager::getInstance().clear(); },      [] { NewbieManager::sharedManager().clear(); },
-    [] { TimeManager::sharedManager().clear(); },     [] { ChatManager::sharedManager().clear(); },
-    [] { TextHintManager::sharedManager().clear(); }, [] { FlowerManager::sharedManager().clear(); },
-    [] { BossManager::sharedManager().clear(); },     [] { EscortManager::sharedManager().clear(); },
-    [] { GuildManager::sharedManager().clear(); },    [] { TeamInstanceManager::sharedManager().clear(); },
-    [] { TeamManager::sharedManager().clear(); },
+    [] { CPanelManager::getInstance().closeAll(); },      [] { CDialogManager::getInstance().closeAll(); },
+    [] { CUserManager::getInstance().clear(); },          [] { NewbieManager::sharedManager().clear(); },
+    [] { TimeManager::sharedManager().clear(); },         [] { ChatManager::sharedManager().clear(); },
+    [] { CSceneManager::getInstance().clear(); },         [] { TextHintManager::sharedManager().clear(); },
+    [] { FlowerManager::sharedManager().clear(); },       [] { BossManager::sharedManager().clear(); },
+    [] { EscortManager::sharedManager().clear(); },       [] { GuildManager::sharedManager().clear(); },
+    [] { TeamInstanceManager::sharedManager().clear(); }, [] { TeamManager::sharedManager().clear(); },
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/manager/BossManager.h"
 #include "model/manager/NewbieManager.h"
 #include "model/user/CUserOwn.h"
+#include "scene/CSceneManager.h"
 #include "services/GameConfiguration.h"
 #include "ui/Skin.h"
 #include "ui/UiHooks.h"
@@ -59,6 +60,13 @@ void connectModel(UiHooks& hooks) {
     };
 }
 
+void connectScenes(UiHooks& hooks) {
+    hooks.logOut = [] { CSceneManager::getInstance().logOut(); };
+    hooks.openChatWindow = [] { CSceneManager::getInstance().addChatChannel(); };
+    hooks.showChatWindow = [](bool visible) { CSceneManager::getInstance().showChatChannel(visible); };
+    hooks.detachChatWindow = [] { CSceneManager::getInstance().removeChatChannel(); };
+}
+
 }  // namespace
 
 void installWindows() {
@@ -66,6 +74,7 @@ void installWindows() {
     registerDialogs();
     registerPanels();
     connectModel(uiHooks());
+    connectScenes(uiHooks());
 }
 
 }  // namespace qiv

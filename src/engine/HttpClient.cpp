@@ -23,6 +23,7 @@ HttpClient::HttpClient() : scheduler_(scheduler()) {}
 
 void HttpClient::send(HttpRequest request, Completion completion) {
     completions_->push_back(std::move(completion));
+    ++unperformed_;
     {
         const std::lock_guard lock(mutex_);
         requests_.push_back(std::move(request));
@@ -40,6 +41,7 @@ void HttpClient::work(const std::stop_token& stop) {
             completions->pop_front();
             if (completion) completion(response);
         });
+        --unperformed_;
     }
 }
 

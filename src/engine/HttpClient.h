@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -40,6 +41,8 @@ public:
     void send(HttpRequest request, Completion completion);
     /// Whether a completion is still to come.
     bool busy() const { return !completions_->empty(); }
+    /// Whether a request is still to be performed; once none is, the next frame completes them all.
+    bool isWorking() const { return unperformed_ > 0; }
 
 private:
     void work(const std::stop_token& stop);
@@ -52,6 +55,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any requested_;
     std::deque<HttpRequest> requests_;
+    std::atomic<int> unperformed_ = 0;
     std::jthread worker_;
 };
 

@@ -208,6 +208,13 @@ CChannel::SChannelState CChannel::getState() const {
     return state_;
 }
 
+bool CChannel::hasUnreadInput() const {
+    const synchronized lock(&monitor_);
+    if (state_ != kChannelConnected) return state_ == kChannelClosing;
+    pollfd watched{getSocketId(), POLLIN, 0};
+    return ::poll(&watched, 1, 0) > 0;
+}
+
 bool CChannel::isConnectUnderWay() const {
     const synchronized lock(&monitor_);
     return connectUnderWay_;

@@ -69,6 +69,8 @@ public:
     void setState(SChannelState state);
     bool isAvailable() const { return getState() == kChannelIdle; }
     bool isConnectUnderWay() const;
+    /// Whether bytes, or the peer's close, have arrived that the network thread has not yet dealt with.
+    bool hasUnreadInput() const;
 
     /// For the network thread. Answers nothing once there is neither a connection nor a connect under way.
     std::optional<Readiness> waitUntilReady(std::chrono::milliseconds timeout);

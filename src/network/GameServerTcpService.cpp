@@ -12,6 +12,8 @@ constexpr int kSendBufferSize = 20000;
 
 void GameServerTcpService::onCreateService() {
     getChannel()->setSendBufferSize(kSendBufferSize);
+    // Requests are small, and none should wait for the one before it to be acknowledged.
+    getChannel()->setTcpNodelay(true);
     setErrorCode(PzNetworkFramework::ETcpServiceResult::Done);
 }
 

@@ -12,6 +12,9 @@ inline constexpr std::string_view SELECTSERVER_CHANGE = "SELECTSERVER_CHANGE";
 inline constexpr std::string_view NOTICE_CHANGE = "NOTICE_CHANGE";
 inline constexpr std::string_view SDK_INITED = "SDK_INITED";
 inline constexpr std::string_view SDKPRAXO_LEAVE_PLATFORM = "SDKPRAXO_LEAVE_PLATFORM";
+inline constexpr std::string_view SDKPRAXO_SESSION_INVALID = "SDKPRAXO_SESSION_INVALID";
+inline constexpr std::string_view SDKPRAXO_NOT_LOGINED = "SDKPRAXO_NOT_LOGINED";
+inline constexpr std::string_view SDKPRAXO_UNKNOWN_LOGIN_ERROR = "SDKPRAXO_UNKNOWN_LOGIN_ERROR";
 
 // Scenes and the map
 inline constexpr std::string_view ENTER_CREATEROLESCENE = "ENTER_CREATEROLESCENE";

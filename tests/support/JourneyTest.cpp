@@ -8,6 +8,7 @@ void JourneyTest::launch(const std::string& account, const Start& start) {
     login_ = account;
     game.emplace(LaunchOptions{.account = account, .size = start.screen},
                  devserver::Options{.livelyBots = start.livelyBots});
+    if (start.hasResourcePack) game->installResourcePack();
 }
 
 void JourneyTest::logIn(const std::string& account, const Start& start) {

@@ -13,6 +13,7 @@ struct Start {
     Size screen{1024, 768};
     int heroId = 1;  ///< For a new account.
     DailyWindows daily = DailyWindows::Skip;
+    bool hasResourcePack = true;  ///< Without it, much is barred from the download level on.
     bool livelyBots = false;
 };
 

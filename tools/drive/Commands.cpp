@@ -56,8 +56,8 @@ const std::string_view Commands::kHelp =
   type TEXT             types into the edit box that was tapped last
   back                  presses the back key
   wait SECONDS          lets time pass
-  login [HERO]          taps its way from the login screen into the world, past the daily windows;
-                        a new account gets the hero of that number, 1 to 6
+  login [HERO]          taps its way from the login screen into the world, past the daily windows and the
+                        offer of the resource pack; a new account gets the hero of that number, 1 to 6
   open DIALOG_ID [A B]  opens a dialog
   shot FILE.png         saves a picture of the screen
   dump                  prints the scene, the open dialogs, the visible texts and the number of soft assertions
@@ -104,6 +104,7 @@ void Commands::open(const Words& words) {
 
 void Commands::logIn(const Words& words) {
     expect(words.size() <= 1, "login [HERO]");
+    game_.installResourcePack();
     game_.enterWorld(words.empty() ? 1 : numberIn(words[0], 1, 6));
 }
 

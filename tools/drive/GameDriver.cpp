@@ -53,8 +53,6 @@ void GameDriver::step() {
 }
 
 void GameDriver::settle() {
-    // The system would otherwise hold a second request back until the first is acknowledged, which takes real time.
-    if (GameServerChannel* channel = gameChannel()) channel->setTcpNoDelay(true);
     const auto deadline = Clock::now() + kPatience;
     for (server_->poll(); isAnythingUnderWay(); server_->poll()) {
         if (Clock::now() > deadline) throw DriveError("the network does not come to rest");
@@ -80,6 +78,14 @@ void GameDriver::waitForScene(SceneTypeId type, float seconds) {
 
 bool GameDriver::comesToSee(std::string_view part, float seconds) {
     return waitUntil([&] { return sees(part); }, seconds);
+}
+
+void GameDriver::installResourcePack() {
+    GameConfiguration& configuration = GameConfiguration::sharedConfig();
+    if (!server_ || configuration.downloadedLevel30()) return;
+    configuration.startDownloadLevel30();
+    wait(2 * kFrameSeconds);
+    configuration.setSearchPath();
 }
 
 void GameDriver::enterWorld(int heroId, std::string_view name, DailyWindows daily) {

@@ -37,6 +37,8 @@ public:
     /// Whether a label, a floating hint for example, shows `part` now or within `seconds`.
     [[nodiscard]] bool comesToSee(std::string_view part, float seconds = 5);
 
+    /// Fetches the pack that the game otherwise asks for from the download level on. Only from the driver's own server.
+    void installResourcePack();
     /// Taps its way from the login screen into the world. A new account gets the hero `heroId` (1 to 6), under
     /// `name` or else the name that the screen offers.
     void enterWorld(int heroId = 1, std::string_view name = {}, DailyWindows daily = DailyWindows::Skip);

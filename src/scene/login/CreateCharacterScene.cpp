@@ -70,7 +70,7 @@ void CreateCharacterBase::onExit() {
 }
 
 void CreateCharacterBase::selectHead(int head) {
-    SoundManager::sharedManager().playEffect(Sound::SOUND1);
+    SoundManager::sharedManager().playEffect(Sound::DialogOpen);
     if (head < 0 || head >= kHeadCount || std::exchange(head_, head) == head) return;
     UpdateRoleInfo();
 }
