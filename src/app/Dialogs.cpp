@@ -2,8 +2,10 @@
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
 #include "windows/heroes/CDialog_DaoYou.h"
+#include "windows/instances/CDialog_Instance.h"
 #include "windows/inventory/CDialog_Package.h"
 #include "windows/inventory/CDialog_Storage.h"
+#include "windows/quests/CDialog_Task.h"
 
 namespace qiv {
 
@@ -23,8 +25,10 @@ void registerDialogs() {
         // Alchemy
 
         // Quests
+        {DialogTypeId::Task, &CDialog_Task::createDialog},
 
         // Instances
+        {DialogTypeId::Instance, &CDialog_Instance::createDialog},
 
         // Arena
 

@@ -2,6 +2,8 @@
 #include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
 #include "windows/common/CItemInfoTooltipPanel.h"
+#include "windows/quests/CFullscreenDialogPanel.h"
+#include "windows/quests/CNPCDialogPanel.h"
 #include "windows/system/CHelpTip_Panel.h"
 #include "windows/system/COpenModuleTip_Panel.h"
 #include "windows/system/CWorldmapPanel.h"
@@ -23,6 +25,8 @@ void registerPanels() {
     // Alchemy
 
     // Quests
+    panels.registerPanel<PanelSlot::NPCDialog, CNPCDialogPanel>(&CNPCDialogPanel::setNPCId);
+    panels.registerPanel<PanelSlot::FullscreenDialog, CFullscreenDialogPanel>(&CFullscreenDialogPanel::setTaskId);
 
     // Instances
 

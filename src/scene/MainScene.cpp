@@ -14,6 +14,7 @@
 #include "ui/widgets/Progress.h"
 #include "util/Notes.h"
 #include "util/Saturate.h"
+#include "windows/quests/TaskTrackPanel.h"
 
 namespace qiv {
 namespace {
@@ -65,6 +66,7 @@ MainScene::MainScene() {
     if (player().scenePlayer) addScenePlayer(*player().scenePlayer, true);
     addExpBar();
     if (isOnTeamMap()) return;
+    add<TaskTrackPanel>();
     post(note::LOADING_PROGRESS, 100);
 }
 

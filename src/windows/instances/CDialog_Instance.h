@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/controls/ScrollView.h"
+#include "ui/CDialog.h"
+
+namespace qiv {
+
+/// The floors of the instance that the server last described, and its rating. The cards are named "floor0",
+/// "floor1" and so on by their floor, and "rating".
+class CDialog_Instance final : public CDialog {
+public:
+    CDialog_Instance() : CDialog(DialogTypeId::Instance) {}
+    static Ref<CDialog> createDialog(int, int);
+
+private:
+    void bind(LayoutBinder& layout) override;
+    void onEnter() override;
+    void onExit() override;
+
+    void updateFloorList();
+    /// Four to a row, from the top down; the first row lies `topMargin` below the top.
+    void arrange(const std::vector<Ref<Node>>& cells, float topMargin);
+
+    Ref<Label> mTitle;
+    Ref<ScrollView> mFuBenList;
+};
+
+using CDialog_Instance_Loader = LayoutLoader<CDialog_Instance>;
+
+}  // namespace qiv
