@@ -77,7 +77,8 @@ void CDialog_Task_Panel::setTaskItemInfo(int taskId, TaskTab tab) {
     const bool accepted = tab == TaskTab::Accepted;
     mStateIcon->setPicture(stateMark(*task));
     mTaskName->setText(formatText("%s( %s )", info.name, I18N::getTaskTypeFullName(info.taskType)));
-    mTaskGoal->setText(info.richTaskInfo() + (accepted ? task->richTargetCount() : CUserTask::richTargetCount(taskId)));
+    const std::string progress = accepted ? task->richTargetCount() : CUserTask::richTargetCount(taskId);
+    mTaskGoal->setText(info.richTaskInfo() + " " + progress);
     mTaskReward->setText(formatText("%s%d", tr("ESCORTSTARTPANEL_YAYUN_AWARD2"), info.reward));
     mDropTaskBtn->setVisible(accepted);
 }
