@@ -2,6 +2,9 @@
 #include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
 #include "windows/common/CItemInfoTooltipPanel.h"
+#include "windows/instances/CBoss_WarLostPanel.h"
+#include "windows/instances/CInstance_BattlesWonPanel.h"
+#include "windows/instances/CInstance_WarLostPanel.h"
 #include "windows/quests/CFullscreenDialogPanel.h"
 #include "windows/quests/CNPCDialogPanel.h"
 #include "windows/system/CHelpTip_Panel.h"
@@ -29,6 +32,9 @@ void registerPanels() {
     panels.registerPanel<PanelSlot::FullscreenDialog, CFullscreenDialogPanel>(&CFullscreenDialogPanel::setTaskId);
 
     // Instances
+    panels.registerPanel<PanelSlot::InstanceWarLost, CInstance_WarLostPanel>(&CInstance_WarLostPanel::setPanelType);
+    panels.registerPanel<PanelSlot::BossWarLost, CBoss_WarLostPanel>(&CBoss_WarLostPanel::setPanelType);
+    panels.registerPanel<PanelSlot::InstanceBattlesWon, CInstance_BattlesWonPanel>();
 
     // Arena
 

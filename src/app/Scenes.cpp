@@ -3,6 +3,7 @@
 #include "app/Lifecycle.h"
 #include "scene/CSceneManager.h"
 #include "scene/MainScene.h"
+#include "scene/fight/FightScene.h"
 #include "scene/login/CreateCharacterScene.h"
 #include "scene/login/LoginScene.h"
 #include "scene/login/LogoScene.h"
@@ -24,6 +25,7 @@ void registerScenes() {
     scenes.registerScene<MainScene>(SceneTypeId::Main);
 
     // Fights
+    scenes.registerScene<FightScene>(SceneTypeId::Fight);
 
     // Escorts
 

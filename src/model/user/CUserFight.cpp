@@ -23,13 +23,18 @@ int CUserFight::onScreen(int position) const {
 }
 
 void CUserFight::addRoundAction(int round, int position, int type, int value, int secondValue) {
-    if (!isOnField(position)) return;
     if (!rounds.empty() && rounds.back().round == round) {
+        if (!isOnField(position)) return;
         rounds.back().actions.push_back({onScreen(position), RoundActionType{type}, value, secondValue});
         return;
     }
-    const int target = isOnField(value) ? value : position;
-    rounds.push_back({round, onScreen(position), RoundType{type}, onScreen(target), secondValue});
+    // A round without an actor is still opened, or the first of its effects would be taken for its heading.
+    const int target = isOnField(value) ? value : isOnField(position) ? position : 0;
+    if (isOnField(position)) {
+        rounds.push_back({round, onScreen(position), RoundType{type}, onScreen(target), secondValue});
+    } else {
+        rounds.push_back({round, onScreen(target), RoundType::Effects, onScreen(target), secondValue});
+    }
 }
 
 void CUserFight::endRound(bool firstSideWon) {
@@ -50,6 +55,12 @@ void CUserFight::initSceneHeros() {
         }
     }
     for (int position = 0; position < kPositionCount; ++position) sceneHeros[position].position = position;
+}
+
+void CUserFight::clear() {
+    const unsigned next = serial_ + 1;
+    *this = {};
+    serial_ = next;
 }
 
 const RoundInfo* CUserFight::nextRound() {

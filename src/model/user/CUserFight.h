@@ -98,7 +98,9 @@ public:
     const RoundInfo* nextRound();
     void resetRound() { cursor_ = 0; }
 
-    void clear() { *this = {}; }
+    void clear();
+    /// Changes with every `clear`, by which a scene can tell that the record is no longer the fight it shows.
+    unsigned serial() const { return serial_; }
 
     /// From the prepare message until the fight scene is left.
     bool running = false;
@@ -120,6 +122,7 @@ private:
     int onScreen(int position) const;
 
     std::size_t cursor_ = 0;
+    unsigned serial_ = 0;
 };
 
 }  // namespace qiv
