@@ -25,6 +25,12 @@ foreach(folder IN LISTS test_folders)
 endforeach()
 target_link_libraries(qiv-tests-art PRIVATE qiv_art)
 
+# The built programs and the library, tried from outside.
+foreach(script command-line window java-host)
+    add_test(NAME programs.${script} COMMAND ${PROJECT_SOURCE_DIR}/tests/programs/${script}.sh ${PROJECT_BINARY_DIR})
+    set_tests_properties(programs.${script} PROPERTIES TIMEOUT 300)
+endforeach()
+
 # ThreadSanitizer cannot share a program with AddressSanitizer, so the threaded code is compiled once more.
 qiv_sources(threaded src/netframework tests/netframework)
 if(threaded)

@@ -14,8 +14,9 @@ namespace {
 
 enum class TouchPhase { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
 
-/// It holds the engine, and so cannot be one of the engine's singletons.
-std::optional<WindowedGame> game;
+/// It holds the engine, and so cannot be one of the engine's singletons. Only `stop` takes it down: the process may end
+/// on any thread, where that would not be safe.
+std::optional<WindowedGame>& game = *std::make_unique<std::optional<WindowedGame>>().release();
 
 std::vector<std::string> textsOf(JNIEnv& env, jobjectArray array) {
     std::vector<std::string> texts;

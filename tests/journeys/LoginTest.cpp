@@ -1,0 +1,273 @@
+#include "engine/Audio.h"
+#include "engine/Input.h"
+#include "model/user/CUserOwn.h"
+#include "network/GameServerClient.h"
+#include "scene/login/CDialog_SelectServer.h"
+#include "scene/login/LoginScene.h"
+#include "services/SoundManager.h"
+#include "ui/CDialogManager.h"
+#include "util/Notes.h"
+
+#include "tests/support/JourneyTest.h"
+#include "tests/support/Loopback.h"
+
+namespace qiv {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view kEnter = "OnClickEnterGameBtnCallBack";
+
+GameServerClient& client() {
+    return GameServerClient::getInstance();
+}
+
+/// A channel whose account the test decides, and which notes what it is asked.
+struct Channel final : Host {
+    bool isLogined() override { return account.has_value(); }
+    std::optional<std::string> getLoginUIN() override { return account; }
+    void login() override { calls.emplace_back("login"); }
+    void showPause() override { calls.emplace_back("showPause"); }
+    void playVideo(std::string_view file) override { calls.emplace_back(file); }
+
+    std::optional<std::string> account;
+    std::vector<std::string> calls;
+};
+
+struct Login : test::JourneyTest {
+    Channel& launchInChannel() {
+        auto made = std::make_unique<Channel>();
+        Channel& channel = *made;
+        game.emplace(LaunchOptions{.size = {1024, 768}}, devserver::Options{.livelyBots = false}, std::move(made));
+        return channel;
+    }
+
+    void chooseServer(std::string_view name) {
+        game->tap("OnClickEGServerBtnCallBack");
+        game->tapText(name);
+    }
+
+    LoginSceneState state() { return game->findAll<LoginLayer>().at(0)->state(); }
+    std::string frameOf(std::string_view member) { return game->find<Sprite>(member)->frame()->name; }
+    std::string typedName() { return game->findAll<EditBox>().at(0)->text(); }
+};
+
+TEST_F(Login, ANewAccountGoesThroughServerChoiceAndCreationToItsData) {
+    launch("anna", {.screen = {1280, 720}});
+    EXPECT_NEAR(director().visibleSize().width, 1365.33f, 0.01f);
+    EXPECT_TRUE(game->sees("Cloudrest Peak") && game->find("mNewServer") && !game->find("mHotServer"));
+    chooseServer("Willow Creek");
+    EXPECT_TRUE(game->findAll<CDialog_SelectServer>().empty());
+    EXPECT_TRUE(game->sees("Willow Creek") && game->find("mHotServer") && !game->find("mNewServer"));
+
+    game->tap(kEnter);
+    game->waitForScene(SceneTypeId::CreateCharacter);
+    EXPECT_EQ(client().currentServerId, 1);
+    EXPECT_EQ(frameOf("mNameIcon"), "mo_female.png");
+    const std::string offered = typedName();
+    EXPECT_FALSE(offered.empty());
+    game->tap("mIcon4");
+    EXPECT_EQ(typedName(), offered);
+
+    for (const int head : {0, 1, 2, 5, 3}) game->tap(fmt::format("mIcon{}", head));
+    EXPECT_EQ(frameOf("mNameIcon"), "yao_male.png");
+    EXPECT_TRUE(game->find("mSpriteYaoProp") && game->find("mSelectYao") && !game->find("mSpriteMoProp"));
+
+    game->fillIn("mNameNode", "Master Yun");
+    game->tap("CreateBtnClick");
+    EXPECT_TRUE(shows("STRING_CREATEROLE_SAME"));
+    game->fillIn("mNameNode", "小虎");
+    game->tap("CreateBtnClick");
+    game->waitForScene(SceneTypeId::Main);
+    EXPECT_EQ(player().nickName, "小虎");
+    EXPECT_EQ(player().heroId, 4);
+    EXPECT_EQ(player().userCode, account().code);
+    EXPECT_EQ(player().mainHeroLevel(), 1);
+}
+
+TEST_F(Login, LeavingCreationLogsOutQuietly) {
+    launch("anna");
+    game->tap(kEnter);
+    game->waitForScene(SceneTypeId::CreateCharacter);
+    game->tap("mLeaveBtn");
+    game->waitForScene(SceneTypeId::Login);
+    game->wait(0.1f);
+    EXPECT_EQ(server().connectionCount(), 0u);
+    EXPECT_FALSE(CDialogManager::getInstance().errorDialog());
+}
+
+TEST_F(Login, ADeadPortShowsTheErrorBox) {
+    launch();
+    test::LoopbackPeer peer;
+    const std::uint16_t port = peer.port();
+    peer.stopListening();
+    client().addServerList({.id = 9, .name = "Dead", .ip = "127.0.0.1", .port = port});
+
+    game->tap(kEnter);
+    EXPECT_TRUE(game->sees("The server cannot be reached"));
+    game->tap("onConfirm");
+    EXPECT_FALSE(CDialogManager::getInstance().errorDialog());
+    chooseServer("Willow Creek");
+    game->enterWorld();
+}
+
+TEST_F(Login, AServerThatIsNotOpenIsRefusedWithAHint) {
+    launch();
+    for (const auto& [name, key] :
+         {std::pair{"Old Harbour", "ERROR_SERVER_MAINTAINING"}, {"Hidden Valley", "ERROR_SERVER_UNPUBLISH"}}) {
+        chooseServer(name);
+        game->tap(kEnter);
+        EXPECT_TRUE(shows(key));
+    }
+    client().clearServerList();
+    game->tap(kEnter);
+    EXPECT_TRUE(shows("ERROR_SELECTSERVER"));
+    EXPECT_EQ(server().connectionCount(), 0u);
+}
+
+TEST_F(Login, EnterWorksAgainAfterARefusal) {
+    Channel& channel = launchInChannel();
+    game->tap(kEnter);
+    EXPECT_THAT(channel.calls, ElementsAre("login", "login"));
+    EXPECT_EQ(server().connectionCount(), 0u);
+
+    channel.account = "";
+    game->tap(kEnter);
+    EXPECT_TRUE(shows("ERROR_LOGIN_CLIENT_1"));
+
+    channel.account = "anna";
+    game->tap(kEnter);
+    game->waitForScene(SceneTypeId::CreateCharacter);
+    EXPECT_FALSE(CDialogManager::getInstance().errorDialog());
+    EXPECT_EQ(channel.calls.back(), "kcvideo.mp4");
+    EXPECT_EQ(audio().currentMusic(), "");
+    hostEvents().videoStopped();
+    EXPECT_EQ(audio().currentMusic(), SoundManager::g_szNormalMusic);
+}
+
+TEST_F(Login, ADroppedConnectionLeadsBackToALoginThatWorks) {
+    logIn();
+    int objectsAtLogin = 0;
+    for (int round = 0; round < 3; ++round) {
+        server().dropConnections();
+        ASSERT_TRUE(game->comesToSee("The connection to the server was lost"));
+        game->tap("onConfirm");
+        game->waitForScene(SceneTypeId::Login);
+        EXPECT_TRUE(player().heroes.empty());
+
+        // The first round may leave caches behind; no later one may add to them.
+        game->wait(1);
+        FrontScreen::purgeCaches();
+        EXPECT_TRUE(round < 2 || RefCounted::liveCount() == objectsAtLogin) << RefCounted::liveCount() - objectsAtLogin;
+        objectsAtLogin = RefCounted::liveCount();
+
+        game->enterWorld();
+        EXPECT_EQ(player().mainHeroLevel(), 60);
+    }
+}
+
+TEST_F(Login, RegisteringChecksTheFormInOrderAndKeepsOnlyTheName) {
+    launch("");
+    game->tap("OnClickEGAccountBtnCallBack");
+    game->tap("OnClickLACreateAccountBtnCallBack");
+    const auto submit = [&](const char* account, const char* password, const char* confirmed) {
+        game->fillIn("mAccountNode", account);
+        game->fillIn("mPasswordNode", password);
+        game->fillIn("mConfirmPasswordNode", confirmed);
+        game->tap("OnClickRegisterBtnCallBack");
+    };
+    const struct {
+        const char *account, *password, *confirmed, *hint;
+    } refusals[] = {
+        {"", "secret", "secret", "LOGINSCENE_NULL_ERROR"},
+        {"anna", "secret", "", "LOGINSCENE_CONFIRMPASSWORD_ERROR"},
+        {"安娜", "short", "short", "LOGINSCENE_PASSWORD_ERROR"},
+        {"anna", "一二三四五六七八九十a", "一二三四五六七八九十a", "LOGINSCENE_PASSWORD_ERROR"},
+        {"安娜", "一二三四五六七八九十", "一二三四五六七八九十", "ERROR_INVALID_ACCOUNT"},
+    };
+    for (const auto& refusal : refusals) {
+        submit(refusal.account, refusal.password, refusal.confirmed);
+        EXPECT_TRUE(shows(refusal.hint));
+        EXPECT_EQ(state(), LoginSceneState::Register);
+        game->wait(5);
+    }
+
+    submit("anna", "secret", "secret");
+    EXPECT_EQ(state(), LoginSceneState::EnterGame);
+    EXPECT_EQ(game->find<Label>("mEGAccount")->text(), "anna");
+    game->enterWorld();
+    EXPECT_TRUE(server().world().findByLogin("anna"));
+}
+
+TEST_F(Login, ATypedAccountLogsInAndIsRemembered) {
+    launch("");
+    game->tap("OnClickEGAccountBtnCallBack");
+    game->fillIn("mLAAccountNode", "veteran");
+    game->tap("OnClickLALoginBtnCallBack");
+    EXPECT_TRUE(shows("LOGINSCENE_ACCOUNTORPASSWORD_ERROR"));
+    game->fillIn("mLAPasswordNode", "secret");
+    EXPECT_FALSE(game->sees("secret"));
+    game->tap("OnClickLALoginBtnCallBack");
+    game->waitForScene(SceneTypeId::Main);
+
+    game.reset();
+    test::restartProcess();
+    launch("");
+    game->enterWorld();
+    EXPECT_EQ(player().mainHeroLevel(), 60);
+}
+
+TEST_F(Login, TheServerListScrollsAndOnlyATapChooses) {
+    launch();
+    for (const int id : {77, 9}) client().addLastServerId(id);
+    game->tap("OnClickEGServerBtnCallBack");
+    for (int id = 5; id <= 13; ++id) client().addServerList({.id = id, .name = fmt::format("Realm {}", id), .type = 5});
+    post(note::SERVERLIST_CHANGE);
+
+    // 77 is not listed, yet keeps its place.
+    const Node& recent = *game->find("mLastServerBg");
+    ASSERT_EQ(recent.children().size(), 1u);
+    EXPECT_EQ(recent.firstChild()->position().x, 19 + recent.firstChild()->width() + 16);
+    EXPECT_TRUE(game->sees("Realm 13") && !game->sees("Willow Creek"));
+    EXPECT_FALSE(game->find("mHotServer")) << "new goes before hot";
+
+    const Vec2 middle = game->find("mScrollView")->worldBox().center();
+    input().touchBegan(middle);
+    EXPECT_TRUE(game->find("mSelectServerBtn"));
+    input().touchCancelled();
+    EXPECT_FALSE(game->find("mSelectServerBtn"));
+
+    game->drag(middle, middle + Vec2{0, 150});
+    game->tapText("Willow Creek");
+    EXPECT_THAT(client().lastServerIds(), ElementsAre(77, 9, 1));
+}
+
+TEST_F(Login, TheBackKeyAsksBeforeLeaving) {
+    launch();
+    game->back();
+    game->tap("mCancelBtn");
+    EXPECT_FALSE(director().isQuitting());
+    game->back();
+    game->tap("mConfirmBtn");
+    EXPECT_TRUE(director().isQuitting());
+}
+
+TEST_F(Login, TheBackgroundStopsTheGameAndTheHostHearsOfEachReturn) {
+    Channel& channel = launchInChannel();
+    game->wait(1);
+    const Node& cloud = *game->find("mCloudSprite1");
+    game->application().onEnterForeground();
+    game->application().onEnterBackground();
+    const float x = cloud.position().x;
+    game->step();
+    EXPECT_TRUE(audio().isPaused());
+
+    game->application().onEnterForeground();
+    game->step();
+    EXPECT_FALSE(audio().isPaused());
+    EXPECT_EQ(cloud.position().x, x + 1.5f);
+    EXPECT_THAT(channel.calls, ElementsAre("login", "showPause"));
+}
+
+}  // namespace
+}  // namespace qiv

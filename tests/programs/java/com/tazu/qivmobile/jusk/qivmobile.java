@@ -1,0 +1,5 @@
+package com.tazu.qivmobile.jusk;
+
+public final class qivmobile {
+    public static native void getuid(String sid);
+}

@@ -1,0 +1,5 @@
+package com.tazu.qivmobilequor;
+
+final class VideoView {
+    static native void nativeStopVideo();
+}
