@@ -229,7 +229,9 @@ TEST_F(Login, TheServerListScrollsAndOnlyATapChooses) {
     ASSERT_EQ(recent.children().size(), 1u);
     EXPECT_EQ(recent.firstChild()->position().x, 19 + recent.firstChild()->width() + 16);
     EXPECT_TRUE(game->sees("Realm 13") && !game->sees("Willow Creek"));
-    EXPECT_FALSE(game->find("mHotServer")) << "new goes before hot";
+    // Of a server that is both new and hot, the list shows one mark and the login screen two.
+    EXPECT_FALSE(recent.findByName("mHotServer")->isVisible());
+    EXPECT_TRUE(game->find("mHotServer"));
 
     const Vec2 middle = game->find("mScrollView")->worldBox().center();
     input().touchBegan(middle);

@@ -8,6 +8,7 @@ import java.util.List;
 public final class qivmobile {
     private static final List<String> calls = new ArrayList<>();
     private static boolean loggedIn = false;
+    private static long lastTry = 0;
 
     static native void exitapp();
     static native void leaveplatform();
@@ -61,8 +62,6 @@ public final class qivmobile {
         exitapp();
         check(!Game.frame(), "exitapp ends the frames");
     }
-
-    private static long lastTry = 0;
 
     /** Enter does nothing until the server list has come, and starts afresh when it is tapped again too soon. */
     private static boolean triedRecently() {
