@@ -90,7 +90,8 @@ std::string describeItem(const ITEM_INFO& info, const ItemDetails& details) {
     if (details.strengthenLevel > 0) text += I18N::getQianghuaName(details.strengthenLevel) + '\n';
     text += bonuses(info) + limits(info) + synthesisHint(info);
     if (details.price > 0) {
-        text += formatText("%s%d%s\n", tr("ITEM_TIPS_PRICE"), details.price, I18N::getMoneyName(details.moneyType));
+        const std::string unit = tr("ITEM_TIPS_PRICE_UNIT", I18N::getMoneyName(details.moneyType));
+        text += formatText("%s%d%s\n", tr("ITEM_TIPS_PRICE"), details.price, unit);
     }
     if (info.kind == ItemKind::Gift) text += tr("ITEM_TIPS_GIFT") + '\n';
     return text + info.description;
