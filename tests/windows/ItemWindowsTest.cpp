@@ -106,7 +106,7 @@ TEST_F(ItemWindows, TheTooltipOffersWhatFitsTheItemsPlaceAndStaysOnScreen) {
 
     player().items().pushOtherItem({.code = 7, .itemId = kHumanSword, .count = 1, .attribs = {}});
     inspect(7, Equipment, true);
-    EXPECT_THAT(description(), HasSubstr("Race: Human"));
+    EXPECT_THAT(description(), HasSubstr("Race:\u00a0Human"));
     EXPECT_EQ(buttonTitles(), Texts());
 }
 
@@ -122,7 +122,7 @@ TEST_F(ItemWindows, RecipeLinesCountTheOtherHalfOfTheRecipe) {
     inspect(kSwordRecipe, ItemContext::Warehouse);
     EXPECT_EQ(description(),
               "Makes River Steel Sword from\n  Peachwood Sword(1/1)\n  Wolf Fang(2/2)\n  Black Iron(0/3)\n"
-              "Price: 50 Copper\nShows how to make a River Steel Sword.");
+              "Price:\u00a050 Copper\nShows how to make a River Steel Sword.");
 }
 
 TEST_F(ItemWindows, RefusalsAreHintsAndSendNothing) {

@@ -5,6 +5,7 @@
 #include "model/actors/NewbieArraw.h"
 #include "model/user/CUserOwn.h"
 #include "ui/CPanelManager.h"
+#include "ui/WindowLayer.h"
 #include "ui/animation/BitmapAnimation.h"
 #include "util/LookUp.h"
 #include "util/Notes.h"
@@ -31,6 +32,32 @@ void showActiveAnimation(Node& button) {
     glow->setPosition(button.contentSize().center());
     glow->setCallback([](Node& finished) { finished.removeFromParent(); });
     glow->playEffect("spirit_active_ani", false);
+}
+
+/// Where an arrow is neither clipped by its target's list nor covered by the rest of its window.
+Node& arrowLayerFor(const Node& target) {
+    for (Node* ancestor = target.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (dynamic_cast<WindowLayer*>(ancestor)) return *ancestor;
+    }
+    return *target.parent();
+}
+
+/// Windows slide and lists scroll, so the arrow follows its target, and is seen only while that is.
+void pointAt(NewbieArraw& arrow, const Ref<Node>& target, Vec2 side) {
+    const auto tipIn = [target, side](const Node& layer) {
+        const Rect box = target->boundingBox();
+        const Vec2 tip = box.origin + box.size.at(side);
+        const Node* parent = target->parent();
+        return parent && parent != &layer ? layer.convertToNode(parent->convertToWorld(tip)) : tip;
+    };
+    Node& layer = arrowLayerFor(*target);
+    arrow.setVisible(true);
+    arrow.show(&layer, target, tipIn(layer));
+    if (&layer == target->parent()) return;
+    arrow.schedule("follow", 0, [&arrow, &layer, target, tipIn, tip = tipIn(layer)]() mutable {
+        arrow.setVisible(target->isShown() && !target->isClippedAt(target->worldBox().center()));
+        if (const Vec2 now = tipIn(layer); std::exchange(tip, now) != now) arrow.setOldPosition(now);
+    });
 }
 
 }  // namespace
@@ -157,12 +184,10 @@ bool NewbieManager::showUIArraw() {
     bringIntoView(registry_.at(id).type);
 
     const ArrowDirection direction{step.direction};
-    const Vec2 side = direction == ArrowDirection::Right ? anchor::right : anchor::left;
-    const Rect box = target->boundingBox();
     if (!guideArrow_) guideArrow_ = make<NewbieArraw>();
     guideArrow_->setString(step.text);
     guideArrow_->setDir(direction);
-    guideArrow_->show(target->parent(), target, box.origin + box.size.at(side));
+    pointAt(*guideArrow_, target, direction == ArrowDirection::Right ? anchor::right : anchor::left);
     return true;
 }
 
