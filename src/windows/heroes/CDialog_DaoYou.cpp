@@ -119,7 +119,7 @@ void CDialog_DaoYou::updateEquipment() {
 void CDialog_DaoYou::askToDismiss() {
     const CUserHero* hero = selectedHero();
     if (!hero) return;
-    confirmThen(tr("PLAYERHEROPANEL_DISMISS_TIPS", escapeMarkup(hero->getName_UTF8())),
+    confirmThen(*this, tr("PLAYERHEROPANEL_DISMISS_TIPS", escapeMarkup(hero->getName_UTF8())),
                 [heroId = hero->heroId] { dismiss(heroId); });
 }
 
