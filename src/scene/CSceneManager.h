@@ -31,6 +31,7 @@ public:
 
     /// Starts observing the application-wide notifications.
     void init();
+    void stopObserving() { scope_.stopObservingAll(); }
     /// Drops the heads-up panels, so that the next player starts afresh.
     void clear();
 

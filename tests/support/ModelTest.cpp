@@ -7,6 +7,7 @@
 #include "network/GameServerClient.h"
 #include "protocol/SceneMessages.h"
 #include "protocol/UserMessages.h"
+#include "scene/CSceneManager.h"
 #include "services/TextHintManager.h"
 #include "tests/support/Loopback.h"
 
@@ -19,6 +20,8 @@ ModelTest::ModelTest()
     // Made before any other timer, so that a hint cannot be pushed and shown within one frame, unseen by the test.
     TextHintManager::sharedManager();
     initialiseManagers();
+    // It would replace the test's scene, and take the chat lines before the test has seen them.
+    CSceneManager::getInstance().stopObserving();
     installLogoutSteps();
     GameServerClient::getInstance().initGameServerClient();
     logIn();
