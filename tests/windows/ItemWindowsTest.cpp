@@ -135,10 +135,9 @@ TEST_F(ItemWindows, RefusalsAreHintsAndSendNothing) {
         own(item);
         inspect(item);
         tap("mOperateBtn");
-        EXPECT_TRUE(sees(tr(key)) || hints() == Texts{tr(key)}) << key;
+        EXPECT_TRUE(waitUntil([this, hint = tr(key)] { return sees(hint); }, 1)) << key;
         EXPECT_EQ(tooltipIsOpen(), staysOpen) << key;
         EXPECT_EQ(dialogs().alertDialog(), nullptr);
-        advance(1);
     }
     EXPECT_TRUE(requests().empty());
 }
