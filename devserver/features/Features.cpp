@@ -16,6 +16,7 @@ void installFeatures(World& world) {
         installFriends,
         installGuilds,
         installChat,
+        installNotices,
         // The scene brings the main screen up, so it comes last.
         installScenes,
     };

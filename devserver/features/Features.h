@@ -18,6 +18,7 @@ void installActivities(World& world);
 void installFriends(World& world);
 void installGuilds(World& world);
 void installChat(World& world);
+void installNotices(World& world);
 void installScenes(World& world);
 
 void installFeatures(World& world);

@@ -6,6 +6,10 @@
 #include "windows/inventory/CDialog_Package.h"
 #include "windows/inventory/CDialog_Storage.h"
 #include "windows/quests/CDialog_Task.h"
+#include "windows/system/CDialog_About.h"
+#include "windows/system/CDialog_LevelDownload.h"
+#include "windows/system/CDialog_Notice.h"
+#include "windows/system/CDialog_SystemSet.h"
 
 namespace qiv {
 
@@ -41,6 +45,10 @@ void registerDialogs() {
         // Social
 
         // System
+        {DialogTypeId::SystemSet, &CDialog_SystemSet::createDialog},
+        {DialogTypeId::About, &CDialog_About::createDialog},
+        {DialogTypeId::Notice, &CDialog_Notice::createDialog},
+        {DialogTypeId::LevelDownload, &CDialog_LevelDownload::createDialog},
     };
     for (const auto& [type, factory] : factories) CDialogManager::getInstance().registerDialog(type, factory);
 }

@@ -4,6 +4,13 @@
 #include "scene/CSceneManager.h"
 #include "scene/MainScene.h"
 #include "scene/fight/FightScene.h"
+#include "scene/hud/ChatNavigationPanel.h"
+#include "scene/hud/FlowersGet_Panel.h"
+#include "scene/hud/MoveNoticePanel.h"
+#include "scene/hud/NavigationKey.h"
+#include "scene/hud/NavigationMenu.h"
+#include "scene/hud/NotifyPanel.h"
+#include "scene/hud/UserHeadPanel.h"
 #include "scene/login/CreateCharacterScene.h"
 #include "scene/login/LoginScene.h"
 #include "scene/login/LogoScene.h"
@@ -30,6 +37,13 @@ void registerScenes() {
     // Escorts
 
     // Heads-up panels
+    scenes.registerPanel<HudPanel::UserHead, UserHeadPanel>();
+    scenes.registerPanel<HudPanel::FunctionKeys, NavigationKey>();
+    scenes.registerPanel<HudPanel::NavMenu, NavigationMenu>();
+    scenes.registerPanel<HudPanel::ChatStrip, ChatNavigationPanel>();
+    scenes.registerPanel<HudPanel::Marquee, MoveNoticePanel>();
+    scenes.registerPanel<HudPanel::PopupNotify, NotifyPanel>();
+    scenes.registerPanel<HudPanel::Flowers, FlowersGet_Panel>();
 
     // Chat
 }

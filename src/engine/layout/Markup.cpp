@@ -32,7 +32,8 @@ std::optional<std::string> evaluate(std::string_view expression, const MarkupVar
 
     std::optional<int> value = toInteger(variable->second);
     while (value && at != std::string_view::npos) {
-        const std::size_t next = expression.find_first_of(kOperators, at + 1);
+        // An operand may begin with a minus.
+        const std::size_t next = expression.find_first_of(kOperators, at + 2);
         const auto operand = toInteger(expression.substr(at + 1, next - at - 1));
         if (!operand) return std::nullopt;
         const long long left = *value;
