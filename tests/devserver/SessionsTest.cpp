@@ -93,7 +93,7 @@ TEST_F(Sessions, PlayersOnOneMapSeeEachOtherComeWalkAndGo) {
     EXPECT_EQ(novice.last<ScenePlayerMovePush>().target, (CPoint{900, 600}));
 
     const auto harbour = veteran.ask<UserSceneInfoPush>(ScenePlayerClickRequest{1002});
-    EXPECT_EQ(std::pair(harbour.mapId, harbour.position), std::pair(2, CPoint{330, 570}));
+    EXPECT_EQ(std::pair(harbour.mapId, harbour.position), std::pair(2, CPoint{450, 570}));
     EXPECT_EQ(novice.last<ScenePlayerLeavePush>().userCode, code);
     novice.clear();
     veteran.send(ScenePlayerMoveRequest{{1, 1}});

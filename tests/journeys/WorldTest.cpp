@@ -52,7 +52,7 @@ TEST_F(World, ADoorLeadsToTheNextTownAndTheOneThereBack) {
     putOn(1, {2600, 600});
     game->tap("hotspot1002");
     ASSERT_TRUE(arrivesOn(2));
-    EXPECT_EQ(self().position(), Vec2(330, 198));
+    EXPECT_EQ(self().position(), Vec2(450, 198));
 
     game->wait(0.1f);
     game->tap("hotspot1003");
