@@ -223,7 +223,7 @@ TEST_F(InstanceWindow, OnlyATapOnAnOpenFloorEntersIt) {
     EXPECT_EQ(find("mSelectEntryBtn"), nullptr);
     player().instances().autoFighting = true;
     tap(card);
-    EXPECT_THAT(hints(), testing::Contains(tr("ERROR_INSTANCE_AUTOFIGHTING")));
+    EXPECT_TRUE(waitUntil([this] { return sees(tr("ERROR_INSTANCE_AUTOFIGHTING")); }, 2));
     EXPECT_THAT(requests(), IsEmpty());
 
     player().instances().autoFighting = false;
