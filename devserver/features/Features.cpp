@@ -8,6 +8,7 @@ void installFeatures(World& world) {
         installUsers,
         installHeroes,
         installItems,
+        installSeals,
         installSpirits,
         installTasks,
         installInstances,

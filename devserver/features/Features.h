@@ -10,6 +10,7 @@ class WebServer;
 void installUsers(World& world);
 void installHeroes(World& world);
 void installItems(World& world);
+void installSeals(World& world);
 void installSpirits(World& world);
 void installTasks(World& world);
 void installInstances(World& world);

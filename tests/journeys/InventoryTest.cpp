@@ -154,6 +154,21 @@ TEST_F(Inventory, AnAlertOutlivesTheTooltipThatAsked) {
     }
 }
 
+TEST_F(Inventory, ASealStrengthensTheSelectedHero) {
+    logIn();
+    open(DialogTypeId::Hero);
+    open(DialogTypeId::Package);
+    game->tap("tab1");
+    const int strength = player().getHero(17)->attribs[0];
+    turn(1);
+    inspect(300);
+    game->tap("mOperateBtn");
+    game->tap("mConfirmBtn");
+    EXPECT_TRUE(shows("ERROR_HERO_COMPLETE"));
+    EXPECT_EQ(player().getHero(17)->attribs[0], strength + 10);
+    EXPECT_EQ(stock().count(300), 2);
+}
+
 TEST_F(Inventory, DismissingAHeroReturnsToTheMainOne) {
     logIn();
     open(DialogTypeId::Hero);

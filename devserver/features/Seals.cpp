@@ -1,0 +1,39 @@
+#include "configs/ConfigCenter.h"
+#include "devserver/features/Features.h"
+#include "devserver/features/Heroes.h"
+#include "devserver/features/Items.h"
+#include "devserver/features/Users.h"
+
+namespace qiv::devserver {
+namespace {
+
+enum SealResult : std::uint8_t { kBroken, kRefused };
+
+/// Takes the seal from the player's stock, or else its price in spirit stones.
+bool tryBreak(Account& account, Hero& hero, const HeroSealRequest& request) {
+    Item* item = account.state<Inventory>().find(request.itemCode);
+    const ITEM_INFO* info = tables().item.getItem(item ? item->itemId : request.buyItemId);
+    const SEAL_INFO* seal = info && info->kind == ItemKind::Seal ? tables().seal.getSealInfo(info->level) : nullptr;
+    if (!seal) return false;
+    std::uint8_t& uses = hero.sealCounts.at(info->kindParam).at(info->level);
+    if (uses >= seal->maxUses) return false;
+    if (item ? !item->isStored() : !spend(account, kSpiritStones, seal->price)) return false;
+    if (item) consume(account, *item, 1);
+    ++uses;
+    return true;
+}
+
+void breakSeal(Account& account, const HeroSealRequest& request) {
+    Hero* hero = findHero(account, request.heroId);
+    if (!hero || !tryBreak(account, *hero, request)) return account.send(HeroSealReply{kRefused});
+    account.send(HeroSealReply{kBroken});
+    sendHero(account, *hero);
+}
+
+}  // namespace
+
+void installSeals(World& world) {
+    world.on(breakSeal);
+}
+
+}  // namespace qiv::devserver
