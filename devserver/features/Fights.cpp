@@ -7,7 +7,7 @@
 namespace qiv::devserver {
 namespace {
 
-enum Round : std::uint8_t { kSkillAttack = 1, kPlainAttack = 2, kCounterAttack = 3 };
+enum Round : std::uint8_t { kSkillRound = 1, kAttackRound = 2, kCounterRound = 3 };
 enum Effect : std::uint8_t {
     kHealthChange = 11,
     kMoraleChange = 13,
@@ -111,18 +111,18 @@ private:
         if (actor.skill && actor.morale >= kFullMorale) return useSkill(actor, foes);
 
         Combatant& target = *foes.front();
-        beginRound(kPlainAttack, actor, target, kNoSkill);
+        beginRound(kAttackRound, actor, target, kNoSkill);
         changeMorale(actor, kMoralePerBlow);
         strike(actor, target, actor.attribs[kAttack], kDefence, kNoSkill);
         if (target.isAlive() && target.counter.strikes(target.attribs[kCounter])) {
-            beginRound(kCounterAttack, target, actor, kNoSkill);
+            beginRound(kCounterRound, target, actor, kNoSkill);
             strike(target, actor, target.attribs[kAttack] / 2, kDefence, kNoSkill);
         }
     }
 
     void useSkill(Combatant& actor, std::span<Combatant* const> foes) {
         const SPELL_INFO& skill = *actor.skill;
-        beginRound(kSkillAttack, actor, *foes.front(), skill.id);
+        beginRound(kSkillRound, actor, *foes.front(), skill.id);
         changeMorale(actor, -actor.morale);
         const int power = actor.attribs[kSkillAttack] * (skill.allTargets ? 1 : 2);
         for (Combatant* foe : skill.allTargets ? foes : foes.first(1))

@@ -74,18 +74,26 @@ void FightScene::loadBackground() {
     backdrop->setScale(kBackdropScale);
 }
 
-void FightScene::lineUp() {
-    // The grid is laid out for one width of screen; its node is centred on any, and shrinks to fit a narrow one.
+/// The grid is laid out for one width of screen; its node is centred on any, and shrinks to fit a narrow one.
+Node* FightScene::addField() {
     auto* field = add<Node>();
     field->setContentSize(kFieldArea.size);
     field->place(anchor::center, {width() / 2, kFieldArea.center().y + kFieldLift});
     field->setScale(std::min(width() / field->width(), 1.0f));
+    return field;
+}
+
+void FightScene::lineUp() {
+    Node* field = addField();
+    Node* signs = addField();
+    signs->setZOrder(1);  // The numbers of the rearmost fighters rise into the player's head panel.
 
     record().initSceneHeros();
     for (int position = 0; position < CUserFight::kPositionCount; ++position) {
         const auto& fighter = fighters_[position] = SceneHero::createWithPos(position);
         fighter->setData(record().sceneHeros[position]);
         field->addChild(fighter, fighter->getPosX() * 3 + fighter->row());
+        signs->addChild(fighter->signs());
     }
 }
 

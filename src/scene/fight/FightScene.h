@@ -22,6 +22,7 @@ private:
     void onExit() override;
 
     void loadBackground();
+    Node* addField();
     void lineUp();
     /// False once the record has been taken over by a later fight, which gets a scene of its own.
     bool ownsRecord() const;

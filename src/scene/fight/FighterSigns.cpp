@@ -6,14 +6,10 @@ namespace qiv {
 namespace {
 
 // Heights above the foot point.
-constexpr float kMpBarHeight = 125;
-constexpr float kHpBarHeight = 133;
 constexpr float kTextHeight = 155;
 constexpr float kRisenHeight = 185;
 constexpr float kSkillNameHeight = 200;
 
-/// A longer name is set smaller, to keep clear of its neighbours'.
-constexpr float kNameWidth = 170;
 constexpr float kVanishedScale = 0.01f;
 
 /// In the order of FightBanner.
@@ -32,42 +28,28 @@ void popUp(Node& node, Ref<Action> leaving) {
 FighterSigns::FighterSigns() {
     frameCache().addSheet("UIRES/ccbResources/fight_ui.plist");
 
-    name_ = add<Label>("", Font("Verdana-Bold", 28));
-    name_->place(anchor::bottom, {0, kTextHeight});
-    name_->setOutline(colors::black, 1.5f);
-    name_->setMaxWidth(kNameWidth);
-    hpBar_ = addBar("fight_hp_fg.png", kHpBarHeight);
-    mpBar_ = addBar("fight_mp_fg.png", kMpBarHeight);
-
     // A parried blow shows a banner and a number together: one hangs from the line that the other rises from.
     for (std::size_t i = 0; i < banners_.size(); ++i) {
         banners_[i] = make<Sprite>(kBannerFrames[i]);
-        addAnnouncement(banners_[i], anchor::top, kTextHeight);
+        addSign(banners_[i], anchor::top, kTextHeight);
     }
     skillName_ = SpellNamePanel::createWithSpriteFrameName("fight_skillbg.png");
-    if (skillName_) addAnnouncement(skillName_, anchor::center, kSkillNameHeight);
+    if (skillName_) addSign(skillName_, anchor::center, kSkillNameHeight);
     hpLoss_ = addNumber("images/fonts/HP_number.plist");
     hpGain_ = addNumber("images/fonts/MP_number.plist");
     mpChange_ = addNumber("images/fonts/MP_number.plist");
 }
 
-Progress* FighterSigns::addBar(std::string_view fillFrame, float height) {
-    auto* bar = add<Progress>(fillFrame, "fight_hp_bg.png", false);
-    bar->place(anchor::bottom, {0, height});
-    return bar;
-}
-
 AtlasLabel* FighterSigns::addNumber(std::string_view font) {
     const auto label = make<AtlasLabel>("", font);
-    addAnnouncement(label, anchor::bottom, kTextHeight);
+    addSign(label, anchor::bottom, kTextHeight);
     return label;
 }
 
-void FighterSigns::addAnnouncement(const Ref<Node>& node, Vec2 anchor, float height) {
+void FighterSigns::addSign(const Ref<Node>& node, Vec2 anchor, float height) {
     node->place(anchor, {0, height});
     node->setOpacity(0);
     addChild(node);
-    announcements_.push_back(node);
 }
 
 void FighterSigns::showNumber(AtlasLabel& label, int delta) {
@@ -94,14 +76,8 @@ void FighterSigns::showSkillName(std::string_view name) {
     popUp(*skillName_, action::fadeOut(0.4f));
 }
 
-void FighterSigns::setStatusVisible(bool visible) {
-    name_->setVisible(visible);
-    hpBar_->setVisible(visible);
-    mpBar_->setVisible(visible);
-}
-
-void FighterSigns::clearAnnouncements() {
-    for (Node* node : announcements_) {
+void FighterSigns::clear() {
+    for (const Ref<Node>& node : children()) {
         node->stopAllActions();
         node->setOpacity(0);
     }

@@ -20,6 +20,13 @@ constexpr float kCellSize = 100;
 /// The last column of the field's left half.
 constexpr int kMiddleColumn = 3;
 
+// Heights above the foot point.
+constexpr float kMpBarHeight = 125;
+constexpr float kHpBarHeight = 133;
+constexpr float kNameHeight = 155;
+/// A longer name is set smaller, to keep clear of its neighbours'.
+constexpr float kNameWidth = 160;
+
 constexpr int kJumpSpeed = 1000;
 constexpr int kJumpHeight = 50;
 constexpr float kLandingGap = 46;
@@ -51,8 +58,24 @@ float rotationTowards(Vec2 direction) {
 
 SceneHero::SceneHero(int position) : position_(position) {
     addChild(shadow_, -1);
-    signs_->setZOrder(1);
+    name_ = status_->add<Label>("", Font("Verdana-Bold", 28));
+    name_->place(anchor::bottom, {0, kNameHeight});
+    name_->setOutline(colors::black, 1.5f);
+    name_->setMaxWidth(kNameWidth);
+    hpBar_ = addBar("fight_hp_fg.png", kHpBarHeight);
+    mpBar_ = addBar("fight_mp_fg.png", kMpBarHeight);
     resetPos();
+}
+
+Progress* SceneHero::addBar(std::string_view fillFrame, float height) {
+    auto* bar = status_->add<Progress>(fillFrame, "fight_hp_bg.png", false);
+    bar->place(anchor::bottom, {0, height});
+    return bar;
+}
+
+void SceneHero::setPosition(Vec2 position) {
+    OffsetSprite::setPosition(position);
+    signs_->setPosition(position);
 }
 
 void SceneHero::onEnter() {
@@ -71,11 +94,12 @@ void SceneHero::onExit() {
 
 void SceneHero::setData(const FightingUserHero& record) {
     initial_ = record;
+    signs_->setVisible(isPresent());
     if (!isPresent()) return setVisible(false);
 
     const HERO_INFO* hero = tables().hero.getHeroInfo(record.heroId);
     softAssert(hero != nullptr, "SceneHero::setData, hero id wrong!");
-    signs_->nameLabel().setText(hero && record.name.empty() ? hero->name : record.name);
+    name_->setText(hero && record.name.empty() ? hero->name : record.name);
     if (hero) {
         const std::string plain = formatText("images/hero/fight/%d", hero->modelId);
         const std::string sided = plain + '_' + sideLetter();
@@ -83,7 +107,7 @@ void SceneHero::setData(const FightingUserHero& record) {
     }
     shadow_->setPosition(foot());
     effectLayer_->setPosition(foot());
-    signs_->setPosition(foot());
+    status_->setPosition(foot());
     resetToInitState();
 }
 
@@ -127,27 +151,27 @@ void SceneHero::initHpMp() {
     hp_ = initial_.hp;
     maxHp_ = initial_.maxHp;
     mp_ = initial_.mp;
-    signs_->hpBar().setMaxValue(maxHp_);
-    signs_->hpBar().setValue(hp_);
-    signs_->mpBar().setMaxValue(initial_.maxMp);
-    signs_->mpBar().setValue(mp_);
+    hpBar_->setMaxValue(maxHp_);
+    hpBar_->setValue(hp_);
+    mpBar_->setMaxValue(initial_.maxMp);
+    mpBar_->setValue(mp_);
     setMaxMpEffect(mp_ >= initial_.maxMp);
 }
 
 void SceneHero::setHp(int delta, bool show) {
     hp_ = std::min(sumAtLeastZero(hp_, delta), std::max(maxHp_, 0));
-    signs_->hpBar().setValue(hp_);
+    hpBar_->setValue(hp_);
     if (show) signs_->showHPNumber(delta);
 }
 
 void SceneHero::setHpMax(int delta) {
     maxHp_ = sumAtLeastZero(maxHp_, delta);
-    signs_->hpBar().setMaxValue(maxHp_);
+    hpBar_->setMaxValue(maxHp_);
 }
 
 void SceneHero::setMp(int delta, bool show) {
     mp_ = sumAtLeastZero(mp_, delta);
-    signs_->mpBar().setValue(mp_);
+    mpBar_->setValue(mp_);
     setMaxMpEffect(mp_ >= initial_.maxMp);
     if (show) signs_->showMPNumber(delta);
 }
@@ -166,7 +190,7 @@ void SceneHero::setMaxMpEffect(bool on) {
 void SceneHero::setFigureVisible(bool visible) {
     body().setVisible(visible);
     shadow_->setVisible(visible);
-    signs_->setStatusVisible(visible);
+    status_->setVisible(visible);
 }
 
 void SceneHero::playAnimation(FigureAnimation kind, bool loop) {
@@ -394,7 +418,7 @@ void SceneHero::clearState() {
     clearSpellEffect();
     clearDelayAction();
     clearMotionAction();
-    signs_->clearAnnouncements();
+    signs_->clear();
 }
 
 void SceneHero::clearSpellEffect() {

@@ -7,6 +7,7 @@
 #include "scene/fight/FighterSigns.h"
 #include "scene/fight/Isometric.h"
 #include "ui/animation/SceneSpell.h"
+#include "ui/widgets/Progress.h"
 
 namespace qiv {
 
@@ -40,7 +41,9 @@ public:
     int row() const;
     int hp() const { return hp_; }
     int mp() const { return mp_; }
-    FighterSigns& signs() const { return *signs_; }
+    /// They follow the fighter, but are not its children: the scene puts them where no other fighter covers them.
+    const Ref<FighterSigns>& signs() const { return signs_; }
+    void setPosition(Vec2 position) override;
 
     // Motions. A callback that is still owed is called before the new one is stored.
     void jumpToFighter(const SceneHero& target, int skillId, MotionCallback onArrival);
@@ -74,6 +77,7 @@ private:
     GroundPoint home() const;
     GroundPoint landingBeside(const SceneHero& target) const;
 
+    Progress* addBar(std::string_view fillFrame, float height);
     void resetPos();
     void initHpMp();
     void setMaxMpEffect(bool on);
@@ -125,7 +129,11 @@ private:
 
     Ref<Sprite> shadow_ = makeShadow();
     Node* effectLayer_ = add<Node>();
-    FighterSigns* signs_ = add<FighterSigns>();
+    Node* status_ = add<Node>();  ///< Name and bars.
+    Label* name_;
+    Progress* hpBar_;
+    Progress* mpBar_;
+    Ref<FighterSigns> signs_ = make<FighterSigns>();
     Ref<SceneSpell> jumpEffect_;
     Ref<SceneSpell> projectile_;
     Ref<SceneSpell> fullEnergyEffect_;

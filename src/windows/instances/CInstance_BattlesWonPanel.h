@@ -16,7 +16,7 @@ public:
 
 private:
     struct HeroSlot {
-        Ref<Sprite> background;
+        Ref<Node> background;
         Ref<Sprite> head;
         Ref<Label> name;
         Ref<Label> expCaption;
