@@ -16,6 +16,7 @@ void installFeatures(World& world) {
         installActivities,
         installFriends,
         installGuilds,
+        installEscorts,
         installChat,
         installNotices,
         // The scene brings the main screen up, so it comes last.

@@ -18,6 +18,7 @@ void installAlchemy(World& world);
 void installActivities(World& world);
 void installFriends(World& world);
 void installGuilds(World& world);
+void installEscorts(World& world);
 void installChat(World& world);
 void installNotices(World& world);
 void installScenes(World& world);

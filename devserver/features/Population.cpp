@@ -1,5 +1,6 @@
 #include "configs/ConfigCenter.h"
 #include "devserver/features/Arena.h"
+#include "devserver/features/Escorts.h"
 #include "devserver/features/Features.h"
 #include "devserver/features/Friends.h"
 #include "devserver/features/Guilds.h"
@@ -163,6 +164,15 @@ void addVeteran(World& world, std::span<Account* const> bots) {
     giveCompany(veteran, bots);
 }
 
+/// A cart of every kind, spread along the road.
+void sendOutCarts(std::span<Account* const> bots) {
+    putOnRoad(*bots[0], {.kind = 1}, 80);
+    putOnRoad(*bots[2], {.kind = 2}, 62);
+    putOnRoad(*bots[3], {.kind = 3, .guard = bots[5], .timesRobbed = 1}, 30);
+    putOnRoad(*bots[4], {.kind = 5, .addedPower = 5, .guard = bots[7]}, 50);
+    putOnRoad(*bots[8], {.kind = 4}, 12);
+}
+
 void stroll(Account& bot, CPoint home) {
     World& world = bot.world;
     world.after(world.random(3, 9), [&world, &bot, home] {
@@ -177,6 +187,7 @@ void populate(World& world) {
     std::vector<Account*> bots;
     for (const BotProfile& profile : kBots) bots.push_back(&addBot(world, profile));
     addVeteran(world, bots);
+    sendOutCarts(bots);
 }
 
 void animateBots(World& world) {

@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
+#include "windows/escort/CBaiXian_Panel.h"
 #include "windows/heroes/CDialog_DaoYou.h"
 #include "windows/instances/CDialog_Instance.h"
 #include "windows/inventory/CDialog_Package.h"
@@ -39,6 +40,7 @@ void registerDialogs() {
         // Teams
 
         // Escort
+        {DialogTypeId::BaiXian, &CBaiXian_Panel::createDialog},
 
         // Guild
 

@@ -2,6 +2,8 @@
 #include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
 #include "windows/common/CItemInfoTooltipPanel.h"
+#include "windows/escort/CFriendList.h"
+#include "windows/escort/CYaBaoInfo_Panel.h"
 #include "windows/instances/CBoss_WarLostPanel.h"
 #include "windows/instances/CInstance_BattlesWonPanel.h"
 #include "windows/instances/CInstance_WarLostPanel.h"
@@ -41,6 +43,8 @@ void registerPanels() {
     // Teams
 
     // Escort
+    panels.registerPanel<PanelSlot::YaBaoInfo, CYaBaoInfo_Panel>(&CYaBaoInfo_Panel::setYaBaoInfo);
+    panels.registerPanel<PanelSlot::FriendList, CFriendList>();
 
     // Guild
 

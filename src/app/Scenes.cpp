@@ -3,6 +3,7 @@
 #include "app/Lifecycle.h"
 #include "scene/CSceneManager.h"
 #include "scene/MainScene.h"
+#include "scene/escort/EscortScene.h"
 #include "scene/fight/FightScene.h"
 #include "scene/hud/ChatNavigationPanel.h"
 #include "scene/hud/FlowersGet_Panel.h"
@@ -35,6 +36,7 @@ void registerScenes() {
     scenes.registerScene<FightScene>(SceneTypeId::Fight);
 
     // Escorts
+    scenes.registerScene<EscortScene>(SceneTypeId::Escort);
 
     // Heads-up panels
     scenes.registerPanel<HudPanel::UserHead, UserHeadPanel>();

@@ -6,9 +6,9 @@
 #include "model/actors/ScenePlayer.h"
 #include "model/user/CUserManager.h"
 #include "scene/CSceneManager.h"
+#include "scene/FightGains.h"
 #include "scene/map/ScrollBGLayer.h"
 #include "services/SoundManager.h"
-#include "services/TextHintManager.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "ui/widgets/Progress.h"
@@ -106,10 +106,7 @@ void MainScene::onEnter() {
 
 void MainScene::update() {
     openNextDailyWindow();
-    for (std::string& hint : std::exchange(player().fightHints, {})) {
-        TextHintManager::sharedManager().pushText(std::move(hint));
-    }
-    player().processDelaySelfLevelup();
+    announceFightGains();
     // Behind the download prompt the tip would be lost, so it waits for the next time.
     if (!CDialogManager::getInstance().checkDownload()) showTipAfterLostFight();
 }
