@@ -9,7 +9,7 @@
 namespace qiv::devserver {
 namespace {
 
-enum Result : std::uint8_t { kSaid = 0, kNotOnline = 1, kNoGuild = 2, kBlacklisted = 4, kChannelClosed = 5 };
+enum Result : std::uint8_t { kSaid = 0, kNotOnline = 1, kNoGuild = 2, kBlacklisted = 4, kNoListener = 5 };
 
 /// A private line is not echoed: the sender's client writes it down by itself.
 Result whisper(Account& speaker, std::int64_t targetCode, const ChatBroadcast& line) {
@@ -17,6 +17,7 @@ Result whisper(Account& speaker, std::int64_t targetCode, const ChatBroadcast& l
     if (!target || !target->isOnline()) return kNotOnline;
     if (target->state<Contacts>().hasBlacklisted(speaker.code)) return kBlacklisted;
     target->send(line);
+    speaker.world.state<Whispered>()(speaker, *target);
     return kSaid;
 }
 
@@ -35,12 +36,12 @@ Result relay(Account& speaker, const ChatSendMsgRequest& request) {
             return kSaid;
         case ChatChannelId::Guild:
             if (!guildOf(speaker)) return kNoGuild;
-            for (const auto& [code, member] : guildOf(speaker)->members) speaker.world.find(code)->send(line);
+            guildOf(speaker)->sendToMembers(speaker.world, line);
             return kSaid;
         case ChatChannelId::Private:
             return whisper(speaker, request.targetCode, line);
         default:
-            return kChannelClosed;
+            return kNoListener;
     }
 }
 

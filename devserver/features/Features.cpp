@@ -17,8 +17,10 @@ void installFeatures(World& world) {
         installFriends,
         installGuilds,
         installEscorts,
+        installArena,
         installChat,
         installNotices,
+        installBotTalk,
         // The scene brings the main screen up, so it comes last.
         installScenes,
     };

@@ -19,8 +19,10 @@ void installActivities(World& world);
 void installFriends(World& world);
 void installGuilds(World& world);
 void installEscorts(World& world);
+void installArena(World& world);
 void installChat(World& world);
 void installNotices(World& world);
+void installBotTalk(World& world);
 void installScenes(World& world);
 
 void installFeatures(World& world);
@@ -28,6 +30,8 @@ void installFeatures(World& world);
 /// Makes the bots and the account "veteran".
 void populate(World& world);
 void animateBots(World& world);
+/// Lets the bots greet those who log in, and talk among themselves.
+void startGossip(World& world);
 
 void addWebPages(WebServer& web, World& world, std::uint16_t gamePort);
 

@@ -8,6 +8,8 @@
 namespace qiv::devserver {
 namespace {
 
+constexpr std::size_t kMostContacts = 50;
+
 void sendContacts(Account& account) {
     FriendListPush list;
     for (const auto& [code, relation] : account.state<Contacts>().relations)
@@ -26,6 +28,29 @@ void announcePresence(Account& account) {
     }
 }
 
+/// Also moves a player from the one list to the other.
+void addContact(Account& account, const FriendAddRequest& request) {
+    enum Result : std::uint8_t { kAdded, kNoSuchPlayer, kAlreadyListed, kListFull };
+
+    Account* other = account.world.findByName(request.nickname);
+    if (!other || other == &account) return account.send(FriendAddReply{kNoSuchPlayer});
+
+    auto& relations = account.state<Contacts>().relations;
+    const Relation relation = request.asFriend ? Relation::Friend : Relation::Blacklisted;
+    const auto listed = relations.find(other->code);
+    if (listed != relations.end() && listed->second == relation) return account.send(FriendAddReply{kAlreadyListed});
+    if (listed == relations.end() && relations.size() >= kMostContacts) return account.send(FriendAddReply{kListFull});
+
+    relations[other->code] = relation;
+    account.send(FriendAddReply{kAdded, friendRecordOf(*other, relation)});
+    if (request.asFriend) other->send(FriendFollowBroadcast{.name = account.name});
+}
+
+/// This has no reply: the client has removed the entry already.
+void removeContact(Account& account, const FriendCancelRequest& request) {
+    account.state<Contacts>().relations.erase(request.userCode);
+}
+
 }  // namespace
 
 Protocol_FriendInfo friendRecordOf(Account& account, Relation relation) {
@@ -39,6 +64,8 @@ Protocol_FriendInfo friendRecordOf(Account& account, Relation relation) {
 }
 
 void installFriends(World& world) {
+    world.on(addContact);
+    world.on(removeContact);
     world.loggedIn.add(sendContacts);
     world.loggedIn.add(announcePresence);
     world.loggedOut.add(announcePresence);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "devserver/World.h"
 
 namespace qiv::devserver {
@@ -16,6 +18,12 @@ struct Guild {
     int level = 1;
     int exp = 0;
     std::map<std::int64_t, Member> members{};  ///< By user code.
+    std::set<std::int64_t> invited{};          ///< Those who have yet to answer.
+
+    template <class Message>
+    void sendToMembers(World& world, const Message& message) const {
+        for (const auto& [code, member] : members) world.find(code)->send(message);
+    }
 };
 
 struct Guilds {

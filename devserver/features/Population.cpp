@@ -194,6 +194,7 @@ void animateBots(World& world) {
     for (Account& account : world.accounts()) {
         if (account.isBot()) stroll(account, account.state<Whereabouts>().position);
     }
+    startGossip(world);
 }
 
 }  // namespace qiv::devserver

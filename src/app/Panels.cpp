@@ -9,6 +9,7 @@
 #include "windows/instances/CInstance_WarLostPanel.h"
 #include "windows/quests/CFullscreenDialogPanel.h"
 #include "windows/quests/CNPCDialogPanel.h"
+#include "windows/social/CFriendProperty_Panel.h"
 #include "windows/system/CHelpTip_Panel.h"
 #include "windows/system/COpenModuleTip_Panel.h"
 #include "windows/system/CWorldmapPanel.h"
@@ -49,6 +50,7 @@ void registerPanels() {
     // Guild
 
     // Social
+    panels.registerPanel<PanelSlot::FriendProperty, CFriendProperty_Panel>(&CFriendProperty_Panel::setFriendInfo);
 
     // Chat
 

@@ -15,6 +15,7 @@
 #include "scene/login/CreateCharacterScene.h"
 #include "scene/login/LoginScene.h"
 #include "scene/login/LogoScene.h"
+#include "windows/chat/CDialog_ChatChannel.h"
 
 namespace qiv {
 
@@ -48,6 +49,7 @@ void registerScenes() {
     scenes.registerPanel<HudPanel::Flowers, FlowersGet_Panel>();
 
     // Chat
+    scenes.registerPanel<HudPanel::ChatWindow, CDialog_ChatChannel>();
 }
 
 }  // namespace qiv

@@ -104,12 +104,14 @@ TEST_F(WebClient, QueriesAreWhatTheServerExpects) {
     manager.setModel({.ownUserCode = [] { return 0x00000002'FFFFFFFE; }});
     manager.requestArenaHistory();
     manager.requestHeroInfo(-0x1'00000000 + 7);
+    manager.requestHeroInfo(0x00000001'80000000);
     manager.requestUID("a&serverId=9 b");
     manager.requestToken("x=1&y=%2F");
     awaitWebAnswers();
     EXPECT_THAT(
         web.requests(),
         ElementsAre("GET /arenadb.php?high=-2&low=2&serverId=5", "GET /heroinfo.php?high=7&low=4294967295&serverId=5",
+                    "GET /heroinfo.php?high=-2147483648&low=1&serverId=5",
                     "POST /getuid.php sid=a%26serverId%3D9%20b&serverId=5", "GET /get_token.php?x=1&y=%2F"));
 }
 

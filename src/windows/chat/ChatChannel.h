@@ -1,0 +1,30 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/controls/ScrollView.h"
+#include "ui/richtext/HtmlParser.h"
+
+namespace qiv {
+
+/// One view of the chat window: its latest lines, which fill it from the top and then scroll.
+class ChatChannel {
+public:
+    static constexpr std::size_t kMostLines = 20;
+    /// The room of two rows of text. A line gets it whether it wraps or not.
+    static constexpr float kLineHeight = 52;
+    static constexpr float kMargin = 10;
+
+    Ref<Node> node;
+    Ref<ScrollView> scrollView;
+
+    /// Drops the oldest line if the view is full, and brings the new one into sight.
+    void addLine(std::string_view markup, HtmlButtonCallback onName);
+
+private:
+    void placeLines();
+
+    std::deque<Ref<HtmlParser>> lines_;  ///< Oldest first.
+};
+
+}  // namespace qiv
