@@ -9,7 +9,9 @@
 #include "model/user/CUserFriendManager.h"
 #include "model/user/CUserOwn.h"
 #include "tests/support/JourneyTest.h"
+#include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
+#include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
 #include "util/I18N.h"
 
