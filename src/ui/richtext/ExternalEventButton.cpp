@@ -32,9 +32,10 @@ void ExternalEventButton::setCallback(int type, std::int64_t id, std::string nam
 }
 
 bool ExternalEventButton::onTouchBegan(const Touch& touch) {
-    if (!hitTest(touch.location)) return false;
+    // A name that leads nowhere, as in the chat strip, leaves the touch to what lies under it.
+    if (!callback_ || !hitTest(touch.location)) return false;
     title_->setColor(colors::gray);
-    if (callback_) callback_(type_, id_, userName_, worldPosition());
+    callback_(type_, id_, userName_, worldPosition());
     return true;
 }
 
