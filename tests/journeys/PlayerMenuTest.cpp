@@ -3,10 +3,12 @@
 #include "devserver/features/Friends.h"
 #include "devserver/features/Guilds.h"
 #include "engine/controls/Button.h"
+#include "model/actors/ScenePlayer.h"
 #include "model/manager/FlowerManager.h"
 #include "model/manager/GuildManager.h"
 #include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFriendManager.h"
+#include "model/user/CUserManager.h"
 #include "model/user/CUserOwn.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CDialog.h"
@@ -82,6 +84,17 @@ TEST_F(PlayerMenu, EachModeOffersItsActionsEvenWhenRefilled) {
     EXPECT_TRUE(isOpen());
     game->tap(Vec2{body().center().x, body().minY() - 20});
     EXPECT_FALSE(isOpen());
+}
+
+TEST_F(PlayerMenu, AFigureOnTheMapCanBeWhisperedTo) {
+    logIn();
+    const CUser* willow = CUserManager::getInstance().findUser(bot("Willow").code);
+    ASSERT_TRUE(willow && willow->scenePlayer);
+    game->tap(willow->scenePlayer->worldPosition() + Vec2{0, 60});
+    game->tapText("Whisper");
+    ASSERT_TRUE(game->find("mChatNode1"));
+    game->fillIn("mInputNode", "hello\n");
+    EXPECT_TRUE(game->comesToSee("Well met"));
 }
 
 TEST_F(PlayerMenu, LockedFeaturesAreLeftOut) {
