@@ -36,7 +36,7 @@ protected:
     devserver::Account& bot(std::string_view name) { return *server().world().findByName(name); }
 
     void enterRoad() {
-        game->tapText("Escort");
+        game->tap("mNGKeyBtn12");
         game->waitForScene(SceneTypeId::Escort);
         game->wait(0.1f);
     }
@@ -78,7 +78,10 @@ TEST_F(Escort, FromMakingReadyOverARobberyToTheReward) {
     EXPECT_EQ(text("mTongBiNum"), "6000");
     EXPECT_EQ(buy("mFlushBtn"), tr("BAIXIAN_FLUSHBAOWU_TIP", 2));
     EXPECT_EQ(escort().refreshCount, 1);
-    ASSERT_LT(escort().escortType, 5) << "choose another seed";
+    int& drawn = account().state<Escorting>().next.kind;
+    EXPECT_EQ(escort().escortType, drawn);
+    drawn = 1;  // A lucky draw would leave nothing to buy.
+    receive(EscortRefreshReply{.escortType = 1});
     EXPECT_EQ(buy("mQingBaoBtn"), tr("BAIXIAN_DIRECT_MAX_TIPS", 100, "Phoenix Coach"));
     EXPECT_EQ(text("mItemName"), "Phoenix Coach");
     EXPECT_EQ(game->find<Sprite>("mItem4")->frame()->name, "baoche4.png");
