@@ -105,6 +105,8 @@ void CSceneManager::clear() {
 void CSceneManager::switchScene(SceneTypeId type) {
     switching_ = true;
     updateFindPathAni(false);
+    // The chat window would hide the new scene, a fight for example. It keeps its lines.
+    removeChatChannel();
     rescueWindows();
     director().replaceScene(LoadingScene::sceneWithTargetScene(type));
 }

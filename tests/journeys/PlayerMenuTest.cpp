@@ -167,10 +167,12 @@ TEST_F(PlayerMenu, WindowsAreOpenedOnTheTarget) {
                                              Pair(DialogTypeId::Flowers, 0)));
 }
 
-TEST_F(PlayerMenu, AChallengeBeginsAFight) {
+TEST_F(PlayerMenu, AChallengeBeginsAFightWithTheChatOutOfTheWay) {
     logIn();
+    game->tap("mChatBtn");
     choose("Willow", Mode::ArenaOpponent, "Challenge");
     game->waitForScene(SceneTypeId::Fight);
+    EXPECT_FALSE(game->find("mInputNode"));
 }
 
 TEST_F(PlayerMenu, StaysOpenWhenAChallengeNeedsTheResourcePack) {
