@@ -26,7 +26,10 @@ DevServer::DevServer(const Options& options)
     loadTables();
     installFeatures(world_);
     populate(world_);
-    if (options.livelyBots) animateBots(world_);
+    if (options.livelyBots) {
+        animateBots(world_);
+        greetPlayers(world_);
+    }
     addWebPages(web_, world_, gamePort());
     web_.start();
 }

@@ -32,6 +32,8 @@ void populate(World& world);
 void animateBots(World& world);
 /// Lets the bots greet those who log in, and talk among themselves.
 void startGossip(World& world);
+/// Welcomes whoever logs in, and after a while leaves the veteran a reward to claim.
+void greetPlayers(World& world);
 
 void addWebPages(WebServer& web, World& world, std::uint16_t gamePort);
 

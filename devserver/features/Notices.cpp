@@ -1,10 +1,16 @@
 #include "devserver/features/Notices.h"
 
+#include "devserver/features/Chat.h"
 #include "devserver/features/Features.h"
+#include "devserver/features/Users.h"
+#include "protocol/Broadcasts.h"
 #include "protocol/ChatMessages.h"
 
 namespace qiv::devserver {
 namespace {
+
+constexpr double kSecondsUntilReward = 45;
+constexpr int kGatheringPrestige = 120;
 
 struct UnclaimedRewards {
     struct Reward {
@@ -29,6 +35,16 @@ void remindOfRewards(Account& account) {
 void keepReward(Account& account, std::int64_t id, WireBytes notice, Payment pay) {
     account.sendBytes(notice);
     account.state<UnclaimedRewards>().byId[id] = {std::move(notice), std::move(pay)};
+}
+
+void greetPlayers(World& world) {
+    world.loggedIn.add([](Account& account) { tellPlayer(account, "Welcome, traveller, and safe roads!"); });
+
+    world.after(kSecondsUntilReward, [&world] {
+        offerReward(*world.findByLogin("veteran"),
+                    GuildRewardBroadcast{.time = World::now(), .amount = kGatheringPrestige},
+                    [](Account& veteran) { earn(veteran, kPrestige, kGatheringPrestige); });
+    });
 }
 
 void installNotices(World& world) {

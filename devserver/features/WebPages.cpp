@@ -22,7 +22,7 @@ constexpr const char* kJson = "application/json";
 constexpr const char* kBinary = "application/octet-stream";
 
 constexpr const char* kNotice =
-    "<font color=#ffd76a size=26>Welcome to Willow Creek</font><br>"
+    "<font size=26 color=#ffd76a>Welcome to Willow Creek</font><br><br>"
     "This is the development server. It keeps everything in memory, so each start is a fresh world.<br>"
     "The account veteran is a level-60 master with every feature open.<br>"
     "<font color=#8fe3b0>May your sword stay sharp and your tea stay warm.</font>";

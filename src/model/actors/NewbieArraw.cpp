@@ -1,7 +1,6 @@
 #include "model/actors/NewbieArraw.h"
 
 #include "engine/Action.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "util/I18N.h"
@@ -145,8 +144,6 @@ void NewbieTooltip::setOldPosition(Vec2 point) {
 
 void NewbieTooltip::show(Node& parent, Vec2 point) {
     removeFromParent();
-    const bool fitsAbove = parent.convertToWorld(point).y + height() <= director().visibleSize().height;
-    setDir(fitsAbove ? Direction::Above : Direction::Below);
     setOldPosition(point);
     parent.addChild(this);
 }

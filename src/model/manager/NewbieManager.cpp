@@ -1,6 +1,7 @@
 #include "model/manager/NewbieManager.h"
 
 #include "configs/ConfigCenter.h"
+#include "engine/Director.h"
 #include "engine/Singleton.h"
 #include "model/actors/NewbieArraw.h"
 #include "model/user/CUserOwn.h"
@@ -137,6 +138,8 @@ void NewbieManager::onSelfHeroData() {
 void NewbieManager::activate(UI_DATA& entry) {
     entry.active = true;
     post(note::NEWBIE_UID_CHANGE, entry.type);
+    // The new button may have pushed the bubble's aside.
+    placeBubble();
 }
 
 bool NewbieManager::unlock(const NEWBIE_INFO& row) {
@@ -224,7 +227,18 @@ void NewbieManager::showBubble(GuideUiId id, std::string_view text) {
     if (!bubble_) bubble_ = make<NewbieTooltip>();
     bubbleOwner_ = id;
     bubble_->setString(text);
-    bubble_->show(*target->parent(), target->boundingBox().center());
+    placeBubble();
+}
+
+void NewbieManager::placeBubble() {
+    const Node* target = placedNode(bubbleOwner_);
+    if (!bubble_ || !target) return;
+    // Under a key at the top of the screen, it leaves room for the key's caption.
+    constexpr float kCaptionHeight = 10;
+    const Rect box = target->boundingBox();
+    const bool fitsAbove = target->worldBox().center().y + bubble_->height() <= director().visibleSize().height;
+    bubble_->setDir(fitsAbove ? NewbieTooltip::Direction::Above : NewbieTooltip::Direction::Below);
+    bubble_->show(*target->parent(), fitsAbove ? box.center() : Vec2(box.center().x, box.minY() - kCaptionHeight));
 }
 
 void NewbieManager::closeBubble(GuideUiId id) {

@@ -82,6 +82,7 @@ private:
     void onCloseActiveIconTips(const NEWBIE_INFO& row, GuideUiType type);
     void beginGuide(const NEWBIE_INFO& row);
     bool showUIArraw();
+    void placeBubble();
 
     std::map<GuideUiId, UI_DATA> registry_;
     std::map<int, int> taskStates_;
