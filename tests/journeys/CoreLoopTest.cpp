@@ -1,0 +1,108 @@
+#include "devserver/features/Tasks.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "model/actors/NewbieArraw.h"
+#include "model/actors/ScenePlayer.h"
+#include "model/manager/NewbieManager.h"
+#include "model/user/CUserOwn.h"
+#include "tests/support/JourneyTest.h"
+#include "ui/CDialogManager.h"
+#include "ui/CPanelManager.h"
+
+namespace qiv::test {
+namespace {
+
+constexpr int kLastTutorialTask = 8;
+constexpr int kLastStoryTask = 14;
+constexpr float kLongestFight = 90;
+
+/// Plays as someone who knows nothing of the game, and taps only what the screen suggests.
+class CoreLoop : public JourneyTest {
+protected:
+    bool hasFinished(int taskId) { return account().state<devserver::TaskLog>().finished.contains(taskId); }
+
+    void playUntil(const std::function<bool()>& done) {
+        for (int taps = 0; taps < 100; ++taps) {
+            ASSERT_TRUE(game->waitUntil(std::bind_front(&CoreLoop::isWaitingForPlayer, this), kLongestFight));
+            game->wait(0.5f);
+            if (!isWaitingForPlayer()) continue;
+            expectArrowsOnScreen();
+            if (done()) return;
+            const Node* target = suggestion();
+            ASSERT_NE(target, nullptr) << "stuck at " << testing::PrintToString(game->texts());
+            game->tap(*target);
+        }
+        FAIL() << "going round in circles at " << testing::PrintToString(game->texts());
+    }
+
+    /// The captions of the guide's arrows that were followed.
+    std::vector<std::string> guide;
+
+private:
+    bool isWaitingForPlayer() const {
+        if (game->scene() == SceneTypeId::Fight) return game->find("mLeave") != nullptr;
+        return game->scene() == SceneTypeId::Main && !player().scenePlayer->isMoving();
+    }
+
+    void expectArrowsOnScreen() const {
+        for (const NewbieArraw* arrow : game->findAll<NewbieArraw>()) {
+            const Size shown = arrow->worldBox().intersection({{}, director().visibleSize()}).size;
+            EXPECT_NEAR(shown.width + shown.height, arrow->width() + arrow->height(), 1) << "after " << guide.size();
+        }
+    }
+
+    const Node* suggestion() {
+        if (CPanelManager::getInstance().isOpen(PanelSlot::OpenModuleTip)) return game->find("mBtnClose");
+        if (NewbieManager::sharedManager().currentStep()) return followGuide();
+        for (const char* name : {"mLeave", "mMessage", "mUseBtn", "mNPCTask0"}) {
+            if (const Node* node = game->find(name)) return node;
+        }
+        const Node* mark = game->find("trackingMark");
+        if (!mark) return game->find("tracked0");
+        // The way to a floor that is still locked leads through the last open one.
+        const bool locked = !mark->parent()->findByName("mFuBenName")->isVisible();
+        return locked ? game->find("mFuBenName") : mark;
+    }
+
+    /// What the guide's ring lies around. The tip for a new item has a ring of its own.
+    const Node* followGuide() {
+        guide.push_back(NewbieManager::sharedManager().currentStep()->text);
+        EXPECT_TRUE(game->sees(guide.back())) << guide.back();
+        for (const NineSlice* ring : game->findAll<NineSlice>()) {
+            const bool isRing = ring->frame() && ring->frame()->name == "task_track_circle.png";
+            if (isRing && !ring->parent()->hasName("mUseBtn")) return ring->parent();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CoreLoop, ANewcomerIsLedThroughTheWholeTutorial) {
+    logIn("Lin");
+    const NewbieManager& tutorial = NewbieManager::sharedManager();
+    EXPECT_FALSE(tutorial.isUIOpen(GuideUiId::Bag));
+
+    ASSERT_NO_FATAL_FAILURE(playUntil([this] { return game->scene() == SceneTypeId::Fight; }));
+    EXPECT_TRUE(CPanelManager::getInstance().isOpen(PanelSlot::InstanceBattlesWon));
+
+    ASSERT_NO_FATAL_FAILURE(playUntil([this] { return hasFinished(kLastTutorialTask) && !game->find("mBtnClose"); }));
+    EXPECT_THAT(guide, testing::ElementsAre("Your bag", "The sword", "Equip it", "Close", "Close",  //
+                                            "Your hero", "Close",                                   //
+                                            "Your bag", "The bundle", "Open it", "Confirm", "Close"));
+    EXPECT_NE(player().getMainHero()->getEquipment(0), 0);
+    EXPECT_EQ(player().level, 8);
+    EXPECT_EQ(player().mapId, 2);
+    for (const GuideUiId id : {GuideUiId::Bag, GuideUiId::Hero, GuideUiId::Escort}) EXPECT_TRUE(tutorial.isUIOpen(id));
+    EXPECT_THAT(CDialogManager::getInstance().openDialogs(), testing::IsEmpty());
+    EXPECT_THAT(game->findAll<NewbieArraw>(), testing::IsEmpty());
+}
+
+TEST_F(CoreLoop, TheStoryCanBePlayedToItsEndAmongOtherPlayers) {
+    logIn("Lin", {.screen = {1280, 720}, .heroId = 6, .livelyBots = true});
+    for (int task = 1; task <= kLastStoryTask; ++task) {
+        ASSERT_NO_FATAL_FAILURE(playUntil([&] { return hasFinished(task); })) << "in task " << task;
+    }
+    EXPECT_TRUE(NewbieManager::sharedManager().isUIOpen(GuideUiId::Recruit)) << "which the next task needs";
+}
+
+}  // namespace
+}  // namespace qiv::test
