@@ -15,29 +15,8 @@ constexpr float kLeftMargin = 14;
 constexpr float kOpenTopMargin = 8;
 constexpr Vec2 kGap{18, 15};
 
-Ref<CDialog_Instance_Panel> loadCell(std::string name) {
-    const auto cell = CDialog_Instance_Panel_Loader::load("UIRES/Instance_Panel.ccbi");
-    if (cell) cell->setName(std::move(name));
-    return cell;
-}
-
 bool isOpen(const INSTANCEFLOOR_INFO& row) {
     return row.floor < player().instances().openFloorCount;
-}
-
-Ref<Node> makeFloorCell(const INSTANCEFLOOR_INFO& row) {
-    const auto cell = loadCell(formatText("floor%d", row.floor));
-    if (!cell) return nullptr;
-    isOpen(row) ? cell->updateInstancePanel(row.instanceId, row.floor) : cell->updateCLoseInstancePanel();
-    cell->markIfTracked(row.instanceId, row.floor);
-    return cell;
-}
-
-Ref<Node> makeRatingCell(const INSTANCE_INFO& instance) {
-    const CUserInstance& state = player().instances();
-    const auto cell = loadCell("rating");
-    if (cell) cell->updateRateInstancePanel(instance.id, state.instanceStars, instance.name, state.ratingRewardFlag);
-    return cell;
 }
 
 }  // namespace
@@ -72,14 +51,42 @@ void CDialog_Instance::updateFloorList() {
     if (!instance || floors.empty()) return;
 
     mTitle->setText(instance->name);
-    std::vector<Ref<Node>> cells;
-    for (const INSTANCEFLOOR_INFO& row : floors) cells.push_back(makeFloorCell(row));
-    if (state.instanceStars != 0) cells.push_back(makeRatingCell(*instance));
-    std::erase(cells, nullptr);
-    if (!cells.empty()) arrange(cells, isOpen(floors.front()) ? kOpenTopMargin : kGap.y);
+    for (const INSTANCEFLOOR_INFO& row : floors) isOpen(row) ? addOpenFuBenPanel(row) : addCloseFuBenPanel(row);
+    if (state.instanceStars != 0) addPingJiaBenPanel(*instance);
+    arrange(isOpen(floors.front()) ? kOpenTopMargin : kGap.y);
 }
 
-void CDialog_Instance::arrange(const std::vector<Ref<Node>>& cells, float topMargin) {
+void CDialog_Instance::addOpenFuBenPanel(const INSTANCEFLOOR_INFO& row) {
+    if (CDialog_Instance_Panel* cell = addFloorCell(row)) cell->updateInstancePanel(row.instanceId, row.floor);
+}
+
+void CDialog_Instance::addCloseFuBenPanel(const INSTANCEFLOOR_INFO& row) {
+    if (CDialog_Instance_Panel* cell = addFloorCell(row)) cell->updateCLoseInstancePanel();
+}
+
+void CDialog_Instance::addPingJiaBenPanel(const INSTANCE_INFO& instance) {
+    const CUserInstance& state = player().instances();
+    CDialog_Instance_Panel* cell = addCell("rating");
+    if (cell) cell->updateRateInstancePanel(instance.id, state.instanceStars, instance.name, state.ratingRewardFlag);
+}
+
+CDialog_Instance_Panel* CDialog_Instance::addFloorCell(const INSTANCEFLOOR_INFO& row) {
+    CDialog_Instance_Panel* cell = addCell(formatText("floor%d", row.floor));
+    if (cell) cell->markIfTracked(row.instanceId, row.floor);
+    return cell;
+}
+
+CDialog_Instance_Panel* CDialog_Instance::addCell(std::string name) {
+    const auto cell = CDialog_Instance_Panel_Loader::load("UIRES/Instance_Panel.ccbi");
+    if (!cell) return nullptr;
+    cell->setName(std::move(name));
+    mFuBenList->addContent(cell);
+    return cell;
+}
+
+void CDialog_Instance::arrange(float topMargin) {
+    const std::vector<Ref<Node>>& cells = mFuBenList->container().children();
+    if (cells.empty()) return;
     const Size size = cells.front()->contentSize();
     const Vec2 pitch = Vec2(size.width, size.height) + kGap;
     const float height = pitch.y * static_cast<float>((cells.size() + kColumns - 1) / kColumns);
@@ -87,7 +94,6 @@ void CDialog_Instance::arrange(const std::vector<Ref<Node>>& cells, float topMar
     for (std::size_t index = 0; index < cells.size(); ++index) {
         const Vec2 slot(index % kColumns, index / kColumns);
         cells[index]->place(anchor::bottomLeft, first + Vec2(slot.x * pitch.x, -slot.y * pitch.y));
-        mFuBenList->addContent(cells[index]);
     }
     mFuBenList->setContainerSize({mFuBenList->containerSize().width, height});
     mFuBenList->scrollToTop();
