@@ -87,7 +87,8 @@ TEST_F(System, TheHostSwitchesTheAccountOnceTheLoginSceneIsOnItsWay) {
 
 TEST_F(System, TheNoticeBoardShowsTheWebServersPageFromItsTop) {
     logIn();
-    game->tap("mNGKeyBtn8");
+    // The key's caption, below its picture, is part of it.
+    game->tap(game->find("mNGKeyBtn8")->convertToWorld({34, -6}));
     EXPECT_TRUE(game->comesToSee("Welcome to Willow Creek"));
     EXPECT_FALSE(game->find("mLoadEffect"));
 

@@ -22,6 +22,14 @@ std::vector<Ref<ScrollView>> scrollViewsAround(const Node& node) {
     return views;
 }
 
+/// A caption that hangs outside a button belongs to it.
+bool covers(const Button& button, Vec2 point) {
+    const auto isHitCaption = [point](const Ref<Node>& child) {
+        return dynamic_cast<const Label*>(child.get()) && child->isVisible() && child->hitTest(point);
+    };
+    return button.hitTest(point) || std::ranges::any_of(button.children(), isHitCaption);
+}
+
 }  // namespace
 
 Button::Button() {
@@ -97,7 +105,7 @@ void Button::setColor(Color color) {
 
 // A button swallows its touch, so it passes it on to the lists around it: a drag may begin anywhere in a list.
 bool Button::onTouchBegan(const Touch& touch) {
-    if (!enabled_ || !hitTest(touch.location)) return false;
+    if (!enabled_ || !covers(*this, touch.location)) return false;
     for (const auto& view : scrollViewsAround(*this)) view->onTouchBegan(touch);
     touched_ = true;
     setHighlighted(true);
@@ -135,7 +143,7 @@ float Button::titleMargin() const {
 }
 
 bool Button::holds(const Touch& touch) const {
-    return hitTest(touch.location) && std::ranges::none_of(scrollViewsAround(*this), &ScrollView::hasScrolled);
+    return covers(*this, touch.location) && std::ranges::none_of(scrollViewsAround(*this), &ScrollView::hasScrolled);
 }
 
 void Button::tellScrollViews(void (Node::*event)(const Touch&), const Touch& touch) {
