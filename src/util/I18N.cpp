@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <span>
 
 #include "engine/Files.h"
@@ -36,6 +37,13 @@ const char* pickColor(std::span<const char* const> colors, int index) {
 
 std::string coloredName(const char* color, std::string_view name) {
     return formatText("<font color=%s>%s</font>", color, escapeMarkup(name));
+}
+
+/// Tells an entry that is empty from one that the list lacks.
+std::optional<std::string> findListEntry(std::string_view key, int index) {
+    const std::vector<std::string> entries = StringUtil::split(I18N::getStringForKey(key), "|");
+    if (index < 0 || index >= std::ssize(entries)) return std::nullopt;
+    return entries[static_cast<std::size_t>(index)];
 }
 
 std::string convert(std::string_view text, const char* from, const char* to) {
@@ -80,21 +88,20 @@ const std::string& I18N::getStringForKey(std::string_view key) {
 }
 
 std::string I18N::getListEntry(std::string_view key, int index) {
-    const std::vector<std::string> entries = StringUtil::split(getStringForKey(key), "|");
-    return index >= 0 && index < std::ssize(entries) ? entries[static_cast<std::size_t>(index)] : std::string();
+    return findListEntry(key, index).value_or("");
 }
 
 std::string I18N::getGroupShortName(int group) {
     if (group == 0) return {};
-    const std::string name = getListEntry("GROUP_SHORT_NAME_ENUM", group);
-    return name.empty() ? name : tr("STRING_LEFTBRACKET") + name + tr("STRING_RIGHTBRACKET");
+    const auto name = findListEntry("GROUP_SHORT_NAME_ENUM", group);
+    return name ? tr("STRING_LEFTBRACKET") + *name + tr("STRING_RIGHTBRACKET") : std::string();
 }
 
 std::string I18N::getQianghuaName(int level) {
     constexpr int kLevelsPerGrade = 10;
     if (level <= 0) return getListEntry("QIANGHU_NAME", 0);
-    const std::string grade = getListEntry("QIANGHU_NAME", (level - 1) / kLevelsPerGrade + 1);
-    return grade.empty() ? grade : grade + tr("QIANGHUA_LEVELCOUNT", level);
+    const auto grade = findListEntry("QIANGHU_NAME", (level - 1) / kLevelsPerGrade + 1);
+    return grade ? *grade + tr("QIANGHUA_LEVELCOUNT", level) : std::string();
 }
 
 std::string I18N::AnsiToUtf8(std::string_view text) {

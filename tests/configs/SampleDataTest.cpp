@@ -39,16 +39,18 @@ void expectWalkable(int mapId, Vec2 point) {
     EXPECT_TRUE(left <= x && x <= right && top <= y && y <= bottom) << x << ' ' << y << " on map " << mapId;
 }
 
+/// The first capital P or T gives way to a name, here "@", even at the start of a word.
+void expectWholeWords(const std::string& sentence) {
+    for (std::size_t at = sentence.find('@'); at != std::string::npos; at = sentence.find('@', at + 1))
+        EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(sentence[at + 1]))) << sentence;
+}
+
 void expectTalk(const std::vector<TASK_TALK>& lines) {
     EXPECT_EQ(lines.size() % 2, 0U);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TASK_TALK& line = lines[i];
         EXPECT_TRUE(i % 2 == 0 ? tables().npc.getNPCInfo(line.speakerId) != nullptr : line.speakerId == 0) << line.text;
-        // The first capital P becomes the player's name, even in the middle of a word.
-        const std::string spoken = line.getTalkContent("@") + ' ';
-        if (const auto name = spoken.find('@'); name != std::string::npos) {
-            EXPECT_FALSE(std::isalpha(spoken[name + 1])) << spoken;
-        }
+        expectWholeWords(line.getTalkContent("@"));
     }
 }
 
@@ -73,6 +75,51 @@ protected:
         ConfigCenter::sharedConfigCenter().init();
     }
 };
+
+// A comma in a text would shift the columns after it, and a short title row would be dropped with its section.
+TEST_F(SampleData, EveryLineHasItsTablesColumns) {
+    for (const ConfigTable* table : ConfigCenter::sharedConfigCenter().all()) {
+        if (table->format().file.empty()) continue;
+        SCOPED_TRACE(table->format().file);
+        const std::vector<std::string> lines = StringUtil::lines(files().read(table->format().file).value());
+        const std::size_t columns = StringUtil::split(lines.at(0), ",").size();
+        EXPECT_GE(columns, table->format().leastFields);
+        for (const std::string& line : lines) EXPECT_EQ(StringUtil::split(line, ",").size(), columns) << line;
+    }
+}
+
+TEST_F(SampleData, RowsThatWindowsAskForByNumberExist) {
+    for (const int kind : {0, 1, 2}) {
+        EXPECT_TRUE(tables().flower.getFlowerInfo(kind));
+        EXPECT_TRUE(tables().guild.getGuildPunchInfo(kind));
+        for (int level = 0; level <= 6; ++level) EXPECT_TRUE(tables().item.getSealItem(kind, level));
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(tables().practice.getPracticeInfo(i));
+        EXPECT_TRUE(tables().yuanying.getTien(i));
+        EXPECT_TRUE(tables().escort.getEscortInfo(i + 1));
+        EXPECT_TRUE(tables().alchemy.getDrugInfo(1, i) && tables().alchemy.getDrugInfo(2, i));
+    }
+    for (int slot = 0; slot < 8; ++slot) EXPECT_GT(tables().yuanying.getSlotLimitLevel(slot), 0);
+    for (const auto& spirit : tables().spirit.rows() | values)
+        EXPECT_GT(tables().yuanying.getSpiritExp(spirit.quality, 0), 0) << spirit.name;
+    for (const int day : {2, 4, 7}) EXPECT_TRUE(tables().login.getLoginInfo(day));
+    EXPECT_TRUE(tables().vip.getVIP(12));
+    EXPECT_GT(tables().alchemy.getStoveInfo(1)->upgradePrice, 0) << "a row holds the price of leaving its level";
+    EXPECT_GT(tables().escort.settings().changePrice, 0) << "the first key row is taken for a title";
+}
+
+TEST_F(SampleData, EmotesNameBothPlayersAndActivitiesRun) {
+    for (const std::string& code : tables().emote.rows() | std::views::keys) {
+        const std::string sentence = tables().emote.getEmoteString(code, "@", "@");
+        EXPECT_EQ(std::ranges::count(sentence, '@'), 2) << sentence;
+        expectWholeWords(sentence);
+        expectWholeWords(tables().emote.getEmoteString(code, "@"));
+    }
+    for (const auto& group : tables().activity.rows() | values)
+        for (const auto& activity : group.activities)
+            EXPECT_EQ(activity.getTimeState(localMidnight("2037-1-1")), "") << activity.condition;
+}
 
 TEST_F(SampleData, HeroesAndMonstersAreComplete) {
     for (const auto& [id, hero] : tables().hero.rows()) {
@@ -159,6 +206,7 @@ TEST_F(SampleData, TasksNameWhatExistsAndCoverEveryKindOfTarget) {
         SCOPED_TRACE(task.name);
         kinds.insert(task.targetKind);
         EXPECT_TRUE(task.previousTask == 0 || tables().task.getTask(task.previousTask));
+        for (const int npc : {task.acceptNpc, task.finishNpc}) EXPECT_TRUE(tables().npc.getNPCInfo(npc));
         for (const auto& reward : task.rewardItems) expectItem(reward.id);
         expectTalk(task.acceptTalks);
         expectTalk(task.finishTalks);
@@ -227,6 +275,7 @@ TEST_F(SampleData, EveryFigureAndEffectIsDrawn) {
         ASSERT_TRUE(sound) << spell.hitEffect;
         expectFile("sound/{}.mp3", *sound);
     }
+    for (const std::string& sound : tables().sound.rows() | values) expectFile("sound/{}.mp3", sound);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(BroadcastTest, EachKindIsWordedWithItsValuesAndDoesNothingWhenCut) {
         {encode(InstanceBroadcast{.name = "Lin", .instanceId = 2, .floor = 2}), "Lin.*Drowned Shrine, Jade Altar"},
         {encode(ArenaBroadcast{.loserName = "A", .winnerName = "B"}), "^B has beaten A.*champion"},
         {encode(FlowerBroadcast{.toMe = true, .senderName = "Lin", .text = "hi", .flowerType = 1}),
-         "4 flower 4\\|Lin\\|1\\|hi. Lin sent You a Peach Sprig,.+may"},
+         "4 flower 4\\|Lin\\|1\\|hi. Lin sent You a Lotus Bouquet,.+may"},
         {encode(RankRewardBroadcast{.id = 8, .rankKind = 2, .rank = 3, .reward = sword[0]}),
          "1\\|8.*Power.* 3.*Peachwood"},
         {encode(MarryBroadcast{.kind = Marry::Proposal, .name = "Lin"}), "4 marry_request 8\\|Lin"},

@@ -41,12 +41,12 @@ TEST(I18N, ReportsAMissingKey) {
 TEST(I18N, IndexesLists) {
     loadLabels(
         "MONEY_NAME_ENUM=a||c\nGROUP_SHORT_NAME_ENUM=none|Sun\nSTRING_LEFTBRACKET=(\nSTRING_RIGHTBRACKET=)\n"
-        "QIANGHU_NAME=zero|one|two\nQIANGHUA_LEVELCOUNT=+%d");
+        "QIANGHU_NAME=zero|one|two|\nQIANGHUA_LEVELCOUNT=+%d");
     EXPECT_EQ(I18N::getMoneyName(2), "c");
     for (const int index : {-1, 1, 3}) EXPECT_EQ(I18N::getMoneyName(index), "");
     EXPECT_EQ(I18N::getGroupShortName(1), "(Sun)");
     for (const int group : {0, 2}) EXPECT_EQ(I18N::getGroupShortName(group), "");
-    for (const auto& [level, name] : {std::pair{0, "zero"}, {10, "one+10"}, {11, "two+11"}, {21, ""}}) {
+    for (const auto& [level, name] : {std::pair{0, "zero"}, {10, "one+10"}, {11, "two+11"}, {21, "+21"}, {31, ""}}) {
         EXPECT_EQ(I18N::getQianghuaName(level), name);
     }
 }
