@@ -1,6 +1,8 @@
 #include "netframework/CRotativeBuffer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace PzNetworkFramework {
 namespace {
@@ -18,6 +20,8 @@ std::size_t ringLength(CRotativeBuffer::LBufferLevel level) {
             return 20480;
     }
 }
+
+using AddressBytes = std::array<std::uint8_t, CRotativeBuffer::kAddressSize>;
 
 }  // namespace
 
@@ -66,6 +70,21 @@ std::optional<MessageView> CRotativeBuffer::getMessage() {
 void CRotativeBuffer::delMessage(std::size_t length) {
     headRecv_ = (headRecv_ + length) % length_;
     remainRecvLen_ += length;
+}
+
+CRotativeBuffer::Result CRotativeBuffer::addRecvBuffer(const CInetAddress& sender) {
+    if (isOverflowRecvBuffer(kAddressSize)) return Result::NoRoom;
+    std::ranges::copy(std::bit_cast<AddressBytes>(sender.getSocketAddress()), getTailRecvPtr().begin());
+    return forwardTailRecvPtr(kAddressSize);
+}
+
+std::optional<MessageView> CRotativeBuffer::getMessage(CInetAddress& sender) {
+    const auto message = getMessage();
+    if (!message) return std::nullopt;
+    AddressBytes address{};
+    std::ranges::copy(contiguous((headRecv_ + message->size()) % length_, kAddressSize), address.begin());
+    sender.setSocketAddress(std::bit_cast<sockaddr_in>(address));
+    return message;
 }
 
 CRotativeBuffer::Result CRotativeBuffer::addSendBuffer(std::span<const std::uint8_t> data) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "netframework/CInetAddress.h"
 #include "netframework/MessageHeader.h"
 
 namespace PzNetworkFramework {
@@ -22,6 +23,9 @@ public:
 
     /// The most that one read or write moves.
     static constexpr std::size_t kSpareLength = MessageHeader::kMaxMessageSize;
+
+    /// What the sender's address takes behind a datagram.
+    static constexpr std::size_t kAddressSize = sizeof(sockaddr_in);
 
     explicit CRotativeBuffer(LBufferLevel level = LBufferLevel::Normal) { setBufferLength(level); }
 
@@ -47,6 +51,11 @@ public:
     /// The oldest cut message, in place; it stays valid until `delMessage`.
     std::optional<MessageView> getMessage();
     void delMessage(std::size_t length);
+
+    /// For datagrams: stores the sender behind the message just received. Cutting such a message, and giving it
+    /// back, then take `kAddressSize` bytes more than its length.
+    Result addRecvBuffer(const CInetAddress& sender);
+    std::optional<MessageView> getMessage(CInetAddress& sender);
 
     Result addSendBuffer(std::span<const std::uint8_t> data);
     /// The bytes to write next; empty when none wait.

@@ -36,7 +36,8 @@ ETcpServiceResult CTcpService::startService(const std::string& host, std::uint16
     ETcpServiceResult result = createService();
     if (result == Done) result = connectAndRun(host, port);
     running_ = result == Done;
-    if (!running_) destroyService();
+    // Without closing the channel, which would announce the end of a connection that the caller never had.
+    if (!running_) releaseService();
     return result;
 }
 
@@ -87,9 +88,15 @@ ETcpServiceResult CTcpService::stopService() {
 }
 
 void CTcpService::destroyService() {
+    const auto channel = channel_;
+    releaseService();
+    if (channel) channel->doClose(CChannel::kCloseNormal);
+}
+
+void CTcpService::releaseService() {
     thread_.reset();
     dispatchService_.reset();
-    if (const auto channel = std::exchange(channel_, nullptr)) channel->doClose(CChannel::kCloseNormal);
+    channel_.reset();
 }
 
 void CTcpService::drainDispatchQueue() {

@@ -32,7 +32,7 @@ class CTcpService {
 public:
     virtual ~CTcpService();
 
-    /// Blocks while it connects. A start that fails leaves nothing behind.
+    /// Blocks while it connects. A start that fails leaves nothing behind and reports no close.
     ETcpServiceResult startService(const std::string& host, std::uint16_t port);
     /// Closes the channel with `kCloseNormal`. A handler may call it.
     ETcpServiceResult stopService();
@@ -71,6 +71,7 @@ private:
     ETcpServiceResult connectAndRun(const std::string& host, std::uint16_t port);
     ETcpServiceResult socketFailure(ETcpServiceResult result);
     void destroyService();
+    void releaseService();
 
     // Shared with a drain in progress, so that a handler can stop the service that is calling it.
     std::shared_ptr<CDispatchService> dispatchService_;

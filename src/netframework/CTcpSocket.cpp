@@ -29,6 +29,10 @@ SocketResult CTcpSocket::bind(const std::string& host, std::uint16_t port) {
     return socket_ ? socket_->bind(host, port) : NoSocket;
 }
 
+SocketResult CTcpSocket::bind(const CInetAddress& address) {
+    return socket_ ? socket_->bind(address) : NoSocket;
+}
+
 Transfer CTcpSocket::send(std::span<const std::uint8_t> data) {
     return socket_ ? socket_->send(data) : Transfer{NoSocket};
 }

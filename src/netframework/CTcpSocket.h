@@ -25,6 +25,7 @@ public:
     SocketResult connect(const std::string& host, std::uint16_t port);
     SocketResult connect(const CInetAddress& address);
     SocketResult bind(const std::string& host, std::uint16_t port);
+    SocketResult bind(const CInetAddress& address);
     SocketResult setSocketConnect();
     Transfer send(std::span<const std::uint8_t> data);
     Transfer recv(std::span<std::uint8_t> buffer);

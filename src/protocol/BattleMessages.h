@@ -26,7 +26,7 @@ struct Protocol_BattleSide {
     std::string nickname{};
     std::array<Protocol_BattleHero, kFormationSlotCount> heroes{};
 
-    void fields(auto& wire) { wire(userCode, field::name(nickname), heroes); }
+    void fields(auto& wire) { wire(userCode, field::cutName(nickname), heroes); }
 };
 
 /// The first action of a round names the actor, its target (`value`) and its skill (`secondValue`);

@@ -24,7 +24,7 @@ struct Protocol_EscortGuard {
     std::string nickname{};
     std::uint8_t value = 0;
 
-    void fields(auto& wire) { wire(field::name(nickname), value); }
+    void fields(auto& wire) { wire(field::cutName(nickname), value); }
 };
 
 struct EscortEnterRequest {
@@ -48,7 +48,7 @@ struct EscortEnterReply {
 
     void fields(auto& wire) {
         wire(escortSeconds, escortsLeft, refreshCount, robCdSeconds, robberiesLeft, guardsLeft, escortType, addedPower,
-             field::name(guardName));
+             field::cutName(guardName));
     }
 };
 
@@ -95,7 +95,7 @@ struct EscortInviteGuardReply {
     std::uint8_t result = 0;
     std::string guardName{};
 
-    void fields(auto& wire) { wire(result, field::name(guardName)); }
+    void fields(auto& wire) { wire(result, field::cutName(guardName)); }
 };
 
 struct EscortInviteNotifyPush {

@@ -16,8 +16,8 @@ struct Protocol_FriendInfo {
     bool online = false;
 
     void fields(auto& wire) {
-        wire(userCode, field::name(nickname), relationType, iconHeroId, level, vipLevel, field::unused(1), extraValue,
-             online);
+        wire(userCode, field::cutName(nickname), relationType, iconHeroId, level, vipLevel, field::unused(1),
+             extraValue, online);
     }
 };
 

@@ -17,8 +17,8 @@ struct Protocol_ScenePlayerInfo {
     CPoint position{};
 
     void fields(auto& wire) {
-        wire(userCode, field::name(nickname), heroId, field::unused(3), level, field::name(guildName), field::unused(4),
-             group, state, field::unused(12), speed, position);
+        wire(userCode, field::cutName(nickname), heroId, field::unused(3), level, field::cutName(guildName),
+             field::unused(4), group, state, field::unused(12), speed, position);
     }
 };
 

@@ -16,7 +16,7 @@ struct Protocol_UserBasicInfo {
     std::int32_t energyBoughtToday = 0;
 
     void fields(auto& wire) {
-        wire(userCode, field::name(nickname), channelLevels, copperBoughtToday, energyBoughtToday);
+        wire(userCode, field::cutName(nickname), channelLevels, copperBoughtToday, energyBoughtToday);
     }
 };
 

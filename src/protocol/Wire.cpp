@@ -3,7 +3,8 @@
 namespace qiv {
 namespace {
 
-std::string textUpToZero(WireView bytes) {
+std::string textUpToZero(WireView bytes, std::size_t limit) {
+    bytes = bytes.first(std::min(bytes.size(), limit));
     return {bytes.begin(), std::ranges::find(bytes, 0)};
 }
 
@@ -37,20 +38,19 @@ std::uint64_t WireReader::takeInteger(std::size_t size) {
 }
 
 void WireReader::read(field::Text text) {
-    text.value = textUpToZero(take(text.size));
+    text.value = textUpToZero(take(text.size), text.limit);
 }
 
 void WireReader::read(field::CountedText text) {
     std::int16_t length = 0;
     read(length);
-    const WireView bytes = take(length > 0 ? static_cast<std::size_t>(length) : 0);
-    text.value = textUpToZero(bytes.first(std::min(bytes.size(), text.limit)));
+    text.value = textUpToZero(take(length > 0 ? static_cast<std::size_t>(length) : 0), text.limit);
 }
 
 void WireReader::read(field::LongText text) {
     std::uint32_t length = 0;
     if (follows(sizeof length)) read(length);
-    text.value = textUpToZero(take(std::min<std::size_t>(length, remaining())));
+    text.value = textUpToZero(take(std::min<std::size_t>(length, remaining())), length);
 }
 
 void WireReader::read(field::Unused gap) {

@@ -31,10 +31,11 @@ constexpr std::string_view cutToField(std::string_view text, std::size_t fieldSi
 
 namespace field {
 
-/// GB18030 text in a zero-padded field of `size` bytes.
+/// GB18030 text in a zero-padded field of `size` bytes; a reader keeps at most `limit` bytes of it.
 struct Text {
     std::string& value;
     std::size_t size;
+    std::size_t limit = size;
 };
 
 /// GB18030 text behind a signed 16-bit length; a reader keeps at most `limit` bytes of it.
@@ -77,6 +78,11 @@ inline Text text(std::string& value, std::size_t size) {
 
 inline Text name(std::string& value) {
     return {value, kNameFieldSize};
+}
+
+/// A name that is read no further than it can be sent, so that it still means the same player in a request.
+inline Text cutName(std::string& value) {
+    return {value, kNameFieldSize, kNameFieldSize - 2};
 }
 
 constexpr Unused unused(std::size_t size) {

@@ -39,6 +39,7 @@ public:
     std::vector<Bytes> received;
     std::function<unsigned(MessageView)> script;
     CDispatchService* queue = nullptr;
+    EDispatchServiceResult queueStartResult = EDispatchServiceResult::Done;
 
 private:
     struct Channel final : CChannel {
@@ -55,8 +56,9 @@ private:
 
     struct Queue final : CDispatchService {
         Queue() : CDispatchService(true) {}
-        void onCreateService() override {}
+        void onCreateService() override { setErrorCode(startResult); }
         void onDestroyService() override {}
+        EDispatchServiceResult startResult{};
     };
 
     void onCreateService() override {
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<CChannel> callbackCreateChannel() override { return std::make_unique<Channel>(*this); }
     std::unique_ptr<CDispatchService> callbackCreateDispatchService() override {
         auto made = std::make_unique<Queue>();
+        made->startResult = queueStartResult;
         queue = made.get();
         return made;
     }
@@ -262,6 +265,33 @@ TEST_F(Connection, AFailedStartReportsNoCloseAndLeavesTheServiceUsable) {
     EXPECT_EQ(channel().doConnect(LoopbackPeer::kHost, dead.port()), CChannel::Result::WrongState);
     arrive({frame(kRecorded)});
     EXPECT_THAT(service.closes(), IsEmpty());
+}
+
+TEST_F(Connection, AStartThatFailsAfterTheConnectHangsUpUnannounced) {
+    service.queueStartResult = EDispatchServiceResult::Failed;
+    EXPECT_EQ(service.startService(LoopbackPeer::kHost, peer.port()), Service::StartFailed);
+    peer.accept();
+    EXPECT_THAT(peer.read(1), IsEmpty());
+    EXPECT_THAT(service.closes(), IsEmpty());
+}
+
+TEST(Ring, KeepsEachDatagramsSenderAcrossItsEnd) {
+    CRotativeBuffer ring;
+    // The end falls in the first lap's last address, and in the second lap's last message.
+    const std::size_t stored = 2049;
+    for (std::uint16_t port = 1; port <= 21; ++port) {
+        const Bytes datagram = frame(port, stored - CRotativeBuffer::kAddressSize);
+        const CInetAddress sender("10.1.2.3", port);
+        std::ranges::copy(datagram, ring.getTailRecvPtr().begin());
+        ring.forwardTailRecvPtr(datagram.size());
+        ASSERT_EQ(ring.addRecvBuffer(sender), CRotativeBuffer::Result::Done);
+        ring.forwardMarkRecvPtr(stored);
+
+        CInetAddress from;
+        EXPECT_TRUE(std::ranges::equal(ring.getMessage(from).value(), datagram));
+        EXPECT_EQ(from, sender);
+        ring.delMessage(stored);
+    }
 }
 
 TEST(Socket, RefusesWhatItCannotDo) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "protocol/ActivityMessages.h"
 #include "protocol/AlchemyMessages.h"
 #include "protocol/ArenaMessages.h"
@@ -48,6 +50,31 @@ void expectLayout(std::uint32_t id, std::size_t emptySize, std::size_t recordSiz
     Message message;
     listOf(message).resize(2);
     expectFrame(encode(message), id, emptySize + 2 * recordSize);
+}
+
+int firstByte(WireScalar auto value) {
+    return static_cast<std::uint8_t>(value);
+}
+
+int firstByte(const std::string& text) {
+    return text.at(0);
+}
+
+/// The first byte of each field, which in `expectOffsets` is where the field lies.
+std::vector<int> offsets(const auto&... fields) {
+    return {firstByte(fields)...};
+}
+
+/// Reads `Layout` from bytes that each hold their own offset: in the message if it is one, else in the record.
+template <class Layout>
+void expectOffsets(const std::vector<int>& expected, auto offsetsOf) {
+    WireBytes bytes(512);
+    std::iota(bytes.begin(), bytes.end(), 0);
+    WireReader wire(bytes);
+    if constexpr (requires { Layout::kId; }) wire(field::unused(kWireHeaderSize));
+    Layout layout;
+    wire(layout);
+    EXPECT_EQ(offsetsOf(layout), expected) << typeid(Layout).name();
 }
 
 TEST(ReplyLayout, EveryServerMessageHasItsIdAndSize) {
@@ -194,6 +221,87 @@ TEST(ReplyLayout, EveryServerMessageHasItsIdAndSize) {
     expectLayout<DivorceReply>(0x11306, 11);
     expectLayout<FastGrowMarryReply>(0x11307, 10);
     expectLayout<ReplyDivorceReply>(0x11308, 9);
+}
+
+// Sizes cannot tell when two fields have changed places.
+TEST(ReplyLayout, FieldsLieAtTheirOffsets) {
+    expectOffsets<Protocol_BattleHero>({0, 1, 5, 6, 10, 14, 18, 22, 24}, [](auto m) {
+        return offsets(m.position, m.heroId, m.level, m.hp, m.maxHp, m.morale, m.spellId, m.extraValue, m.name);
+    });
+    expectOffsets<Protocol_BattleAction>(
+        {0, 1, 2, 3, 7}, [](auto m) { return offsets(m.round, m.position, m.kind, m.value, m.secondValue); });
+    expectOffsets<Protocol_FriendInfo>({8, 30, 31, 35, 36, 38}, [](auto m) {
+        return offsets(m.nickname, m.relationType, m.iconHeroId, m.level, m.vipLevel, m.extraValue);
+    });
+    expectOffsets<Protocol_RandomUserInfo>({8, 30, 34, 35},
+                                           [](auto m) { return offsets(m.nickname, m.heroId, m.level, m.vipLevel); });
+    expectOffsets<Protocol_TournamentUser>({8, 30, 34, 35},
+                                           [](auto m) { return offsets(m.nickname, m.rank, m.level, m.heroId); });
+    expectOffsets<Protocol_TournamentTopUser>(
+        {8, 30, 34, 35, 36}, [](auto m) { return offsets(m.nickname, m.rank, m.level, m.rankState, m.fightLevel); });
+    expectOffsets<Protocol_Stove>({1, 2, 3, 8, 12, 16, 20}, [](auto m) {
+        return offsets(m.pillType, m.pillQuality, m.heroId, m.pillSeconds, m.protectSeconds, m.firewoodCdSeconds,
+                       m.stealCount);
+    });
+    expectOffsets<Protocol_SpiritInfo>({8, 12, 16, 17, 18, 22, 23}, [](auto m) {
+        return offsets(m.spiritId, m.exp, m.level, m.location, m.heroId, m.position, m.tien);
+    });
+    expectOffsets<Protocol_GuildInfo>({8, 12, 34, 56, 57, 58}, [](auto m) {
+        return offsets(m.rank, m.name, m.leaderName, m.level, m.memberCount, m.memberMax);
+    });
+    expectOffsets<Protocol_GuildMember>({30, 31, 35, 36, 40, 44}, [](auto m) {
+        return offsets(m.level, m.heroId, m.job, m.contribution, m.arenaValue, m.logoutTime);
+    });
+    expectOffsets<Protocol_EscortPlayerInfo>({8, 30, 31, 53, 54, 58}, [](auto m) {
+        return offsets(m.nickname, m.level, m.guardName, m.escortType, m.secondsLeft, m.robbedCount);
+    });
+    expectOffsets<Protocol_TeamMember>({8, 30, 34, 35},
+                                       [](auto m) { return offsets(m.nickname, m.heroId, m.level, m.vipLevel); });
+    expectOffsets<Protocol_TeamHero>(
+        {1, 9, 31, 35, 36}, [](auto m) { return offsets(m.ownerCode, m.ownerName, m.heroId, m.level, m.fightLevel); });
+    expectOffsets<Protocol_RankInfo>({0, 4, 12}, [](auto m) { return offsets(m.rank, m.id, m.detail); });
+    expectOffsets<Protocol_UserBasicInfo>(
+        {8, 50, 54}, [](auto m) { return offsets(m.nickname, m.copperBoughtToday, m.energyBoughtToday); });
+    expectOffsets<HeroRecruitReply>({8, 12}, [](auto m) { return offsets(m.heroId, m.result); });
+    expectOffsets<ItemActionResultPush>({16, 17, 18}, [](auto m) { return offsets(m.action, m.result, m.moneyType); });
+    expectOffsets<InstanceInfoReply>({12, 13, 14, 15}, [](auto m) {
+        return offsets(m.openFloorCount, m.stars, m.ratingRewardFlag, m.eliteResetsUsed);
+    });
+    expectOffsets<InstanceFightReply>({13}, [](auto m) { return offsets(m.result); });
+    expectOffsets<InstanceFightResultPush>({9, 13, 14, 15, 16}, [](auto m) {
+        return offsets(m.instanceId, m.floor, m.defenceScore, m.attackScore, m.stars);
+    });
+    expectOffsets<TournamentInfoReply>({8, 10, 11, 12, 16}, [](auto m) {
+        return offsets(m.winCount, m.fightsBought, m.fightsLeft, m.fightCdSeconds, m.rank);
+    });
+    expectOffsets<AlchemyStateReply>({10, 14, 15, 16, 17, 21}, [](auto m) {
+        return offsets(m.refreshCount, m.stealsLeft, m.addWoodLeft, m.fireCount, m.fireRefillSeconds, m.fireBought);
+    });
+    expectOffsets<AlchemyBeginReply>({9, 10, 11, 12, 16, 20}, [](auto m) {
+        return offsets(m.stove, m.pillType, m.pillQuality, m.pillSeconds, m.heroId, m.pillExtra);
+    });
+    expectOffsets<AlchemyReapReply>({9, 10, 11, 15},
+                                    [](auto m) { return offsets(m.stove, m.pillType, m.heroId, m.amount); });
+    expectOffsets<AlchemyStealReply>({9, 10, 11, 15, 16, 17}, [](auto m) {
+        return offsets(m.stove, m.pillType, m.amount, m.stealCount, m.stealsLeft, m.protectSeconds);
+    });
+    expectOffsets<AlchemyAddWoodReply>(
+        {9, 10, 11, 15}, [](auto m) { return offsets(m.stove, m.addWoodLeft, m.firewoodCdSeconds, m.amount); });
+    expectOffsets<ActivityOnlineUpdatePush>({12, 20, 28, 32}, [](auto m) {
+        return offsets(m.onlineAwardSeconds, m.onlineAwardPending, m.drawsLeft, m.tubeLevel);
+    });
+    expectOffsets<EachDayStateReply>({8, 12, 23},
+                                     [](auto m) { return offsets(m.cardFlipsUsed, m.loginDays, m.lastCardTime); });
+    expectOffsets<GuildUserInfoPush>(
+        {16, 38, 41, 45}, [](auto m) { return offsets(m.guildName, m.job, m.punchBonusFights, m.punchBonusValue); });
+    expectOffsets<GuildInfoReply>({67, 71, 75}, [](auto m) { return offsets(m.exp, m.expMax, m.notice); });
+    expectOffsets<EscortEnterReply>({12, 13, 17, 21, 22, 23, 24}, [](auto m) {
+        return offsets(m.escortsLeft, m.refreshCount, m.robCdSeconds, m.robberiesLeft, m.guardsLeft, m.escortType,
+                       m.addedPower);
+    });
+    expectOffsets<EscortSpeedUpReply>({9}, [](auto m) { return offsets(m.result); });
+    expectOffsets<TeamInstanceFightReply>({13, 15}, [](auto m) { return offsets(m.monsterNumber, m.flag); });
+    expectOffsets<MarriageInfoReply>({16, 20, 94}, [](auto m) { return offsets(m.level, m.exp, m.divorceState); });
 }
 
 }  // namespace

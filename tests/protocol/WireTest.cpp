@@ -2,6 +2,7 @@
 
 #include "protocol/ArenaMessages.h"
 #include "protocol/Broadcasts.h"
+#include "protocol/EscortMessages.h"
 #include "protocol/HeroData.h"
 #include "protocol/HeroMessages.h"
 #include "protocol/InstanceMessages.h"
@@ -62,6 +63,7 @@ TEST(Wire, ShortMessagesAndOverstatedCountsGiveNothingWhileLongOnesPass) {
 TEST(Wire, TextsAreCutWhenWrittenAndEndWithTheirFieldWhenRead) {
     EXPECT_EQ(encode(CreateUserRequest{std::string(30, 'a'), 3, true}), hex("20 00*3 01 01 01 00 61*20 00 61 03 01"));
     EXPECT_EQ(decode<CreateUserRequest>(hex("20 00*3 01 01 01 00 61*22 03 01"))->nickname, std::string(22, 'a'));
+    EXPECT_EQ(decode<EscortInviteGuardReply>(hex("1f 00*3 05 10 01 00 00 61*22"))->guardName, std::string(20, 'a'));
 }
 
 TEST(Wire, ResultCountsAreClampedToTheirSlots) {
