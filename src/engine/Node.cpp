@@ -27,6 +27,7 @@ Node::~Node() {
 void Node::addChild(Ref<Node> child) {
     if (!child) return;
     child->removeFromParent(false);
+    if (child->parent_) return;  // Its exit has moved it elsewhere.
     child->parent_ = this;
     child->arrival_ = nextArrival();
     if (!children_.empty() && children_.back()->zOrder_ > child->zOrder_) childrenSorted_ = false;
@@ -56,9 +57,7 @@ void Node::removeChild(Node* child, bool cleanUp) {
 }
 
 void Node::removeFromParent(bool cleanUp) {
-    if (parent_) {
-        parent_->removeChild(this, cleanUp);
-    }
+    if (parent_) parent_->removeChild(this, cleanUp);
 }
 
 void Node::removeAllChildren(bool cleanUp) {
@@ -264,12 +263,15 @@ void Node::enter() {
 
 void Node::exit() {
     if (!running_ || std::exchange(exiting_, true)) return;
+    const Node* const parentBefore = parent_;
     onExit();
     running_ = exiting_ = false;
     touchListening_ = {};
     keyListening_ = {};
     scope_.stopObservingAll();
     runExitTasks();
+    // A node that has moved on its way out could not enter its new place until now.
+    if (parent_ && parent_ != parentBefore && parent_->running_ && !parent_->exiting_) enter();
 }
 
 void Node::runExitTasks() {

@@ -132,8 +132,10 @@ void Window::handle(const SDL_Event& event, Application& application) {
 
 void Window::followTextFocus() {
     const TextInputClient* focus = input().textFocus();
-    if ((focus != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-    if (!focus) return SDL_StopTextInput();
+    // Stopping also drops what the input method was composing for the box before.
+    const bool moved = std::exchange(textFocus_, focus) != focus;
+    if (SDL_IsTextInputActive() && (moved || !focus)) SDL_StopTextInput();
+    if (!focus || SDL_IsTextInputActive()) return;
     const Rect area = director().worldToScreen().apply(focus->inputArea());
     const auto units = [scale = pixelsPerUnit()](float pixels) { return static_cast<int>(pixels / scale); };
     SDL_Rect rect{units(area.minX()), units(area.minY()), units(area.size.width), units(area.size.height)};

@@ -11,6 +11,8 @@ union SDL_Event;
 
 namespace qiv {
 
+class TextInputClient;
+
 /// A window on the desktop that shows the director's scene and feeds it the mouse as a finger, the keyboard and IME.
 class Window {
 public:
@@ -34,6 +36,8 @@ private:
 
     std::shared_ptr<SDL_Window> window_;
     Clock::time_point nextStep_ = Clock::now();
+    /// The one that the input method has been told about; only ever compared.
+    const TextInputClient* textFocus_ = nullptr;
     bool inBackground_ = false;
 };
 

@@ -102,7 +102,8 @@ void CDialogManager::openDialog(DialogTypeId type, int a, int b) {
     for (const DialogTypeId first : entry->openFirst) openDialog(first);
 
     const Ref<CDialog> dialog = entry->factory(a, b);
-    if (!dialog) return;
+    // The windows that closed or opened meanwhile may have opened this one already.
+    if (!dialog || entry->open) return;
     // Marked open before it enters, because entering may close it again.
     entry->dialog = dialog;
     entry->open = true;

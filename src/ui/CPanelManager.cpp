@@ -78,9 +78,12 @@ void dropIn(Node& frame) {
 }
 
 /// Adding a panel again makes it the last drawn and the first asked about touches.
-void bringToFront(Ref<CPanel> panel) {
+void bringToFront(const CPanelManager& panels, PanelSlot slot) {
+    const Ref<CPanel> panel = panels.getPanel(slot);
+    if (!panel) return;
     panel->removeFromParent();
-    director().runningScene()->addChild(panel);
+    // Leaving the scene may have closed it.
+    if (panels.getPanel(slot) == panel) director().runningScene()->addChild(panel);
 }
 
 }  // namespace
@@ -173,7 +176,7 @@ CPanel* CPanelManager::showTooltip(TooltipKind kind, Vec2 point) {
 void CPanelManager::openNPCDialog(int npcId) {
     logInfo("openNPCDialog({})", npcId);
     if (!director().runningScene()) return;
-    if (isOpen(PanelSlot::RewardTip)) return bringToFront(shown_.at(PanelSlot::RewardTip));
+    if (isOpen(PanelSlot::RewardTip)) return bringToFront(*this, PanelSlot::RewardTip);
 
     const bool wasOpen = isOpen(PanelSlot::NPCDialog);
     if (!wasOpen) {
@@ -181,7 +184,7 @@ void CPanelManager::openNPCDialog(int npcId) {
         uiHooks().detachChatWindow();
     }
     open<PanelSlot::NPCDialog>({npcId});
-    if (wasOpen && isOpen(PanelSlot::NPCDialog)) bringToFront(shown_.at(PanelSlot::NPCDialog));
+    if (wasOpen) bringToFront(*this, PanelSlot::NPCDialog);
 }
 
 void CPanelManager::openModuleDialog(int moduleId, int kind, std::function<void()> onClose) {

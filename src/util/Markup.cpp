@@ -28,7 +28,10 @@ std::string translate(std::string_view text, std::string_view Entity::*from, std
 }  // namespace
 
 std::string escapeMarkup(std::string_view words) {
-    return translate(words, &Entity::plain, &Entity::escaped);
+    std::string escaped = translate(words, &Entity::plain, &Entity::escaped);
+    // A line feed starts a new line, which could pass for another speaker's or the system's.
+    std::ranges::replace(escaped, '\n', ' ');
+    return escaped;
 }
 
 std::string unescapeMarkup(std::string_view text) {

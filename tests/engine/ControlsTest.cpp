@@ -77,9 +77,13 @@ TEST_F(Controls, ButtonInAListIsClippedAndGivesWayToADrag) {
     tap(*shown);
     EXPECT_EQ(clicks, 1);
 
+    addButton(view->container(), {100, 610})->setName("peeping");
+    tap("peeping");
+    EXPECT_EQ(clicks, 2);
+
     flick({200, 150}, {200, 250});
     EXPECT_FLOAT_EQ(view->contentOffset().y, -300);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Controls, ScrollOffsetsSetInCodeAreKeptAndAnnouncedAtOnce) {

@@ -111,6 +111,27 @@ TEST_F(SceneGraph, ANodeMovesBetweenScenesWithItsTimersButNotItsObservers) {
     EXPECT_FALSE(node->isScheduled("tick"));
 }
 
+TEST_F(SceneGraph, ANodeThatMovesAwayAsItLeavesRunsInItsNewPlaceOnly) {
+    struct Restless : Node {
+        void onExit() override {
+            Node::onExit();
+            if (Node* next = std::exchange(refuge, nullptr)) next->addChild(this);
+        }
+        Node* refuge = nullptr;
+    };
+    Node *refuge = scene.add<Node>(), *other = scene.add<Node>();
+    auto* node = scene.add<Restless>();
+    node->refuge = refuge;
+    node->removeFromParent();
+    EXPECT_TRUE(node->isRunning());
+
+    scene.addChild(node);
+    node->refuge = refuge;
+    other->addChild(node);
+    EXPECT_EQ(node->parent(), refuge);
+    EXPECT_TRUE(other->children().empty());
+}
+
 TEST_F(SceneGraph, ActionsKeepTimeAcrossStepsAndZeroLengthOnesComplete) {
     auto* node = scene.add<Node>();
     node->setVisible(false);

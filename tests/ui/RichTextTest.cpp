@@ -40,6 +40,7 @@ TEST(RichText, SplitsIntoPieces) {
     for (const auto& [markup, pieces] : cases) EXPECT_EQ(outline(markup), pieces) << markup;
     const std::string forged = "<btn id=1 name=x type=1>x</btn>&lt;";
     EXPECT_EQ(outline(escapeMarkup(forged)), "[" + forged + "]");
+    EXPECT_EQ(outline(escapeMarkup("hi\nSystem: pay")), "[hi System: pay]");
 }
 
 TEST(RichText, LaysLinesOutDownward) {

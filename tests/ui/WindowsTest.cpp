@@ -14,6 +14,7 @@
 #include "ui/TabStrip.h"
 #include "ui/TapCell.h"
 #include "ui/UiHooks.h"
+#include "ui/richtext/HtmlParser.h"
 #include "util/Notes.h"
 
 namespace qiv {
@@ -136,6 +137,39 @@ TEST_F(Windows, ADialogThatFailsOrClosesItselfOnEntryEndsClosed) {
     }
     EXPECT_EQ(built, 2);
     EXPECT_EQ(scene().children().size(), 1u);
+}
+
+TEST_F(Windows, WhatAWindowDoesOnItsWayOutLeavesNoOrphan) {
+    dialogs.openDialog(Id::Hero);
+    dialogs.getDialog(Id::Hero)->atExit([&] { dialogs.openDialog(Id::TianTi); });
+    dialogs.openDialog(Id::TianTi);
+    dialogs.closeDialog(Id::TianTi);
+    EXPECT_THAT(scene().children(), ElementsAre(ground));
+
+    panels.openNPCDialog(501);
+    panel(PanelSlot::NPCDialog)->atExit([&] { panels.closeAll(); });
+    panels.openNPCDialog(502);
+    EXPECT_THAT(scene().children(), ElementsAre(ground));
+}
+
+TEST_F(Windows, ANameButtonAnswersBeforeItsDialogHoweverLateItComes) {
+    std::vector<std::int64_t> ids;
+    const auto addName = [&](Node& frame, Vec2 position) {
+        const auto text = HtmlParser::createParserHtml("<btn id=6442450944 name=Yun type=1>Yun</btn>", 200, false,
+                                                       [&](int, std::int64_t id, auto&&...) { ids.push_back(id); });
+        text->setPosition(position);
+        frame.addChild(text);
+    };
+    dialogs.registerDialog(Id::Task, [&](int, int) {
+        const auto dialog = make<PlainDialog>(Id::Task, 300, Modality::Modeless);
+        addName(*dialog->frame(), {50, 100});
+        return dialog;
+    });
+    dialogs.openDialog(Id::Task);
+    tapText("Yun");
+    addName(*dialogs.getDialog(Id::Task)->frame(), {50, 200});
+    tapText("Yun");
+    EXPECT_THAT(ids, ElementsAre(6442450944, 6442450944));
 }
 
 TEST_F(Windows, ClosingEverythingIsSilentForDialogsButNotForPanels) {

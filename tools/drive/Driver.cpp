@@ -28,6 +28,15 @@ void collectShown(Node& node, const Transform& parentToWorld, Rect clip, std::ve
     for (const auto& child : node.children()) collectShown(*child, toWorld, clip, shown);
 }
 
+/// The middle of what the screen and the clipping ancestors leave of the node.
+Vec2 visibleCenter(const Node& node) {
+    Rect box = node.worldBox().intersection({{}, director().visibleSize()});
+    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (ancestor->clipsChildren()) box = box.intersection(ancestor->worldBox());
+    }
+    return box.center();
+}
+
 bool isLegible(const TextNode* label) {
     return label->opacity() > 0 && !label->text().empty();
 }
@@ -73,13 +82,13 @@ void Driver::tap(Vec2 point) {
 void Driver::tap(std::string_view name) {
     const Node* node = find(name);
     if (!node) throw DriveError(fmt::format("nothing named {} is shown", name));
-    tap(*node);
+    tap(visibleCenter(*node));
 }
 
 void Driver::tapText(std::string_view part) {
     const Node* label = findText(part);
     if (!label) throw DriveError(fmt::format("no text \"{}\" is shown", part));
-    tap(*label);
+    tap(visibleCenter(*label));
 }
 
 void Driver::drag(Vec2 from, Vec2 to) {

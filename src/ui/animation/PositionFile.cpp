@@ -44,7 +44,8 @@ std::optional<Vec2> PositionFile::anchorPoint() const {
 }
 
 float PositionFile::topMargin() const {
-    float top = 2000;
+    constexpr float kBelowAnyCanvas = 2000;
+    float top = kBelowAnyCanvas;
     for (const Vec2 offset : offsets) top = std::min(top, offset.y);
     return top;
 }
