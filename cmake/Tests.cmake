@@ -4,6 +4,8 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 enable_testing()
 
+qiv_program(qiv-gallery tests/programs/gallery.cpp LINK qiv_game)
+
 qiv_precompiled(qiv_test_headers ${QIV_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 target_link_libraries(qiv_test_headers PRIVATE GTest::gmock)
 set(QIV_PRECOMPILED qiv_test_headers)
@@ -14,7 +16,7 @@ add_library(qiv_test_main OBJECT tests/support/main.cpp)
 qiv_configure(qiv_test_main qiv_test_support)
 
 file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/*)
-list(REMOVE_ITEM test_folders support fixtures)
+list(REMOVE_ITEM test_folders support fixtures programs)
 foreach(folder IN LISTS test_folders)
     qiv_sources(sources tests/${folder})
     if(sources)
@@ -26,7 +28,7 @@ endforeach()
 target_link_libraries(qiv-tests-art PRIVATE qiv_art)
 
 # The built programs and the library, tried from outside.
-foreach(script command-line window java-host)
+foreach(script command-line window gallery java-host)
     add_test(NAME programs.${script} COMMAND ${PROJECT_SOURCE_DIR}/tests/programs/${script}.sh ${PROJECT_BINARY_DIR})
     set_tests_properties(programs.${script} PROPERTIES TIMEOUT 300)
 endforeach()

@@ -13,3 +13,22 @@ fail() {
     echo "FAILED: $*" >&2
     exit 1
 }
+
+# A virtual display of 1024x768 for the rest of the test.
+start_display() {
+    mkfifo display
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display 2>/dev/null &
+    read -r number <display
+    export DISPLAY=:$number SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+}
+
+# repeat_until CONDITION ACTION: the game takes its time on a busy machine, and the actions do no harm twice.
+repeat_until() {
+    local deadline=$((SECONDS + 120))
+    until eval "$1"; do
+        ((SECONDS < deadline)) || fail "never came true: $1"
+        xdotool $2
+        sleep 0.5
+    done
+}
+click() { echo "mousemove $1 $2 click 1 sleep 0.2"; }
