@@ -48,15 +48,23 @@ constexpr Step kStartUpOrder[] = {
     [] { HttpManager::sharedManager().init(); },
 };
 
-// The windows go first, since they read the model as they leave.
 constexpr Step kLogoutOrder[] = {
-    [] { CPanelManager::getInstance().closeAll(); },      [] { CDialogManager::getInstance().closeAll(); },
-    [] { CUserManager::getInstance().clear(); },          [] { NewbieManager::sharedManager().clear(); },
-    [] { TimeManager::sharedManager().clear(); },         [] { ChatManager::sharedManager().clear(); },
-    [] { CSceneManager::getInstance().clear(); },         [] { TextHintManager::sharedManager().clear(); },
-    [] { FlowerManager::sharedManager().clear(); },       [] { BossManager::sharedManager().clear(); },
-    [] { EscortManager::sharedManager().clear(); },       [] { GuildManager::sharedManager().clear(); },
-    [] { TeamInstanceManager::sharedManager().clear(); }, [] { TeamManager::sharedManager().clear(); },
+    // The windows go first, since they read the model as they leave.
+    [] { CPanelManager::getInstance().closeAll(); },
+    [] { CDialogManager::getInstance().closeAll(); },
+    // Then all that the next account must not inherit.
+    [] { CUserManager::getInstance().clear(); },
+    [] { NewbieManager::sharedManager().clear(); },
+    [] { TimeManager::sharedManager().clear(); },
+    [] { ChatManager::sharedManager().clear(); },
+    [] { CSceneManager::getInstance().clear(); },
+    [] { TextHintManager::sharedManager().clear(); },
+    [] { FlowerManager::sharedManager().clear(); },
+    [] { BossManager::sharedManager().clear(); },
+    [] { EscortManager::sharedManager().clear(); },
+    [] { GuildManager::sharedManager().clear(); },
+    [] { TeamInstanceManager::sharedManager().clear(); },
+    [] { TeamManager::sharedManager().clear(); },
 };
 
 }  // namespace

@@ -88,9 +88,9 @@ void GC_SEND_DRAWLOTS_RESULT_Handler(const DrawLotsReply& reply) {
 }
 
 void GC_SEND_UPGRADE_DRAW_RESULT_Handler(const UpgradeDrawReply& reply) {
-    showResult(kUpgradeTexts, reply.result);
-    if (reply.result != 0) return;
+    if (reply.result != 0) return showFailure(kUpgradeTexts, reply.result);
     SoundManager::sharedManager().playEffect(Sound::DrawUpgrade);
+    showResult(kUpgradeTexts, reply.result);
     post(note::CHECKIN_CHANGE);
 }
 

@@ -70,8 +70,8 @@ void GC_ALCHEMY_STOVE_UPGRADE_Handler(const AlchemyStoveUpgradeReply& reply) {
     ++stove->level;
     stove->announceChange();
     // Opening a furnace puts the next one on offer.
-    if (const AlchemyTripod* next = alchemy().ownStove(reply.stove + 1); next && stove->level == 1)
-        next->announceChange();
+    const AlchemyTripod* next = alchemy().ownStove(reply.stove + 1);
+    if (next && stove->level == 1) next->announceChange();
     alchemy().updateAlchemySchedule();
 }
 
@@ -143,8 +143,9 @@ void GC_ALCHEMY_STEAL_Handler(const AlchemyStealReply& reply) {
     switch (reply.result) {
         case kStolen:
             stove->stealCount = reply.stealCount;
-            if (stove->stealCount < tables().alchemy.settings().stealLimit)
+            if (stove->stealCount < tables().alchemy.settings().stealLimit) {
                 stove->initProtectedCD(reply.protectSeconds);
+            }
             break;
         case kProtected:
             stove->initProtectedCD(reply.protectSeconds);

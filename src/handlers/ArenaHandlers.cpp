@@ -33,11 +33,11 @@ void GC_TOURNAMENT_INFO_Handler(const TournamentInfoReply& reply) {
 void GC_TOURNAMENT_FIGHT_Handler(const TournamentFightReply& reply) {
     // A refusal also says how long the player must still wait.
     if (reply.fightCdSeconds > 0) setCooldown(reply.fightCdSeconds);
-    if (reply.result != 0) showFailure(kFightErrors, reply.result);
+    showFailure(kFightErrors, reply.result);
 }
 
 void GC_TOURNAMENT_BUY_FIGHT_NUM_Handler(const TournamentBuyFightNumReply& reply) {
-    if (reply.result != 0) showFailure(kBuyErrors, reply.result);
+    showFailure(kBuyErrors, reply.result);
 }
 
 void GC_TOURNAMENT_CLEAR_CD_Handler(const TournamentClearCdReply& reply) {
@@ -55,8 +55,9 @@ void GC_TOURNAMENT_USERLIST_Handler(const TournamentUserListPush& list) {
         slots[i] = {user.userCode, I18N::AnsiToUtf8(user.nickname), user.rank, user.level, user.heroId};
     }
     // The player stands among the opponents when there is room.
-    if (count < slots.size())
+    if (count < slots.size()) {
         slots[count] = {own.userCode, own.nickName, own.tournament().ownRank, own.level, own.heroId};
+    }
     own.tournament().sortUserList();
 }
 

@@ -114,11 +114,11 @@ void GC_ESCORT_REPLY_INVITE_Handler(const EscortReplyInviteReply& reply) {
 }
 
 void GC_ESCORT_SPEEDUP_RESULT_Handler(const EscortSpeedUpReply& reply) {
-    if (reply.result != 0) showFailure(kPaymentErrors, reply.result);
+    showFailure(kPaymentErrors, reply.result);
 }
 
 void GC_ESCORT_ROBBERY_RESULT_Handler(const EscortRobberyReply& reply) {
-    if (reply.result != 0) showFailure(kRobberyErrors, reply.result);
+    showFailure(kRobberyErrors, reply.result);
 }
 
 void GC_ESCORT_ROBBERY_CLEAR_CD_RESULT_Handler(const EscortRobberyClearCdReply& reply) {

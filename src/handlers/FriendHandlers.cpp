@@ -46,8 +46,9 @@ void GC_FRIEND_ADD_Handler(const FriendAddReply& reply) {
 
 void GC_FRIEND_ALCHEMY_STATE_Handler(const FriendAlchemyStateReply& reply) {
     bool changed = false;
-    for (const auto& [userCode, state] : reply.records)
+    for (const auto& [userCode, state] : reply.records) {
         changed |= player().friends().setAlchemyState(userCode, state, false);
+    }
     if (changed) post(note::FRIEND_LIST_UPDATE);
 }
 

@@ -201,7 +201,7 @@ void GC_GUILD_PUNCH_RESULT_Handler(const GuildPunchReply& reply) {
 }
 
 void GC_GUILD_PARTY_RESULT_Handler(const GuildPartyReply& reply) {
-    if (reply.result != 0) showFailure(kPartyErrors, reply.result);
+    showFailure(kPartyErrors, reply.result);
 }
 
 GuildParty toSeat(const Protocol_GuildPartySeat& record) {

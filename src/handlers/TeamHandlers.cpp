@@ -40,15 +40,15 @@ void GC_NOTIFY_TEAM_UPDATE_Handler(const TeamUpdatePush& push) {
 }
 
 void GC_SEND_CREATE_TEAM_RESULT_Handler(const CreateTeamReply& reply) {
-    if (reply.result != 0) showFailure(kCreateErrors, reply.result);
+    showFailure(kCreateErrors, reply.result);
 }
 
 void GC_SEND_JOIN_TEAM_RESULT_Handler(const JoinTeamReply& reply) {
-    if (reply.result != 0) showFailure(kJoinErrors, reply.result);
+    showFailure(kJoinErrors, reply.result);
 }
 
 void GC_SEND_FASTJOIN_TEAM_RESULT_Handler(const FastJoinTeamReply& reply) {
-    if (reply.result != 0) showFailure(kFastJoinErrors, reply.result);
+    showFailure(kFastJoinErrors, reply.result);
 }
 
 void GC_TEAM_HERO_UPDATE_Handler(const TeamHeroUpdateReply& reply) {

@@ -5,6 +5,7 @@
 #include "model/manager/EscortManager.h"
 #include "model/manager/FlowerManager.h"
 #include "model/manager/GuildManager.h"
+#include "model/manager/NewbieManager.h"
 #include "model/manager/TeamInstanceManager.h"
 #include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFriendManager.h"
@@ -20,6 +21,8 @@
 #include "tests/support/HostileReplies.h"
 #include "tests/support/ModelTest.h"
 #include "tests/support/TestRun.h"
+#include "ui/CDialog.h"
+#include "ui/CDialogManager.h"
 #include "ui/richtext/ExternalEventButton.h"
 #include "ui/richtext/HtmlParser.h"
 #include "util/I18N.h"
@@ -159,7 +162,7 @@ TEST_F(BroadcastTest, EachKindIsWordedWithItsValuesAndDoesNothingWhenCut) {
         {encode(InstanceBroadcast{.name = "Lin", .instanceId = 2, .floor = 2}), "Lin.*Drowned Shrine, Jade Altar"},
         {encode(ArenaBroadcast{.loserName = "A", .winnerName = "B"}), "^B has beaten A.*champion"},
         {encode(FlowerBroadcast{.toMe = true, .senderName = "Lin", .text = "hi", .flowerType = 1}),
-         "4 flower 4\\|Lin\\|1\\|hi. Lin sent You a Lotus Bouquet,.+may"},
+         "4 flower 4\\|Lin\\|1\\|hi. Lin sent you a Lotus Bouquet,.+may"},
         {encode(RankRewardBroadcast{.id = 8, .rankKind = 2, .rank = 3, .reward = sword[0]}),
          "1\\|8.*Power.* 3.*Peachwood"},
         {encode(MarryBroadcast{.kind = Marry::Proposal, .name = "Lin"}), "4 marry_request 8\\|Lin"},
@@ -209,6 +212,28 @@ TEST_F(BroadcastTest, AStrangerWhoFollowsCanBeFollowedBack) {
     receive(FriendFollowBroadcast{.name = "Wu"});
     EXPECT_THAT(popups(), ElementsAre(FieldsAre(PopupKind::Notice, "Friend", StartsWith("Lin"), ""),
                                       FieldsAre(PopupKind::Request, "Friend", StartsWith("Wu"), "3|Wu")));
+}
+
+TEST_F(BroadcastTest, NobodyIsHeardToFollowWhileFriendsAreLocked) {
+    NewbieManager::sharedManager().registerUI(GuideUiId::Friends, *scene().add<Node>());
+    receive(FriendFollowBroadcast{.name = "Wu"});
+    EXPECT_THAT(popups(), IsEmpty());
+}
+
+TEST_F(BroadcastTest, ATheftIsCountedOnlyWhileTheFurnacesAreOnScreen) {
+    receive(AlchemyStealBroadcast{.stove = 2});
+    EXPECT_EQ(player().alchemy().ownStoves[2].stealCount, 0);
+
+    struct Furnaces : CDialog {
+        Furnaces() : CDialog(DialogTypeId::LianDan) {}
+    };
+    CDialogManager& dialogs = CDialogManager::getInstance();
+    dialogs.registerDialog(DialogTypeId::LianDan, [](int, int) -> Ref<CDialog> { return make<Furnaces>(); });
+    dialogs.openDialog(DialogTypeId::LianDan, 0, 0);
+    receive(AlchemyStealBroadcast{.stove = 2});
+    receive(AlchemyStealBroadcast{.stove = 9});
+    EXPECT_EQ(player().alchemy().ownStoves[2].stealCount, 1);
+    EXPECT_THAT(payloads(note::ALCHEMY_STOVE_STATE_CHANGE), SizeIs(1));
 }
 
 TEST_F(BroadcastTest, BossesFlowersAndPresenceChangeTheModel) {

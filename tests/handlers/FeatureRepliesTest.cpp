@@ -177,7 +177,7 @@ TEST_F(FeatureRepliesTest, ArenaHistoryTellsAgeAndOutcome) {
         battle.date = now() - age;
         EXPECT_EQ(battle.getBattleTime(), text);
     }
-    EXPECT_THAT(battle.getRichText(), ContainsRegex("&lt;b&gt;.*You.*Victory.*Rank \\+4"));
+    EXPECT_THAT(battle.getRichText(), ContainsRegex("&lt;b&gt;.*you.*Victory.*Rank \\+4"));
     EXPECT_EQ(battle.getBattleId(), 0x1FFFFFFFF);
 }
 

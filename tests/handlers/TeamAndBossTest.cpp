@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Windows.h"
+#include "configs/ConfigCenter.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/BossManager.h"
 #include "model/manager/TeamInstanceManager.h"
@@ -123,6 +124,53 @@ TEST_F(TeamTest, APaidResetNeedsRoomInTheVipLimit) {
     EXPECT_THAT(sent<TeamInstanceResetRequest>(), IsEmpty());
     tap("mConfirmBtn");
     EXPECT_THAT(sent<TeamInstanceResetRequest>(), ElementsAre(FieldsAre(kInstance, 1)));
+}
+
+TEST_F(TeamTest, LeavingKickingAndHandingOverWaitForAConfirmation) {
+    installWindows();
+    teams().requestLeaveTeam();
+    tap("mCancelBtn");
+    teams().requestKickMember(71, "<b>Lin");
+    EXPECT_TRUE(Driver().sees("<b>Lin"));
+    tap("mConfirmBtn");
+    teams().requestLeaveTeam();
+    tap("mConfirmBtn");
+    teams().requestChangeLeader(72, "Wu");
+    tap("mConfirmBtn");
+
+    EXPECT_THAT(sent<SceneTeamLeaveRequest>(), ElementsAre(FieldsAre(71), FieldsAre(0)));
+    EXPECT_THAT(sent<SceneTeamChangeLeaderRequest>(), ElementsAre(FieldsAre(72)));
+}
+
+TEST_F(TeamTest, TheLeaderWalksToTheFloorAndUpToItsMonsterBeforeAttacking) {
+    CUser& monster = CUserManager::getInstance().addMonster(101);
+    monster.scenePlayer->setPosition({900, 200});
+    receive(TeamUpdatePush{false, trio(0)});
+    instances().fightMonster(monster.userCode);
+    EXPECT_THAT(hints(), ElementsAre(tr("ERROR_TEAM_ENTERINSTANCE1")));
+
+    receive(TeamUpdatePush{false, trio(1)});
+    player().mapId = kInstance;
+    scene().addChild(player().scenePlayer);
+    instances().findInstancePath(kInstance, 0);
+    EXPECT_EQ(tables().hotspot.getSpotInfo(player().targetHotspot)->targetMap, 6);
+
+    instances().fightMonster(monster.userCode);
+    EXPECT_EQ(player().targetHotspot, 0);
+    EXPECT_THAT(sent<TeamInstanceFightRequest>(), IsEmpty());
+    advance(3);
+    instances().fightMonster(monster.userCode);
+    EXPECT_THAT(sent<TeamInstanceFightRequest>(), SizeIs(1));
+}
+
+TEST_F(TeamTest, TheLeaderEndsABattleAndTheFollowersLeaveIt) {
+    for (const bool leading : {true, false}) {
+        receive(TeamUpdatePush{false, trio(leading ? 1 : 0)});
+        teams().requestCloseBattle();
+        receive(SceneTeamFightEndReply{});
+        EXPECT_THAT(sent<SceneTeamFightEndRequest>(), SizeIs(leading ? 1 : 0));
+        EXPECT_THAT(payloads(note::ENTER_MAINSCENE), SizeIs(leading ? 0 : 1));
+    }
 }
 
 using BossTest = test::ModelTest;

@@ -132,7 +132,7 @@ void handleBoss(const BossBroadcast& news) {
     using enum BossBroadcast::Kind;
     switch (news.kind) {
         case Countdown:
-            return announce(tr("BOSS_CHAT_START_CD", boss->name, std::max(news.value / 60, 1)));
+            return announce(tr("BOSS_CHAT_START_CD", boss->name, std::max(news.value / kSecondsPerMinute, 1)));
         case Start:
             if (const MAP_INFO* map = tables().map.getMapInfo(news.value)) {
                 announce(tr("BOSS_CHAT_START", boss->name, map->name));
@@ -322,7 +322,7 @@ void handleFlower(const FlowerBroadcast& gift) {
 
     const FLOWER_INFO* flower = tables().flower.getFlowerInfo(gift.flowerType);
     if (!flower) return;
-    // Set first: those who hear of the line or the notice look for a pending flower.
+    // Set before the line is announced: the display picks a pending flower up with each chat line.
     if (gift.toMe || gift.flowerType == kFlowersForAll) FlowerManager::sharedManager().pendingFlower = gift.flowerType;
 
     const std::string sender = literal(gift.senderName);

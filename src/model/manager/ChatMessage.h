@@ -1,8 +1,9 @@
 #pragma once
 
+#include "protocol/Types.h"
+
 #include <cstdint>
 #include <string>
-#include "protocol/Types.h"
 
 namespace qiv {
 

@@ -19,7 +19,6 @@
 namespace qiv {
 namespace {
 
-constexpr int kMinute = 60;
 constexpr int kMaxRefreshCost = 10;
 
 }  // namespace
@@ -41,7 +40,7 @@ void EscortManager::addEscortPlayer(const Protocol_EscortPlayerInfo& record) {
         .escortType = record.escortType,
         .timesRobbed = record.robbedCount,
         .secondsLeft = record.secondsLeft,
-        .totalSeconds = kind ? multiplyAdd(kind->escortMinutes, kMinute) : 0,
+        .totalSeconds = kind ? multiplyAdd(kind->escortMinutes, kSecondsPerMinute) : 0,
         .lane = entry.cart.lane,
     };
     if (entry.sprite) showCart(entry);
@@ -206,7 +205,7 @@ int EscortManager::getRefreshCost() const {
 int EscortManager::getSpeedupPrice(bool wholeWay) const {
     const auto& table = tables().escort.settings();
     if (!wholeWay || table.speedUpMinutes <= 0) return table.speedUpPrice;
-    return multiplyAdd(escortSecondsLeft / kMinute / table.speedUpMinutes + 1, table.speedUpPrice);
+    return multiplyAdd(escortSecondsLeft / kSecondsPerMinute / table.speedUpMinutes + 1, table.speedUpPrice);
 }
 
 void EscortManager::clearDieCD() const {

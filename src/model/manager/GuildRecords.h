@@ -1,9 +1,10 @@
 #pragma once
 
+#include "protocol/Types.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include "protocol/Types.h"
 
 namespace qiv {
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "protocol/Types.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
-#include "protocol/Types.h"
 
 namespace qiv {
 

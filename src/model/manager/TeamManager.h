@@ -89,7 +89,7 @@ public:
     /// The leader of the next monster group on the player's map; 0 when none is left.
     int getCurMonsterId() const;
 
-    /// Has the followers walk after the leader, who is bound for `point`.
+    /// Has the followers walk after the leader, who has come to `point`.
     void updateTeamMemberPosition(Vec2 point) const;
     /// Marks the leader's figure, and gathers the followers behind it.
     void updateMyTeamLeader() const;

@@ -7,10 +7,7 @@
 namespace qiv {
 namespace {
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
-constexpr int kMonth = 30 * kDay;
+constexpr int kSecondsPerMonth = 30 * kSecondsPerDay;
 
 struct AgeUnit {
     int from;  ///< The least age that is told in this unit.
@@ -19,8 +16,11 @@ struct AgeUnit {
 };
 
 constexpr AgeUnit kAgeUnits[] = {
-    {13 * kMonth, kMonth, "COMMON_LONG_AGO"}, {kMonth, kMonth, "COMMON_MON_AGO"},   {kDay, kDay, "COMMON_DAY_AGO"},
-    {kHour, kHour, "COMMON_HOUR_AGO"},        {kMinute, kMinute, "COMMON_MIN_AGO"},
+    {13 * kSecondsPerMonth, kSecondsPerMonth, "COMMON_LONG_AGO"},
+    {kSecondsPerMonth, kSecondsPerMonth, "COMMON_MON_AGO"},
+    {kSecondsPerDay, kSecondsPerDay, "COMMON_DAY_AGO"},
+    {kSecondsPerHour, kSecondsPerHour, "COMMON_HOUR_AGO"},
+    {kSecondsPerMinute, kSecondsPerMinute, "COMMON_MIN_AGO"},
 };
 
 }  // namespace
