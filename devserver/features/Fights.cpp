@@ -7,14 +7,18 @@
 namespace qiv::devserver {
 namespace {
 
-enum Round : std::uint8_t { kSkillRound = 1, kAttackRound = 2, kCounterRound = 3 };
+enum Round : std::uint8_t { kSkillRound = 1, kAttackRound = 2, kCounterRound = 3, kWoundRound = 4, kRallyRound = 13 };
 enum Effect : std::uint8_t {
     kHealthChange = 11,
+    kMaxHealthChange = 12,
     kMoraleChange = 13,
+    kBuffAdded = 14,
+    kBuffRemoved = 15,
     kCriticalMark = 16,
     kParried = 17,
     kDodged = 18,
-    kDied = 19
+    kDied = 19,
+    kHitEffect = 20
 };
 
 constexpr int kSideSize = kFormationSlotCount;
@@ -37,12 +41,20 @@ private:
     int sum_ = 40;
 };
 
+/// What a skill against a single foe leaves behind. It opens once, at the victim's next move, and never kills.
+struct Wound {
+    int skillId = kNoSkill;  ///< Also the number of its buff.
+    int damage = 0;
+};
+
 struct Combatant {
     int position = 0;  ///< On the field, 0 to 17.
     BaseAttribs attribs;
     const SPELL_INFO* skill = nullptr;
     int health = 0;
     int morale = 0;
+    int maxHealth = health;
+    std::optional<Wound> wound{};
     Luck dodge{}, parry{}, critical{}, counter{};
 
     bool isAlive() const { return health > 0; }
@@ -96,21 +108,28 @@ private:
     }
 
     /// Those in front come first.
-    std::vector<Combatant*> foesOf(const Combatant& actor) {
-        std::vector<Combatant*> foes;
-        for (Combatant& other : combatants_) {
-            if (other.side() != actor.side() && other.isAlive()) foes.push_back(&other);
+    std::vector<Combatant*> survivorsOf(int side) {
+        std::vector<Combatant*> survivors;
+        for (Combatant& combatant : combatants_) {
+            if (combatant.side() == side && combatant.isAlive()) survivors.push_back(&combatant);
         }
-        std::ranges::sort(foes, {}, [](const Combatant* foe) { return std::pair(-foe->rank(), foe->position); });
-        return foes;
+        std::ranges::sort(survivors, {}, [](const Combatant* c) { return std::pair(-c->rank(), c->position); });
+        return survivors;
     }
 
     void act(Combatant& actor) {
-        const auto foes = foesOf(actor);
+        const auto foes = survivorsOf(1 - actor.side());
         if (!actor.isAlive() || foes.empty()) return;
-        if (actor.skill && actor.morale >= kFullMorale) return useSkill(actor, foes);
+        if (actor.wound) openWound(actor);
+        if (actor.skill && actor.morale >= kFullMorale) {
+            useSkill(actor, foes);
+        } else {
+            attack(actor, *foes.front());
+        }
+        if (!std::ranges::all_of(foes, &Combatant::isAlive)) rally(1 - actor.side());
+    }
 
-        Combatant& target = *foes.front();
+    void attack(Combatant& actor, Combatant& target) {
         beginRound(kAttackRound, actor, target, kNoSkill);
         changeMorale(actor, kMoralePerBlow);
         strike(actor, target, actor.attribs[kAttack], kDefence, kNoSkill);
@@ -124,9 +143,45 @@ private:
         const SPELL_INFO& skill = *actor.skill;
         beginRound(kSkillRound, actor, *foes.front(), skill.id);
         changeMorale(actor, -actor.morale);
-        const int power = actor.attribs[kSkillAttack] * (skill.allTargets ? 1 : 2);
-        for (Combatant* foe : skill.allTargets ? foes : foes.first(1))
-            strike(actor, *foe, power, kSkillDefence, skill.id);
+        const int power = actor.attribs[kSkillAttack];
+        if (skill.allTargets) {
+            for (Combatant* foe : foes) strike(actor, *foe, power, kSkillDefence, skill.id);
+            return heal(actor, power / 10, skill.id);
+        }
+        Combatant& target = *foes.front();
+        const int healthBefore = target.health;
+        strike(actor, target, power * 2, kSkillDefence, skill.id);
+        if (!target.isAlive() || target.health == healthBefore) return;
+        target.wound = Wound{skill.id, (healthBefore - target.health) / 5};
+        record(target, kBuffAdded, 0, skill.id);
+    }
+
+    void heal(Combatant& combatant, int most, int skillId) {
+        const int gain = std::min(most, combatant.maxHealth - combatant.health);
+        if (gain <= 0) return;
+        combatant.health += gain;
+        record(combatant, kHealthChange, gain, skillId);
+    }
+
+    void openWound(Combatant& victim) {
+        const Wound wound = *std::exchange(victim.wound, std::nullopt);
+        const int loss = std::min(wound.damage, victim.health - 1);
+        victim.health -= loss;
+        victim.maxHealth -= loss;
+        beginRound(kWoundRound, victim, victim, wound.skillId);
+        record(victim, kBuffRemoved, 0, wound.skillId);
+        record(victim, kHitEffect, 0, wound.skillId);
+        if (loss > 0) record(victim, kMaxHealthChange, -loss, wound.skillId);
+    }
+
+    /// The fall of a comrade angers the one who now stands in front.
+    void rally(int side) {
+        const auto survivors = survivorsOf(side);
+        if (survivors.empty()) return;
+        Combatant& avenger = *survivors.front();
+        beginRound(kRallyRound, avenger, avenger, kNoSkill);
+        // The client shows the number only for a change that names a skill.
+        changeMorale(avenger, kMoralePerBlow, avenger.skill ? avenger.skill->id : kNoSkill);
     }
 
     void strike(Combatant& actor, Combatant& target, int power, Attrib defence, int skillId) {
@@ -145,9 +200,9 @@ private:
         if (skillId == kNoSkill) changeMorale(target, kMoralePerBlow);
     }
 
-    void changeMorale(Combatant& combatant, int change) {
+    void changeMorale(Combatant& combatant, int change, int skillId = kNoSkill) {
         combatant.morale += change;
-        record(combatant, kMoraleChange, change, kNoSkill);
+        record(combatant, kMoraleChange, change, skillId);
     }
 
     /// The number may wrap: the client only looks at whether it has changed.

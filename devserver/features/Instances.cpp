@@ -109,9 +109,10 @@ SweepResult trySweep(Account& account, const InstanceAutoFlushRequest& request) 
     const FightResult first = mayFight(account, floor);
     if (first == kLacksEnergy) return kSweepLacksEnergy;
     if (first != kFought || request.count < 1 || request.count > kMostFights) return kSweepRefused;
-    if (!spend(account, kSpiritStones, request.count * kStonesPerSweptFight)) return kSweepLacksStones;
-    for (int done = 0; done < request.count && mayFight(account, floor) == kFought; ++done)
-        fightFloor(account, *floor, true);
+    if (account.state<Wallet>().amounts[kSpiritStones] < request.count * kStonesPerSweptFight) return kSweepLacksStones;
+    int done = 0;
+    for (; done < request.count && mayFight(account, floor) == kFought; ++done) fightFloor(account, *floor, true);
+    spend(account, kSpiritStones, done * kStonesPerSweptFight);
     return kSwept;
 }
 

@@ -109,8 +109,7 @@ TEST_F(Rules, HeroesAreRecruitedPlacedAndDismissed) {
     EXPECT_EQ(recruit(11), 0) << "comes back for nothing";
 }
 
-/// Does what a task asks, and adds the kinds of round and effect that its fights show to `seen`.
-void carryOut(WireClient& player, const TASK_INFO& task, std::set<int>& seen) {
+void carryOut(WireClient& player, const TASK_INFO& task) {
     if (task.targetKind == TaskTarget::Recruit) player.send(HeroRecruitRequest{task.targetId});
     if (task.targetInstanceId == 0) return;
     ASSERT_NE(player.ask<TaskFinishReply>(TaskFinishRequest{task.taskId}).result, 0) << "nothing done yet";
@@ -119,26 +118,92 @@ void carryOut(WireClient& player, const TASK_INFO& task, std::set<int>& seen) {
     for (int floor = open - 1; floor < task.targetFloor; ++floor) player.send(InstanceFightRequest{id, toByte(floor)});
     for (int fight = 0; fight < task.targetTotal; ++fight) {
         ASSERT_TRUE(player.ask<BattleResultPush>(InstanceFightRequest{id, toByte(task.targetFloor)}).firstSideWon);
-        for (const auto& action : player.last<BattleActionQueuePush>().records) seen.insert(action.kind);
     }
 }
 
-TEST_F(Rules, EveryPlayableHeroGetsThroughTheMainLineAndSeesEveryKindOfAction) {
+TEST_F(Rules, EveryPlayableHeroGetsThroughTheMainLine) {
     for (int heroId = 1; heroId <= 6; ++heroId) {
         WireClient player(server, "hero" + std::to_string(heroId), heroId);
         player.account().state<Inventory>().packageCapacity = 36;  // It wears and sells nothing.
-        std::set<int> seen;
         for (const TASK_INFO* task = tables().task.getTask(1); task; task = tables().task.getTask(task->nextTask)) {
             SCOPED_TRACE(fmt::format("hero {}, task {}", heroId, task->taskId));
             ASSERT_THAT(player.last<TaskActivateListPush>().records, testing::Contains(task->taskId));
             ASSERT_EQ(player.ask<TaskAcceptReply>(TaskAcceptRequest{task->taskId}).result, 0);
-            ASSERT_NO_FATAL_FAILURE(carryOut(player, *task, seen));
+            ASSERT_NO_FATAL_FAILURE(carryOut(player, *task));
             ASSERT_EQ(player.ask<TaskFinishReply>(TaskFinishRequest{task->taskId}).result, 0);
             EXPECT_EQ(player.ids().back(), 0x10804u) << "the reply finds the next task on offer";
         }
-        EXPECT_THAT(seen, ElementsAre(1, 2, 3, 11, 13, 16, 17, 18, 19)) << "hero " << heroId;
         EXPECT_EQ(player.account().state<Inventory>().count(402), 0) << "collected items are handed in";
     }
+}
+
+Side teamOf(std::initializer_list<int> heroIds) {
+    Side side;
+    for (const int id : heroIds) {
+        side.fighters.push_back({id, 20, static_cast<int>(side.fighters.size()), naturalAttribs(id, 20)});
+    }
+    return side;
+}
+
+/// What the client makes of a fight's actions.
+struct Playback {
+    explicit Playback(const Fight& fight) {
+        for (const auto& side : fight.sides) {
+            for (const auto& hero : side.heroes) field.at(hero.position) = hero;
+        }
+        const Protocol_BattleAction* heading = nullptr;
+        for (const auto& action : fight.actions) {
+            if (heading && heading->round == action.round) {
+                apply(action, *heading);
+            } else {
+                heading = &action;
+                begin(action);
+            }
+        }
+    }
+
+    void begin(const Protocol_BattleAction& heading) {
+        rounds.insert(heading.kind);
+        struck.clear();
+        const Protocol_BattleHero& actor = field.at(heading.position);
+        EXPECT_TRUE(actor.hp > 0 && field.at(heading.value).hp > 0) << "round " << int{heading.round};
+        if (heading.kind == 2) styles.insert(tables().hero.getHeroInfo(actor.heroId)->ranged ? "shot" : "blow");
+        if (heading.kind != 1) return;
+        const SPELL_INFO& skill = *tables().spell.getSpell(heading.secondValue);
+        styles.insert(!skill.ranged ? "close skill" : skill.cast ? "thrown skill" : "distant skill");
+    }
+
+    void apply(const Protocol_BattleAction& action, const Protocol_BattleAction& heading) {
+        effects.insert(action.kind);
+        Protocol_BattleHero& hero = field.at(action.position);
+        if (action.kind == 12) hero.maxHp += action.value;
+        if (action.kind == 11 || action.kind == 12) hero.hp = std::clamp(hero.hp + action.value, 0, hero.maxHp);
+        EXPECT_TRUE(action.kind != 19 || hero.hp == 0) << "dies with health left";
+        if (action.kind != 11) return;
+        if (action.value > 0) styles.insert("healing");
+        if (action.value < 0 && struck.insert(action.position).second && struck.size() > 1)
+            styles.insert(tables().spell.getSpell(heading.secondValue)->staggered ? "several in turn" : "several at once");
+    }
+
+    std::array<Protocol_BattleHero, 18> field;
+    std::set<int> rounds, effects, struck;
+    std::set<std::string> styles;
+};
+
+TEST_F(Rules, AFightShowsEveryKindOfActionAndAddsUpOnTheScreen) {
+    const Side attacker = teamOf({1, 2, 3, 4, 5}), defender = teamOf({6, 11, 12, 14, 15});
+    const Fight fight = resolveFight(attacker, defender);
+    const Playback shown(fight);
+    EXPECT_THAT(shown.rounds, ElementsAre(1, 2, 3, 4, 13));
+    EXPECT_THAT(shown.effects, ElementsAre(11, 12, 13, 14, 15, 16, 17, 18, 19, 20));
+    EXPECT_THAT(shown.styles, testing::UnorderedElementsAre("blow", "shot", "close skill", "distant skill", "thrown skill",
+                                                            "several at once", "several in turn", "healing"));
+
+    int damageShown = 0;
+    for (const auto& hero : fight.sides[1].heroes) damageShown += hero.hp - shown.field[hero.position].hp;
+    EXPECT_EQ(damageShown, fight.damageDealt);
+    EXPECT_EQ(encodeBatches(BattleActionQueuePush{resolveFight(attacker, defender).actions}),
+              encodeBatches(BattleActionQueuePush{fight.actions}));
 }
 
 TEST_F(Rules, TasksAreRefusedOutOfTurn) {
@@ -172,6 +237,9 @@ TEST_F(Rules, AFightIsShownBeforeItsRewardsAndAnAutomaticOneNotAtAll) {
     EXPECT_TRUE(novice.last<InstanceFightResultPush>().automatic);
     EXPECT_EQ(novice.ask<InstanceAutoFlushReply>(InstanceAutoFlushRequest{1, 0, 3}).result, 0);
     EXPECT_EQ(std::tuple(bag.count(401), money[kEnergy], money[kSpiritStones]), std::tuple(5, 175, 94));
+    money[kEnergy] = 10;
+    novice.send(InstanceAutoFlushRequest{1, 0, 5});
+    EXPECT_EQ(money[kSpiritStones], 90) << "only the two fights that the energy allowed are paid for";
     money[kEnergy] = 4;
     EXPECT_NE(fight(0, false), 0);
 
