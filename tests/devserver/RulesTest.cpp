@@ -182,7 +182,8 @@ struct Playback {
         if (action.kind != 11) return;
         if (action.value > 0) styles.insert("healing");
         if (action.value < 0 && struck.insert(action.position).second && struck.size() > 1)
-            styles.insert(tables().spell.getSpell(heading.secondValue)->staggered ? "several in turn" : "several at once");
+            styles.insert(tables().spell.getSpell(heading.secondValue)->staggered ? "several in turn"
+                                                                                  : "several at once");
     }
 
     std::array<Protocol_BattleHero, 18> field;
@@ -196,8 +197,9 @@ TEST_F(Rules, AFightShowsEveryKindOfActionAndAddsUpOnTheScreen) {
     const Playback shown(fight);
     EXPECT_THAT(shown.rounds, ElementsAre(1, 2, 3, 4, 13));
     EXPECT_THAT(shown.effects, ElementsAre(11, 12, 13, 14, 15, 16, 17, 18, 19, 20));
-    EXPECT_THAT(shown.styles, testing::UnorderedElementsAre("blow", "shot", "close skill", "distant skill", "thrown skill",
-                                                            "several at once", "several in turn", "healing"));
+    EXPECT_THAT(shown.styles,
+                testing::UnorderedElementsAre("blow", "shot", "close skill", "distant skill", "thrown skill",
+                                              "several at once", "several in turn", "healing"));
 
     int damageShown = 0;
     for (const auto& hero : fight.sides[1].heroes) damageShown += hero.hp - shown.field[hero.position].hp;

@@ -179,6 +179,10 @@ TEST_F(MapUsersTest, OthersWalkAndSitAsTheServerSaysAndSendNothing) {
     EXPECT_THAT(other.children(), SizeIs(parts + 1));
     advance(2);
     EXPECT_THAT(other.children(), SizeIs(parts)) << "the level-up effect is over";
+
+    receive(ScenePlayerMovePush{2, {150, 0}, 400});
+    advance(1);
+    EXPECT_THAT(other.body().frame()->name, HasSubstr("stand"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "model/actors/NewbieArraw.h"
 #include "model/manager/NewbieManager.h"
 #include "model/user/CUserOwn.h"
+#include "network/GameServerClient.h"
 #include "protocol/UserMessages.h"
 #include "tests/model/BlankPanel.h"
 #include "tests/support/ModelTest.h"
@@ -25,6 +26,7 @@ protected:
                            "name,task,state,level,ui,notice,steps,bubble ui,bubble text\n"
                            "bag,2,2,0,2,1,2_0_Your bag|201_1_The sword_101|202_4,0,\n"
                            "escort,8,2,0,20,1,,20,Go!\n"
+                           "shop,9,2,0,3,0,301_4|302_0_Close,0,\n"
                            "sitting,0,0,10,18,0,,0,\n"
                            "arena,100,2,11,12,0,,0,\n");
         ConfigCenter::sharedConfigCenter().init();
@@ -113,6 +115,28 @@ TEST_F(TutorialTest, AGuideFollowsItsNoticeFromControlToControl) {
     tutorial.nextStep(BagClose);
     EXPECT_THAT(close.children(), IsEmpty());
     EXPECT_TRUE(tutorial.getTaskArraw().isVisible());
+}
+
+TEST_F(TutorialTest, AnArrowNoLongerFollowsTheTargetOfAnEarlierRing) {
+    Node* window = scene().add<BlankPanel>();
+    tutorial.registerUI(ShopCell, *window->add<Node>()->add<Node>());
+    const Node& close = button(ShopClose);
+    ASSERT_TRUE(tutorial.onTaskState(9, kFinished));
+    tutorial.nextStep(ShopCell);
+    window->removeFromParent();
+    advance(1);
+    ASSERT_TRUE(beside<NewbieArraw>(close));
+    EXPECT_TRUE(beside<NewbieArraw>(close)->isVisible());
+}
+
+TEST_F(TutorialTest, ALogoutEndsTheGuideAndLocksItsFeatureAgain) {
+    const Node& bag = button(Bag);
+    tutorial.onTaskState(2, kFinished);
+    closeNotice();
+    GameServerClient::getInstance().clearAll(true);
+    EXPECT_FALSE(tutorial.currentStep() || beside<NewbieArraw>(bag));
+    button(Bag);
+    EXPECT_FALSE(tutorial.isUIOpen(Bag));
 }
 
 TEST_F(TutorialTest, ATaskFinishedBehindANoticeStillOpensItsFeature) {

@@ -147,6 +147,7 @@ void ScenePlayer::runToPlace(Vec2 target) {
 
     const bool wasMoving = std::exchange(moving_, true);
     const bool turned = std::exchange(facingLeft_, pointsLeft(delta)) != pointsLeft(delta);
+    state_ = ScenePlayerState::Standing;  // A team's follower is led away even from its seat.
     start_ = position();
     delta_ = delta;
     elapsed_ = 0;

@@ -17,6 +17,7 @@ namespace {
 
 /// The "NAVMENU_SHOW" code that shows the menu without sliding.
 constexpr int kShowMenuAtOnce = 11;
+constexpr std::string_view kFollowTimer = "follow";
 
 const NEWBIE_INFO* rowOf(GuideUiId id) {
     return tables().newbie.getNewbieByActiveUID(static_cast<int>(id));
@@ -52,10 +53,12 @@ void pointAt(NewbieArraw& arrow, const Ref<Node>& target, Vec2 side) {
         return parent && parent != &layer ? layer.convertToNode(parent->convertToWorld(tip)) : tip;
     };
     Node& layer = arrowLayerFor(*target);
+    // An arrow that showed only its ring never had a parent, whose leaving would have ended this.
+    arrow.unschedule(kFollowTimer);
     arrow.setVisible(true);
     arrow.show(&layer, target, tipIn(layer));
     if (&layer == target->parent()) return;
-    arrow.schedule("follow", 0, [&arrow, &layer, target, tipIn, tip = tipIn(layer)]() mutable {
+    arrow.schedule(kFollowTimer, 0, [&arrow, &layer, target, tipIn, tip = tipIn(layer)]() mutable {
         arrow.setVisible(target->isShown() && !target->isClippedAt(target->worldBox().center()));
         if (const Vec2 now = tipIn(layer); std::exchange(tip, now) != now) arrow.setOldPosition(now);
     });

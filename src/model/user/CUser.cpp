@@ -7,6 +7,11 @@
 #include "util/I18N.h"
 
 namespace qiv {
+namespace {
+
+constexpr std::string_view kNoMainHero = "user mainhero id wrong!";
+
+}  // namespace
 
 CUser::CUser() = default;
 CUser::~CUser() = default;
@@ -70,15 +75,15 @@ void CUser::setPlayerPosition(const CPoint& position) {
 }
 
 std::string CUser::getIconName() const {
-    return heroPicture("icon", heroId);
+    return heroPicture("icon", heroId, kNoMainHero);
 }
 
 std::string CUser::getMainIconName() const {
-    return heroPicture("mainicon", heroId);
+    return heroPicture("mainicon", heroId, kNoMainHero);
 }
 
 Ref<Texture> CUser::getIcon() const {
-    return textureCache().load(getIconName());
+    return textureCache().load(heroPicture("icon", heroId));
 }
 
 Ref<Texture> CUser::getMainIcon() const {

@@ -36,9 +36,20 @@ int spiritFightLevel(const CUserHero& hero, const CUserYuanying* (CUserSpiritMan
     return total;
 }
 
-std::string tableName(int heroId) {
+const HERO_INFO* expectRow(int heroId) {
     const HERO_INFO* row = tables().hero.getHeroInfo(heroId);
-    return softAssert(row != nullptr, "hero id wrong!") ? row->name : std::string();
+    softAssert(row != nullptr, "hero id wrong!");
+    return row;
+}
+
+std::string tableName(int heroId) {
+    const HERO_INFO* row = expectRow(heroId);
+    return row ? row->name : std::string();
+}
+
+std::string pictureOf(std::string_view kind, int heroId) {
+    if (heroId != 0) expectRow(heroId);
+    return heroPicture(kind, heroId);
 }
 
 std::string tipLine(std::string_view key, const std::string& value) {
@@ -112,11 +123,11 @@ std::string CUserHero::getOtherName_UTF8() const {
 }
 
 std::string CUserHero::getIconName() const {
-    return heroPicture("icon", heroId);
+    return pictureOf("icon", heroId);
 }
 
 std::string CUserHero::getTalkIconName() const {
-    return heroPicture("bigicon", heroId);
+    return pictureOf("bigicon", heroId);
 }
 
 Ref<Texture> CUserHero::getIcon() const {

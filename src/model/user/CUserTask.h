@@ -8,6 +8,8 @@ struct TASK_INFO;
 
 /// A task that the player has been offered or has accepted.
 struct CUserTask {
+    void clear() { *this = {}; }
+
     /// Null when the table lacks the task.
     const TASK_INFO* info() const;
     /// Held between 0 and what the task needs.
