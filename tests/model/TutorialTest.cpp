@@ -123,7 +123,7 @@ TEST_F(TutorialTest, AnArrowNoLongerFollowsTheTargetOfAnEarlierRing) {
     const Node& close = button(ShopClose);
     ASSERT_TRUE(tutorial.onTaskState(9, kFinished));
     tutorial.nextStep(ShopCell);
-    window->removeFromParent();
+    window->setVisible(false);
     advance(1);
     ASSERT_TRUE(beside<NewbieArraw>(close));
     EXPECT_TRUE(beside<NewbieArraw>(close)->isVisible());
