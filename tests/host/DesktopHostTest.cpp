@@ -16,7 +16,10 @@ TEST(DesktopHost, TheAccountIsTheGivenOneThenTheTypedOneThenTheSystemUser) {
     EXPECT_NE(DesktopHost("", {}).getLoginUIN().value_or(""), "");
     userDefaults().setString("USERNAME", "typed");
     EXPECT_EQ(DesktopHost("", {}).getLoginUIN(), "typed");
-    EXPECT_EQ(DesktopHost("given", {}).getLoginUIN(), "given");
+    DesktopHost desktop("given", {});
+    EXPECT_EQ(desktop.getLoginUIN(), "given");
+    desktop.switchAccount();
+    EXPECT_EQ(desktop.getLoginUIN(), "typed");
 }
 
 TEST(DesktopHost, ExitsOnlyOnceThePlayerAgrees) {

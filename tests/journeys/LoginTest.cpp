@@ -105,6 +105,8 @@ TEST_F(Login, ADeadPortShowsTheErrorBox) {
 
     game->tap(kEnter);
     EXPECT_TRUE(game->sees("The server cannot be reached"));
+    game->back();
+    EXPECT_FALSE(CDialogManager::getInstance().alertDialog());
     game->tap("onConfirm");
     EXPECT_FALSE(CDialogManager::getInstance().errorDialog());
     chooseServer("Willow Creek");
@@ -207,7 +209,8 @@ TEST_F(Login, ATypedAccountLogsInAndIsRemembered) {
     EXPECT_TRUE(shows("LOGINSCENE_ACCOUNTORPASSWORD_ERROR"));
     game->fillIn("mLAPasswordNode", "secret");
     EXPECT_FALSE(game->sees("secret"));
-    game->tap("OnClickLALoginBtnCallBack");
+    game->tap("mLAAccountNode");
+    for (int box = 0; box < 2; ++box) input().textFocus()->onEditKey(EditKey::Enter);
     game->waitForScene(SceneTypeId::Main);
 
     game.reset();
@@ -228,6 +231,7 @@ TEST_F(Login, TheServerListScrollsAndOnlyATapChooses) {
     const Node& recent = *game->find("mLastServerBg");
     ASSERT_EQ(recent.children().size(), 1u);
     EXPECT_EQ(recent.firstChild()->position().x, 19 + recent.firstChild()->width() + 16);
+    EXPECT_FALSE(game->find("mNoLastServer") || game->find("mNoServer"));
     EXPECT_TRUE(game->sees("Realm 13") && !game->sees("Willow Creek"));
     // Of a server that is both new and hot, the list shows one mark and the login screen two.
     EXPECT_FALSE(recent.findByName("mHotServer")->isVisible());

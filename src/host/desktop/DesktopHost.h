@@ -22,6 +22,8 @@ public:
     bool isLogined() override { return true; }
     /// The given account, else the one last typed in, else the system user's name.
     std::optional<std::string> getLoginUIN() override;
+    /// Lets go of the given account, which would otherwise win over the one about to be typed in.
+    void switchAccount() override { account_.clear(); }
     void exitGame() override;
     void playVideo(std::string_view file) override;
     void pay(int serverId, int amount) override;

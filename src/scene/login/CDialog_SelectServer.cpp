@@ -50,6 +50,8 @@ Ref<CDialog_SelectServer> CDialog_SelectServer::createDialog() {
 
 void CDialog_SelectServer::bind(LayoutBinder& layout) {
     layout.member("mLastServerBg", mLastServerBg);
+    layout.member("mNoLastServer", mNoLastServer);
+    layout.member("mNoServer", mNoServer);
     layout.member("mScrollView", mScrollView);
     layout.selector("OnClickCloseBtn", [this] { removeFromParent(); });
 }
@@ -65,6 +67,8 @@ void CDialog_SelectServer::onEnter() {
 void CDialog_SelectServer::onUpdateServer() {
     addLastServerPanels();
     addServerPanels();
+    mNoLastServer->setVisible(mLastServerBg->children().empty());
+    mNoServer->setVisible(GameServerClient::getInstance().serverList().empty());
 }
 
 void CDialog_SelectServer::addLastServerPanels() {

@@ -42,7 +42,7 @@ private:
     void addLastServerPanels();
     void addServerPanels();
 
-    Ref<Node> mLastServerBg;
+    Ref<Node> mLastServerBg, mNoLastServer, mNoServer;
     Ref<ScrollView> mScrollView;
 };
 

@@ -124,12 +124,17 @@ void LoginLayer::Register_Init() {
     confirmedPassword_ = addEditBox(*mConfirmPasswordNode, kBoxBackground, colors::white);
     newPassword_->setPassword(true);
     confirmedPassword_->setPassword(true);
+    newAccount_->setOnConfirm([this] { newPassword_->beginEditing(); });
+    newPassword_->setOnConfirm([this] { confirmedPassword_->beginEditing(); });
+    confirmedPassword_->setOnConfirm([this] { registerAccount(); });
 }
 
 void LoginLayer::LoginAccount_Init() {
     account_ = addEditBox(*mLAAccountNode, kBoxBackground, colors::white);
     password_ = addEditBox(*mLAPasswordNode, kBoxBackground, colors::white);
     password_->setPassword(true);
+    account_->setOnConfirm([this] { password_->beginEditing(); });
+    password_->setOnConfirm([this] { logInWithAccount(); });
 }
 
 void LoginLayer::setLoginSceneStateShow(LoginSceneState state) {

@@ -39,6 +39,8 @@ public final class qivmobile {
 
     private static void play() throws InterruptedException {
         await("login", () -> {});
+        com.tazu.qivmobilezibe.qivmobile.finishinitsdk();
+        check(calls.remove("login"), "a channel that has become ready is asked to log in");
         await("login", qivmobile::tapEnter);
         check(!calls.contains("getLoginUIN"), "nothing connects before the channel's login");
 
