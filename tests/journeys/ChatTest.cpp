@@ -162,6 +162,19 @@ TEST_F(Chat, LinesFillTheViewFromTheTopAndThenScroll) {
     EXPECT_EQ(view.scrollView->contentOffset(), Vec2{});
 }
 
+TEST_F(Chat, TheLongestLinesKeepToTheirRoomAndTheirNamesCanBeTapped) {
+    logIn();
+    auto bob = otherPlayer("bob");
+    for (const char letter : {'a', 'W'}) bob.send(ChatSendMsgRequest{.text = std::string(200, letter)});
+    openChat();
+    for (const Ref<Node>& line : game->find<ScrollView>("mScrollView0")->container().children()) {
+        for (const Ref<Node>& piece : line->children())
+            EXPECT_GE(piece->worldBox().minY(), line->worldPosition().y - ChatChannel::kLineHeight) << textOf(*line);
+    }
+    tapName("bob");
+    EXPECT_TRUE(isMenuOpen());
+}
+
 TEST_F(Chat, TheFriendsButtonComesWithTheFeature) {
     logIn("anna");
     openChat();

@@ -186,6 +186,19 @@ TEST_F(Inventory, DismissingAHeroReturnsToTheMainOne) {
     EXPECT_EQ(game->find<TabStrip>("mTitleNode")->count(), 4);
 }
 
+TEST_F(Inventory, TappingTheTabAtTheEdgeBringsItAndTheNextIntoView) {
+    logIn();
+    open(DialogTypeId::Hero);
+    const Rect strip = game->find("mTableScrollView")->worldBox();
+    for (const char* name : {"tab2", "tab3", "tab4"}) {
+        game->tap(Vec2(strip.maxX() - 5, strip.center().y));
+        game->wait(0.5f);
+        const Button& tab = *game->find<Button>(name);
+        EXPECT_TRUE(tab.isSelected()) << name;
+        EXPECT_LE(tab.worldBox().maxX(), strip.maxX()) << name;
+    }
+}
+
 TEST_F(Inventory, TheTutorialLeadsThroughOpeningAGift) {
     logIn("novice");
     for (const int item : {401, 501}) devserver::giveItem(account(), item, 1);

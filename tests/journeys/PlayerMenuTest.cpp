@@ -8,6 +8,7 @@
 #include "model/manager/GuildManager.h"
 #include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFriendManager.h"
+#include "model/user/CUserInstance.h"
 #include "model/user/CUserManager.h"
 #include "model/user/CUserOwn.h"
 #include "tests/support/JourneyTest.h"
@@ -173,6 +174,14 @@ TEST_F(PlayerMenu, AChallengeBeginsAFightWithTheChatOutOfTheWay) {
     choose("Willow", Mode::ArenaOpponent, "Challenge");
     game->waitForScene(SceneTypeId::Fight);
     EXPECT_FALSE(game->find("mInputNode"));
+}
+
+TEST_F(PlayerMenu, StaysOpenWhenAChallengeWouldInterruptAutomaticFighting) {
+    logIn();
+    player().instances().autoFighting = true;
+    choose("Willow", Mode::ArenaOpponent, "Challenge");
+    EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(shows("ERROR_INSTANCE_AUTOFIGHTING"));
 }
 
 TEST_F(PlayerMenu, StaysOpenWhenAChallengeNeedsTheResourcePack) {

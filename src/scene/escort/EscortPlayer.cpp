@@ -12,13 +12,13 @@ namespace {
 
 /// A cart's banner rises above its name.
 constexpr float kNameBelowTop = 50;
+constexpr float kNameOutline = 1.5f;
 
 }  // namespace
 
 EscortPlayer::EscortPlayer()
     : figure_(add<OffsetSprite>()), nameLabel_(figure_->add<Label>("", Font("Verdana-Bold", 20))) {
     nameLabel_->setAnchor(anchor::bottom);
-    nameLabel_->setOutline(colors::black, 1.5F);
 }
 
 void EscortPlayer::show(const EscortCart& cart) {
@@ -41,7 +41,9 @@ void EscortPlayer::setEscortType(int type) {
 
 void EscortPlayer::setNickname(const std::string& name) {
     nameLabel_->setText(name);
-    nameLabel_->setColor(name == player().nickName ? colors::red : colors::white);
+    const bool isOwn = name == player().nickName;
+    nameLabel_->setColor(isOwn ? colors::red : colors::white);
+    nameLabel_->setOutline(isOwn ? colors::white : colors::black, kNameOutline);
 }
 
 void EscortPlayer::playAnimation() {

@@ -3,14 +3,27 @@
 #include <algorithm>
 
 namespace qiv {
+namespace {
 
-void ChatChannel::addLine(std::string_view markup, HtmlButtonCallback onName) {
+/// A line too long for its two rows is set smaller, since it would otherwise print over the next.
+Ref<HtmlParser> fitLine(std::string_view markup, float width, const HtmlButtonCallback& onName) {
+    Ref<HtmlParser> line;
+    for (const float scale : {1.0f, 0.875f, 0.75f, 0.66f, 0.5f}) {
+        line = HtmlParser::createParserHtml(markup, static_cast<int>(width / scale), false, onName);
+        line->setScale(scale);
+        if (line->getHtmlParserHeight() * scale <= ChatChannel::kLineHeight) break;
+    }
+    return line;
+}
+
+}  // namespace
+
+void ChatChannel::addLine(std::string_view markup, const HtmlButtonCallback& onName) {
     if (lines_.size() == kMostLines) {
         lines_.front()->removeFromParent();
         lines_.pop_front();
     }
-    const auto width = static_cast<int>(node->width() - 2 * kMargin);
-    lines_.push_back(HtmlParser::createParserHtml(markup, width, false, std::move(onName)));
+    lines_.push_back(fitLine(markup, node->width() - 2 * kMargin, onName));
     scrollView->addContent(lines_.back());
     placeLines();
 }

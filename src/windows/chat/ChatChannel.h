@@ -19,7 +19,7 @@ public:
     Ref<ScrollView> scrollView;
 
     /// Drops the oldest line if the view is full, and brings the new one into sight.
-    void addLine(std::string_view markup, HtmlButtonCallback onName);
+    void addLine(std::string_view markup, const HtmlButtonCallback& onName);
 
 private:
     void placeLines();

@@ -1,10 +1,17 @@
 #include "windows/common/HeroTabs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/layout/LayoutBinder.h"
 
 namespace qiv {
+namespace {
+
+/// How much is shown beyond the selected tab, so that its neighbours can be tapped in turn.
+constexpr float kPeek = 40;
+
+}  // namespace
 
 void HeroTabs::bind(LayoutBinder& layout, std::function<void(int)> onSelect) {
     layout.member("mTableScrollView", mTableScrollView);
@@ -13,10 +20,12 @@ void HeroTabs::bind(LayoutBinder& layout, std::function<void(int)> onSelect) {
     dots_ = PageDots::createIn(*mNodePanel);
     strip_ = make<TabStrip>([this, onSelect = std::move(onSelect)](int heroId) {
         dots_->select(strip_->selectedIndex());
+        isNewlySelected_ = true;
         onSelect(heroId);
     });
     strip_->setName("mTitleNode");
     mTableScrollView->addContent(strip_);
+    mTableScrollView->setDelegate([this] { onScroll(); });
 }
 
 void HeroTabs::setTabs(std::span<const Tab> tabs) {
@@ -30,10 +39,20 @@ void HeroTabs::setTabs(std::span<const Tab> tabs) {
     scrollToSelection();
 }
 
+void HeroTabs::onScroll() {
+    // A tab is selected as the finger comes down, which may yet turn out to be a drag.
+    if (mTableScrollView->isDragging() || !std::exchange(isNewlySelected_, false)) return;
+    if (!mTableScrollView->hasScrolled()) scrollToSelection();
+}
+
 void HeroTabs::scrollToSelection() {
     const Button* tab = strip_->tab(selectedHeroId());
-    const float hidden = tab ? tab->position().x + tab->width() / 2 - mTableScrollView->width() : 0;
-    mTableScrollView->setContentOffset({-std::max(hidden, 0.0f), mTableScrollView->minContainerOffset().y});
+    if (!tab) return;
+    const Rect box = tab->boundingBox();
+    const float x =
+        std::max(std::min(mTableScrollView->contentOffset().x, mTableScrollView->width() - box.maxX() - kPeek),
+                 kPeek - box.minX());
+    mTableScrollView->setContentOffset(mTableScrollView->clampOffset({x, 0}));
 }
 
 }  // namespace qiv

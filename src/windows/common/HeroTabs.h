@@ -30,12 +30,14 @@ public:
     int selectedHeroId() const { return strip_->selectedTag(); }
 
 private:
+    void onScroll();
     void scrollToSelection();
 
     Ref<ScrollView> mTableScrollView;
     Ref<Node> mNodePanel;
     Ref<TabStrip> strip_;
     Ref<PageDots> dots_;
+    bool isNewlySelected_ = false;
 };
 
 }  // namespace qiv

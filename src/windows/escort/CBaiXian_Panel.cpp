@@ -47,8 +47,6 @@ void CBaiXian_Panel::bind(LayoutBinder& layout) {
     layout.member("mTongBiNum", mTongBiNum);
     layout.member("mWeiWangNum", mWeiWangNum);
     layout.member("mAddZhanLiNum", mAddZhanLiNum);
-    layout.member("mInputNode", mInputNode);
-    layout.member("mInputScrollView", mInputScrollView);
     layout.member("mFriendName", mFriendName);
     layout.member("mFlushBtn", mFlushBtn);
     layout.member("mQingBaoBtn", mQingBaoBtn);
@@ -73,21 +71,10 @@ void CBaiXian_Panel::onLoaded() {
 
 void CBaiXian_Panel::onEnter() {
     CDialog::onEnter();
-    prepareGuardName();
     onUpdateStatus();
     onVIPChange();
     observe(note::ESCORTSTATUS_UPDATE, &CBaiXian_Panel::onUpdateStatus);
     observe(note::VIP_CHANGE, &CBaiXian_Panel::onVIPChange);
-}
-
-void CBaiXian_Panel::prepareGuardName() {
-    mInputScrollView->clearContent();
-    mInputScrollView->setDirection(ScrollDirection::Horizontal);
-    mFriendName->setText("");
-    mFriendName->place(anchor::bottomLeft, {});
-    mInputScrollView->addContent(mFriendName);
-    mInputScrollView->setContainerSize(mInputNode->contentSize());
-    mInputScrollView->setContentOffset(mInputScrollView->minContainerOffset());
 }
 
 void CBaiXian_Panel::onUpdateStatus() {

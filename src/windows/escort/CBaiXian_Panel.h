@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/controls/Button.h"
-#include "engine/controls/ScrollView.h"
 #include "ui/CDialog.h"
 #include "windows/escort/CartKinds.h"
 
@@ -18,7 +17,6 @@ private:
     void onLoaded() override;
     void onEnter() override;
 
-    void prepareGuardName();
     void onUpdateStatus();
     void onVIPChange();
     void markQuality(int quality);
@@ -32,8 +30,6 @@ private:
     Ref<Label> mTongBiNum;
     Ref<Label> mWeiWangNum;
     Ref<Label> mAddZhanLiNum;
-    Ref<Node> mInputNode;
-    Ref<ScrollView> mInputScrollView;
     Ref<Label> mFriendName;
     Ref<Button> mFlushBtn;
     Ref<Button> mQingBaoBtn;

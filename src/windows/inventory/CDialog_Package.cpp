@@ -11,6 +11,8 @@ namespace qiv {
 CDialog_Package::CDialog_Package()
     : ContainerDialog({.type = DialogTypeId::Package,
                        .context = ItemContext::Package,
+                       .container = &CUserItemManager::package,
+                       .capacity = &CUserItemManager::packageCapacity,
                        .columns = 3,
                        .memberPrefix = "mPackage",
                        .itemChange = note::PACKAGE_ITEM_CHANGE,
@@ -53,14 +55,6 @@ void CDialog_Package::onExit() {
     NewbieManager::sharedManager().closeStep(GuideUiId::BagCell);
     NewbieManager::sharedManager().closeStep(GuideUiId::Shop);
     ContainerDialog::onExit();
-}
-
-const CItemContainer& CDialog_Package::container() const {
-    return player().items().package;
-}
-
-int CDialog_Package::capacity() const {
-    return player().items().packageCapacity;
 }
 
 void CDialog_Package::updateNewbieGuild() {

@@ -16,9 +16,6 @@ private:
     void onEnter() override;
     void onExit() override;
 
-    const CItemContainer& container() const override;
-    int capacity() const override;
-
     /// Lets the tutorial point at the first stack of the item that its step names.
     void updateNewbieGuild();
 

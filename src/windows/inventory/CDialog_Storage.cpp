@@ -9,6 +9,8 @@ namespace qiv {
 CDialog_Storage::CDialog_Storage()
     : ContainerDialog({.type = DialogTypeId::Storage,
                        .context = ItemContext::Warehouse,
+                       .container = &CUserItemManager::warehouse,
+                       .capacity = &CUserItemManager::warehouseCapacity,
                        .columns = 4,
                        .memberPrefix = "mStorage",
                        .itemChange = note::WAREHOUSE_ITEM_CHANGE,
@@ -22,14 +24,6 @@ void CDialog_Storage::bind(LayoutBinder& layout) {
     ContainerDialog::bind(layout);
     layout.selector("OnClickCloseBtn", [this] { close(); });
     layout.selector("OnClickClearUpStorageCallBack", [] { player().items().sortWarehouse(); });
-}
-
-const CItemContainer& CDialog_Storage::container() const {
-    return player().items().warehouse;
-}
-
-int CDialog_Storage::capacity() const {
-    return player().items().warehouseCapacity;
 }
 
 }  // namespace qiv

@@ -12,9 +12,6 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
-
-    const CItemContainer& container() const override;
-    int capacity() const override;
 };
 
 using CDialog_Storage_Loader = LayoutLoader<CDialog_Storage>;

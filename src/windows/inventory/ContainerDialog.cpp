@@ -1,6 +1,7 @@
 #include "windows/inventory/ContainerDialog.h"
 
 #include "model/user/CUserItemManager.h"
+#include "model/user/CUserOwn.h"
 #include "ui/ItemSelectedNotify.h"
 #include "util/Format.h"
 #include "util/Notes.h"
@@ -36,6 +37,10 @@ void ContainerDialog::onEnter() {
     updatePanel();
 }
 
+const CItemContainer& ContainerDialog::container() const {
+    return player().items().*figures_.container;
+}
+
 void ContainerDialog::updatePanel() {
     for (int position = 0; const auto& cell : cells_) cell->setItemInfo(container().at(position++));
     updateBoxNum();
@@ -51,7 +56,7 @@ void ContainerDialog::updateItem(const Payload& payload) {
 }
 
 void ContainerDialog::updateBoxNum() {
-    const int usable = std::min(capacity(), static_cast<int>(cells_.size()));
+    const int usable = std::min(player().items().*figures_.capacity, static_cast<int>(cells_.size()));
     for (int position = 0; const auto& cell : cells_) cell->setActivateItem(position++ < usable);
     mUseNum->setText(formatText("%d/%d", container().realCount(), usable));
 }

@@ -11,6 +11,7 @@
 namespace qiv {
 
 class CItemContainer;
+class CUserItemManager;
 
 /// One of the player's item containers as pages of cells: what the bag and the warehouse share.
 class ContainerDialog : public CDialog {
@@ -19,6 +20,8 @@ public:
     struct Figures {
         DialogTypeId type;
         ItemContext context;
+        CItemContainer CUserItemManager::*container;
+        int CUserItemManager::*capacity;
         int columns;
         std::string_view memberPrefix;
         std::string_view itemChange;
@@ -32,9 +35,6 @@ protected:
     void onLoaded() override;
     void onEnter() override;
 
-    virtual const CItemContainer& container() const = 0;
-    virtual int capacity() const = 0;
-
     /// By position.
     const std::vector<Ref<CHero_Goods_Panel>>& cells() const { return cells_; }
 
@@ -42,6 +42,7 @@ private:
     static constexpr int kPageCount = 6;
     static constexpr int kRows = 3;
 
+    const CItemContainer& container() const;
     void updatePanel();
     void updateItem(const Payload& payload);
     void updateBoxNum();
