@@ -219,6 +219,12 @@ TEST_F(ItemWindows, TheHeroWindowHoldsTenTabsAndKeepsItsSelectionThroughUpdates)
     EXPECT_EQ(player().selectedHeroId, 1);
     EXPECT_EQ(find<Label>("mHeroLevel")->text(), "37");
     EXPECT_EQ(findAll<PageDots>().at(0)->selected(), 1);
+
+    tap("mDismissBtn");
+    notes();
+    tap("mConfirmBtn");
+    EXPECT_THAT(notes(), ElementsAre(note::HERO_TAB_CHANGE, note::HERO_PROPERTY_UPDATE, note::SELF_HERO_LIST_CHANGE));
+    EXPECT_EQ(player().selectedHeroId, player().getMainHero()->heroId);
 }
 
 }  // namespace

@@ -32,11 +32,17 @@ void HeroTabs::setTabs(std::span<const Tab> tabs) {
     const int selected = selectedHeroId();
     strip_->clearTabs();
     for (const Tab& tab : tabs.first(std::min(tabs.size(), kMaxTabs))) strip_->addTab(tab.name, tab.heroId);
+    firstHeroId_ = selectedHeroId();
     strip_->select(selected);
     dots_->setCount(strip_->count());
     dots_->select(strip_->selectedIndex());
     mTableScrollView->setContainerSize(strip_->contentSize());
     scrollToSelection();
+}
+
+void HeroTabs::selectFirst() {
+    strip_->select(firstHeroId_);
+    dots_->select(0);
 }
 
 void HeroTabs::onScroll() {

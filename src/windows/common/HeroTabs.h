@@ -26,6 +26,8 @@ public:
 
     /// Builds the tabs anew. The selected hero stays so while it is listed; else the first one is.
     void setTabs(std::span<const Tab> tabs);
+    /// Without calling back.
+    void selectFirst();
     /// -1 while there is no tab.
     int selectedHeroId() const { return strip_->selectedTag(); }
 
@@ -37,6 +39,7 @@ private:
     Ref<Node> mNodePanel;
     Ref<TabStrip> strip_;
     Ref<PageDots> dots_;
+    int firstHeroId_ = -1;
     bool isNewlySelected_ = false;
 };
 

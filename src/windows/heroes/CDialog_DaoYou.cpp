@@ -17,17 +17,6 @@ void toggleGuided(GuideUiId step, DialogTypeId window) {
     CDialogManager::getInstance().toggleDialog(window);
 }
 
-/// The server does not answer a dismissal, so the model changes here.
-void dismiss(int heroId) {
-    CUserHero* hero = player().getHero(heroId);
-    if (!hero) return;
-    hero->onDismiss();
-    CMessageHandlerCollection::CG_HERO_DISMISS_Generator(gameChannel(), heroId);
-    // The tab goes, and with it the selection returns to the main hero.
-    post(note::SELF_HERO_LIST_CHANGE);
-    post(note::HERO_PROPERTY_UPDATE);
-}
-
 }  // namespace
 
 Ref<CDialog> CDialog_DaoYou::createDialog(int, int) {
@@ -120,7 +109,19 @@ void CDialog_DaoYou::askToDismiss() {
     const CUserHero* hero = selectedHero();
     if (!hero) return;
     confirmThen(*this, tr("PLAYERHEROPANEL_DISMISS_TIPS", escapeMarkup(hero->getName_UTF8())),
-                [heroId = hero->heroId] { dismiss(heroId); });
+                [this, heroId = hero->heroId] { dismiss(heroId); });
+}
+
+/// The server does not answer a dismissal, so the model changes here.
+void CDialog_DaoYou::dismiss(int heroId) {
+    CUserHero* hero = player().getHero(heroId);
+    if (!hero) return;
+    hero->onDismiss();
+    CMessageHandlerCollection::CG_HERO_DISMISS_Generator(gameChannel(), heroId);
+    // Back to the main hero first, so that whoever hears of the shorter list finds a selection that is in it.
+    tabs_.selectFirst();
+    onTabSelected(selectedHeroId());
+    post(note::SELF_HERO_LIST_CHANGE);
 }
 
 }  // namespace qiv

@@ -26,6 +26,7 @@ private:
     void updateHero();
     void updateEquipment();
     void askToDismiss();
+    void dismiss(int heroId);
 
     Ref<Button> mCloseBtn, mDismissBtn, mRecruitBtn, mSealBtn, mPracticeBtn, mPropertyBtn, mZhanXingbtn;
     Ref<Label> mHeroXingCount;
