@@ -29,6 +29,7 @@ DevServer::DevServer(const Options& options)
     if (options.livelyBots) {
         animateBots(world_);
         greetPlayers(world_);
+        rouseBosses(world_);
     }
     addWebPages(web_, world_, gamePort());
     web_.start();

@@ -18,6 +18,7 @@ void installFeatures(World& world) {
         installGuilds,
         installEscorts,
         installArena,
+        installBosses,
         installChat,
         installNotices,
         installBotTalk,

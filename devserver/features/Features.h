@@ -20,6 +20,7 @@ void installFriends(World& world);
 void installGuilds(World& world);
 void installEscorts(World& world);
 void installArena(World& world);
+void installBosses(World& world);
 void installChat(World& world);
 void installNotices(World& world);
 void installBotTalk(World& world);
@@ -34,6 +35,8 @@ void animateBots(World& world);
 void startGossip(World& world);
 /// Welcomes whoever logs in, and after a while leaves the veteran a reward to claim.
 void greetPlayers(World& world);
+/// Wakes every boss now, so that there is one to meet, and each slain one again at its next hour.
+void rouseBosses(World& world);
 
 void addWebPages(WebServer& web, World& world, std::uint16_t gamePort);
 

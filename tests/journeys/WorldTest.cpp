@@ -1,3 +1,5 @@
+#include "devserver/features/Bosses.h"
+#include "devserver/features/Heroes.h"
 #include "devserver/features/Scenes.h"
 #include "engine/Director.h"
 #include "model/manager/BossManager.h"
@@ -85,9 +87,56 @@ TEST_F(World, TrackingAnNpcElsewhereLeadsASeatedPlayerOverTheWorldMapToIt) {
     EXPECT_TRUE(game->find("npc506")) << "the camera has come along";
 }
 
-TEST_F(World, EveryMapCanBeShown) {
+TEST_F(World, EveryMapCanBeShownAndLeftOverTheWorldMap) {
     logIn();
-    for (const int mapId : {2, 3, 4, 5, 6, 7}) putOn(mapId, {1000, 570});
+    for (const int mapId : {2, 3, 4, 5, 6, 7}) {
+        putOn(mapId, {1000, 570});
+        game->tap("mSwitch");
+        game->wait(0.3f);
+        game->tap("mColBtn2");
+        game->tap("map1");
+        ASSERT_TRUE(arrivesOn(1)) << "from map " << mapId;
+    }
+}
+
+TEST_F(World, TheBossKeepsItsWoundsFromFightToFightUntilItIsSlain) {
+    constexpr int kDragon = 901;
+    logIn();
+    devserver::Boss& dragon = devserver::wakeBoss(server().world(), kDragon);
+    const auto [code, marsh, fullHealth, wounded] = dragon;
+    const auto tapDragon = [this, code] {
+        game->tap(CUserManager::getInstance().findUser(code)->scenePlayer->worldPosition() + Vec2(0, 80));
+    };
+    const auto sitOutFight = [this] {
+        game->waitForScene(SceneTypeId::Fight);
+        ASSERT_TRUE(game->waitUntil([] { return panels().isOpen(PanelSlot::BossWarLost); }, 200));
+        game->wait(0.5f);
+        game->tap("mLeave");
+        game->waitForScene(SceneTypeId::Main);
+    };
+    putOn(marsh, {1000, 570});
+    // The main hero alone, and without gear, is soon beaten.
+    auto& heroes = account().state<devserver::Party>().heroes;
+    std::erase_if(heroes, [this](const auto& hero) { return hero.first != account().heroId; });
+    heroes.begin()->second.level = 25;
+
+    tapDragon();
+    sitOutFight();
+    EXPECT_LT(dragon.health, fullHealth);
+    tapDragon();
+    EXPECT_TRUE(shows("BOSS_DIE_CD"));
+    panels().closeAll();
+
+    const int stones = player().spiritStones;
+    BossManager::sharedManager().clearDieCD();
+    game->wait(0.1f);
+    EXPECT_EQ(player().spiritStones, stones - 5);
+    dragon.health = 1;
+    tapDragon();
+    sitOutFight();
+    EXPECT_FALSE(CUserManager::getInstance().findUser(code));
+    EXPECT_FALSE(BossManager::sharedManager().hasBoss());
+    EXPECT_EQ(player().spiritStones, stones - 5 + 100) << "the prize for the last blow";
 }
 
 TEST_F(World, TwoPlayersSeeEachOtherComeWalkAndGo) {
