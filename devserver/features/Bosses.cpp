@@ -19,8 +19,10 @@ namespace {
 
 using News = BossBroadcast::Kind;
 
-constexpr CPoint kLair{1250, 560};
-constexpr int kRecoverySeconds = 60;
+/// In sight of the arrival point, on the narrowest screen too.
+constexpr CPoint kLair{820, 550};
+/// It runs while the fight is shown, which may take a minute and a half.
+constexpr int kRecoverySeconds = 120;
 constexpr int kRecoveryPrice = 5;
 constexpr int kDamageForACopper = 10;
 

@@ -37,7 +37,7 @@ constexpr std::array<BotProfile, 10> kBots{{
     {"Plum Rain", 1, 33, 0, 2, {2250, 620}},
     {"Old Pine", 2, 62, 12, 3, {900, 590}},
     {"月下客", 5, 36, 4, 3, {1800, 610}},
-    {"Red Reed", 6, 29, 0, 4, {800, 600}},
+    {"Red Reed", 6, 29, 0, 4, {1400, 600}},
 }};
 
 constexpr int kStrollReach = 260;

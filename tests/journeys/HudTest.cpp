@@ -4,12 +4,15 @@
 #include "model/actors/NewbieArraw.h"
 #include "model/manager/BossManager.h"
 #include "model/manager/ChatManager.h"
+#include "model/manager/EscortManager.h"
 #include "model/manager/GuildManager.h"
 #include "model/manager/NewbieManager.h"
+#include "model/manager/TeamInstanceManager.h"
 #include "model/manager/TeamManager.h"
 #include "model/user/CUserActivitiesManager.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
+#include "model/user/CUserTournamentManager.h"
 #include "protocol/Broadcasts.h"
 #include "protocol/EscortMessages.h"
 #include "protocol/FriendMessages.h"
@@ -189,6 +192,30 @@ TEST_F(Hud, KeysSparkWhileSomethingWaits) {
     }
     reenterWorld();
     EXPECT_TRUE(std::ranges::any_of(game->find("mNGKeyBtn13")->children(), &Node::hasActions));
+}
+
+TEST_F(Hud, EachSparkFollowsItsOwnNotification) {
+    struct Case {
+        std::size_t slot;
+        std::string_view note;
+        void (*arrange)(bool waits);
+    };
+    const Case cases[] = {
+        {3, note::ONLINE_SPARK_CHANGE, [](bool waits) { player().activities().onlineAwardEndTime = !waits; }},
+        {4, note::EACHDAY_SPARK_CHANGE, [](bool waits) { player().activities().cardFlipsUsed = waits ? 9 : 10; }},
+        {11, note::TOURNAMENT_SPARK_CHANGE, [](bool waits) { player().tournament().fightsLeft = waits; }},
+        {12, note::ESCORT_SPARK_CHANGE, [](bool waits) { EscortManager::sharedManager().escortSecondsLeft = !waits; }},
+        {15, note::TEAM_SPARK_CHANGE, [](bool waits) { TeamInstanceManager::sharedManager().freeResetsLeft = waits; }},
+    };
+    logIn();
+    const auto& keys = static_cast<NavigationKey&>(panel(HudPanel::FunctionKeys));
+    for (const auto& [slot, name, arrange] : cases) {
+        for (const bool waits : {true, false}) {
+            arrange(waits);
+            post(name);
+            EXPECT_EQ(keys.hasSpark(slot), waits) << name;
+        }
+    }
 }
 
 TEST_F(Hud, TheStripKeepsTheLastThreeLinesWithTheNewestInView) {

@@ -103,7 +103,8 @@ TEST_F(World, TheBossKeepsItsWoundsFromFightToFightUntilItIsSlain) {
     constexpr int kDragon = 901;
     logIn();
     devserver::Boss& dragon = devserver::wakeBoss(server().world(), kDragon);
-    const auto [code, marsh, fullHealth, wounded] = dragon;
+    const std::int64_t code = dragon.code;
+    const int fullHealth = dragon.health;
     const auto tapDragon = [this, code] {
         game->tap(CUserManager::getInstance().findUser(code)->scenePlayer->worldPosition() + Vec2(0, 80));
     };
@@ -114,8 +115,8 @@ TEST_F(World, TheBossKeepsItsWoundsFromFightToFightUntilItIsSlain) {
         game->tap("mLeave");
         game->waitForScene(SceneTypeId::Main);
     };
-    putOn(marsh, {1000, 570});
-    // The main hero alone, and without gear, is soon beaten.
+    putOn(dragon.mapId, {480, 570});
+    // The main hero alone, and at a low level, is soon beaten.
     auto& heroes = account().state<devserver::Party>().heroes;
     std::erase_if(heroes, [this](const auto& hero) { return hero.first != account().heroId; });
     heroes.begin()->second.level = 25;

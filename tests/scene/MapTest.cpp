@@ -175,6 +175,21 @@ TEST_F(Map, AFloorsMonstersStandOneAfterAnother) {
     EXPECT_THAT(monsters(), IsEmpty());
 }
 
+TEST_F(Map, OnlyATeamsLeaderAttacksTheMonsterAndFromNearBy) {
+    show(6);
+    const Vec2 monster{500, 350};
+    tap(monster);
+    EXPECT_THAT(hints(), ElementsAre(tr("ERROR_TEAM_ENTERINSTANCE1")));
+
+    TeamManager::sharedManager().addTeam({.teamId = 1, .members = {{{.userCode = kOwnCode}}}});
+    self.setPosition({60, 200});
+    tap(monster);
+    advance(2);
+    EXPECT_THAT(sent<TeamInstanceFightRequest>(), IsEmpty()) << "the first tap only walks up to it";
+    tap(monster);
+    EXPECT_EQ(sent<TeamInstanceFightRequest>().size(), 1u);
+}
+
 TEST_F(Map, TheFigureOutlivesItsMapWithoutCallingIt) {
     tap(Vec2(700, 130));
     scene().removeAllChildren();

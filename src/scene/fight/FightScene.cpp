@@ -24,6 +24,8 @@ constexpr std::string_view kNextStep = "playback";
 /// What the 18 positions take up in the battlefield's own coordinates, with room at the sides for skill names.
 constexpr Rect kFieldArea{0, 0, 1114, 480};
 constexpr float kFieldLift = 12;
+/// Up beside the head panel: where the world has it, the marquee would cover the names of the rearmost fighters.
+constexpr Vec2 kMarqueeShift{40, 164};
 /// Keeps the backdrop's edges out of sight while the screen shakes.
 constexpr float kBackdropScale = 1.015f;
 
@@ -104,7 +106,9 @@ void FightScene::onEnter() {
     scenes.hidePopupNotifyPanel();
     SoundManager::sharedManager().playFightMusic();
     onStart();
-    scenes.addMoveNoticePanel(*this);
+    Node* marqueeHolder = add<Node>();
+    marqueeHolder->setPosition(kMarqueeShift);
+    scenes.addMoveNoticePanel(*marqueeHolder);
     observe(note::REPLY_FIGHTSCENE, &FightScene::onReply);
     observe(note::START_FIGHTROUND, &FightScene::onStart);
 }
