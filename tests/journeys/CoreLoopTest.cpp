@@ -53,15 +53,12 @@ private:
 
     const Node* suggestion() {
         if (CPanelManager::getInstance().isOpen(PanelSlot::OpenModuleTip)) return game->find("mBtnClose");
-        if (NewbieManager::sharedManager().currentStep()) return followGuide();
-        for (const char* name : {"mLeave", "mMessage", "mUseBtn", "mNPCTask0"}) {
+        NewbieManager& tutorial = NewbieManager::sharedManager();
+        if (tutorial.currentStep() && !tutorial.getTaskArraw().isVisible()) return followGuide();
+        for (const char* name : {"mLeave", "mMessage", "mUseBtn", "mNPCTask0", "trackingMark", "tracked0"}) {
             if (const Node* node = game->find(name)) return node;
         }
-        const Node* mark = game->find("trackingMark");
-        if (!mark) return game->find("tracked0");
-        // The way to a floor that is still locked leads through the last open one.
-        const bool locked = !mark->parent()->findByName("mFuBenName")->isVisible();
-        return locked ? game->find("mFuBenName") : mark;
+        return nullptr;
     }
 
     /// What the guide's ring lies around. The tip for a new item has a ring of its own.
@@ -94,6 +91,33 @@ TEST_F(CoreLoop, ANewcomerIsLedThroughTheWholeTutorial) {
     for (const GuideUiId id : {GuideUiId::Bag, GuideUiId::Hero, GuideUiId::Escort}) EXPECT_TRUE(tutorial.isUIOpen(id));
     EXPECT_THAT(CDialogManager::getInstance().openDialogs(), testing::IsEmpty());
     EXPECT_THAT(game->findAll<NewbieArraw>(), testing::IsEmpty());
+}
+
+TEST_F(CoreLoop, TheTaskArrowLeadsOnWhenAGuideIsAbandoned) {
+    logIn("Lin");
+    NewbieManager& tutorial = NewbieManager::sharedManager();
+    const auto playToStep = [&](GuideUiId step) {
+        playUntil([&] { return tutorial.isCurrentStep(step) && !tutorial.getTaskArraw().isVisible(); });
+    };
+    const Vec2 besideTheTooltip{2, 2};
+
+    ASSERT_NO_FATAL_FAILURE(playToStep(GuideUiId::ItemOperate));
+    game->tap(besideTheTooltip);
+    game->tap("mCloseBtn");
+    EXPECT_TRUE(game->sees("Tap to go")) << "the guide waits for a hero window that only equipping opens";
+
+    ASSERT_NO_FATAL_FAILURE(playToStep(GuideUiId::HeroClose));
+    CDialogManager::getInstance().closeDialog();
+    EXPECT_TRUE(game->comesToSee("Tap to go"));
+
+    ASSERT_NO_FATAL_FAILURE(playToStep(GuideUiId::ItemOperate));
+    game->tap(besideTheTooltip);
+    EXPECT_TRUE(tutorial.isCurrentStep(GuideUiId::BagClose)) << "no gift is left to confirm";
+    CDialogManager::getInstance().closeDialog();
+    EXPECT_TRUE(game->comesToSee("Tap to go"));
+    EXPECT_FALSE(tutorial.currentStep());
+
+    ASSERT_NO_FATAL_FAILURE(playUntil([this] { return hasFinished(kLastTutorialTask); }));
 }
 
 TEST_F(CoreLoop, TheStoryCanBePlayedToItsEndAmongOtherPlayers) {

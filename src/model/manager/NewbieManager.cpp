@@ -80,13 +80,16 @@ bool NewbieManager::registerUI(GuideUiId id, Node& node, GuideUiType type) {
     entry.active |= uiIsActive(id);
     if (!entry.node || *entry.node != &node) {
         entry.node = std::make_shared<Node*>(&node);
-        node.atExit([registration = entry.node] { *registration = nullptr; });
+        node.atExit([this, id, registration = std::weak_ptr(entry.node)] {
+            if (!registration.expired()) unregisterUI(id);
+        });
     }
     return isCurrentStep(id) ? showUIArraw() : uiIsActive(id);
 }
 
 void NewbieManager::unregisterUI(GuideUiId id) {
     if (UI_DATA* entry = lookUp(registry_, id)) entry->node = nullptr;
+    if (isCurrentStep(id)) getTaskArraw().setVisible(true);
 }
 
 Node* NewbieManager::placedNode(GuideUiId id) const {
@@ -185,8 +188,8 @@ bool NewbieManager::showUIArraw() {
     const NewbieGuideStep& step = steps_.front();
     const GuideUiId id{step.uiId};
     const Ref<Node> target = placedNode(id);
+    getTaskArraw().setVisible(!target);
     if (!target) return false;
-    getTaskArraw().setVisible(false);
     bringIntoView(registry_.at(id).type);
 
     const ArrowDirection direction{step.direction};

@@ -60,7 +60,8 @@ public:
     /// Only if the bubble belongs to `id`.
     void closeBubble(GuideUiId id);
 
-    /// The arrow that the quest tracker and the NPC talk share. It is hidden while a guide runs.
+    /// The arrow that the quest tracker and the NPC talk share. It is hidden while a guide points at something,
+    /// and leads on whenever the player has left the guide's way.
     NewbieArraw& getTaskArraw();
 
     void clear();
@@ -69,7 +70,7 @@ private:
     struct UI_DATA {
         GuideUiType type = GuideUiType::Window;
         bool active = false;
-        /// Shared with the node, which empties it on leaving the scene.
+        /// The node watches this, to end on leaving the scene its own registration and not a later one.
         std::shared_ptr<Node*> node;
     };
 

@@ -105,7 +105,12 @@ void CItemInfoTooltipPanel::onEnter() {
 }
 
 void CItemInfoTooltipPanel::onExit() {
-    NewbieManager::sharedManager().nextStep(GuideUiId::ItemOperate);
+    NewbieManager& tutorial = NewbieManager::sharedManager();
+    if (tutorial.isCurrentStep(GuideUiId::ItemOperate)) {
+        tutorial.nextStep(GuideUiId::ItemOperate);
+        // The item's question will not come now, and the guide must not urge a yes to some other.
+        tutorial.nextStep(GuideUiId::AlertConfirm);
+    }
     CPopupPanel::onExit();
 }
 

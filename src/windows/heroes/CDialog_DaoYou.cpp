@@ -62,7 +62,7 @@ void CDialog_DaoYou::onEnter() {
 }
 
 void CDialog_DaoYou::onExit() {
-    for (const GuideUiId step : {GuideUiId::Practice, GuideUiId::Seal, GuideUiId::SkillList}) {
+    for (const GuideUiId step : {GuideUiId::Practice, GuideUiId::Seal, GuideUiId::SkillList, GuideUiId::HeroClose}) {
         NewbieManager::sharedManager().closeStep(step);
     }
     CDialog::onExit();

@@ -52,8 +52,9 @@ void CDialog_Package::onEnter() {
 }
 
 void CDialog_Package::onExit() {
-    NewbieManager::sharedManager().closeStep(GuideUiId::BagCell);
-    NewbieManager::sharedManager().closeStep(GuideUiId::Shop);
+    for (const GuideUiId step : {GuideUiId::BagCell, GuideUiId::Shop, GuideUiId::BagClose}) {
+        NewbieManager::sharedManager().closeStep(step);
+    }
     ContainerDialog::onExit();
 }
 
