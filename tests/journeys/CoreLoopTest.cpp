@@ -97,7 +97,7 @@ TEST_F(CoreLoop, TheTaskArrowLeadsOnWhenAGuideIsAbandoned) {
     logIn("Lin");
     NewbieManager& tutorial = NewbieManager::sharedManager();
     const auto playToStep = [&](GuideUiId step) {
-        playUntil([&] { return tutorial.isCurrentStep(step) && !tutorial.getTaskArraw().isVisible(); });
+        playUntil([&] { return tutorial.isCurrentStep(step) && game->find("mCloseBtn"); });
     };
     const Vec2 besideTheTooltip{2, 2};
 
