@@ -194,6 +194,46 @@ TEST_F(Requests, FieldsLieAtTheirOffsets) {
     EXPECT_EQ(sent(CG_CARD_EXCHANGE_Generator, "ABCDEFGHIJKLMNOP"), hex("17 00*3 0a 0d 01 00 'ABCDEFGHIJKLM 00 'O"));
 }
 
+// A size alone lets two fields of one width trade places; these bytes do not.
+TEST_F(Requests, FieldsOfOneWidthKeepTheirOrder) {
+    EXPECT_EQ(sent(CG_CREATE_USER_Generator, "Li", 2, true), hex("20 00*3 01 01 01 00 'Li 00*20 02 01"));
+    EXPECT_EQ(sent(CG_HERO_SET_STAGE_LOCATION_Generator, 7, -1), hex("0d 00*3 06 03 01 00 07 00*3 ff"));
+    EXPECT_EQ(sent(CG_HERO_PRACTICE_Generator, 7, 2), hex("0d 00*3 07 03 01 00 07 00*3 02"));
+    EXPECT_EQ(sent(CG_ITEM_CONTAINER_EXTEND_Generator, ItemContainerType::Warehouse, 26),
+              hex("12 00*3 00 05 01 00 03 00*8 1a"));
+    EXPECT_EQ(sent(CG_ITEM_MOVE_Generator, 0x1122, ItemContainerType::Package, -1),
+              hex("1a 00*3 01 05 01 00 22 11 00*6 02 00*8 ff"));
+    EXPECT_EQ(sent(CG_ITEM_SELL_Generator, 0x1122, 5), hex("11 00*3 02 05 01 00 22 11 00*6 05"));
+    EXPECT_EQ(sent(CG_ITEM_DROP_Generator, 0x1122, 5), hex("11 00*3 04 05 01 00 22 11 00*6 05"));
+    EXPECT_EQ(sent(CG_ITEM_USE_Generator, 0x1122, 1, 0x33), hex("15 00*3 05 05 01 00 22 11 00*6 01 33 00*3"));
+    EXPECT_EQ(sent(CG_ITEM_BUY_Generator, 9, 101, 1), hex("11 00*3 08 05 01 00 09 00*3 65 00*3 01"));
+    EXPECT_EQ(sent(CG_ITEM_COMPOSE_Generator, 0x1122, true, false), hex("12 00*3 10 05 01 00 22 11 00*6 01 00"));
+    EXPECT_EQ(sent(CG_INSTANCE_FIGHT_Generator, 3, 4, true, false), hex("0f 00*3 02 06 01 00 03 00*3 04 01 00"));
+    EXPECT_EQ(sent(CG_CHAT_GET_REWARD_Generator, 9, true), hex("11 00*3 02 07 01 00 09 00*7 01"));
+    EXPECT_EQ(sent(CG_TASK_FINISH_Generator, 0x802, 1), hex("0d 00*3 04 08 01 00 02 08 00 00 01"));
+    EXPECT_EQ(sent(CG_FRIEND_ADD_Generator, "ab", false), hex("1f 00*3 01 09 01 00 'ab 00*20 00"));
+    EXPECT_EQ(sent(CG_REQUEST_RANK_LIST_Generator, RankListType{5}, 2), hex("0a 00*3 00 11 01 00 05 02"));
+    EXPECT_EQ(sent(CG_ALCHEMY_REFRESH_Generator, 2, true), hex("0a 00*3 03 0b 01 00 02 01"));
+    EXPECT_EQ(sent(CG_ALCHEMY_BEGIN_Generator, 1, 2, 7), hex("0e 00*3 04 0b 01 00 01 02 07 00*3"));
+    EXPECT_EQ(sent(CG_ALCHEMY_STEAL_Generator, 9, 3), hex("11 00*3 09 0b 01 00 09 00*7 03"));
+    EXPECT_EQ(sent(CG_ALCHEMY_ADD_WOOD_Generator, 9, 3), hex("11 00*3 0a 0b 01 00 09 00*7 03"));
+    EXPECT_EQ(sent(CG_SPIRIT_READ_Generator, 3, true, false), hex("0b 00*3 02 0c 01 00 03 01 00"));
+    EXPECT_EQ(sent(CG_SPIRIT_READ_Generator, 0, false, true), hex("0b 00*3 02 0c 01 00 00 00 01"));
+    EXPECT_EQ(sent(CG_ACTIVITY_SEND_FLOWER_Generator, 9, 2, "hi"), hex("3b 00*3 08 0d 01 00 09 00*7 02 'hi 00*40"));
+    EXPECT_EQ(sent(CG_ACTIVITY_GET_REWARD_Generator, 0x0203), hex("0a 00*3 0c 0d 01 00 03 02"));
+    EXPECT_EQ(sent(CG_GUILD_REPLY_APPLY_Generator, 9, true), hex("11 00*3 03 0e 01 00 09 00*7 01"));
+    EXPECT_EQ(sent(CG_GUILD_REPLY_INVITE_Generator, 9, false), hex("11 00*3 06 0e 01 00 09 00*7 00"));
+    EXPECT_EQ(sent(CG_GUILD_SET_POST_Generator, 9, GuildJob::None), hex("11 00*3 08 0e 01 00 09 00*7 ff"));
+    EXPECT_EQ(sent(CG_GUILD_LIST_Generator, 2, true, "ab"), hex("23 00*3 0c 0e 01 00 02 00*3 01 'ab 00*20"));
+    EXPECT_EQ(sent(CG_ESCORT_INVITE_GUARD_Generator, false, "ab"), hex("1f 00*3 05 10 01 00 00 'ab 00*20"));
+    EXPECT_EQ(sent(CG_ESCORT_REPLY_INVITE_Generator, "ab", true), hex("1f 00*3 07 10 01 00 'ab 00*20 01"));
+    EXPECT_EQ(sent(CG_TEAM_SWAP_POS_Generator, 1, 4), hex("0a 00*3 01 12 01 00 01 04"));
+    EXPECT_EQ(sent(CG_TEAM_INSTANCE_RESET_Generator, 3, 2), hex("0d 00*3 05 12 01 00 03 00*3 02"));
+    EXPECT_EQ(sent(CG_REQUEST_CREATE_TEAM_Generator, "ab", "pw"), hex("34 00*3 09 12 01 00 'ab 00*20 'pw 00*20"));
+    EXPECT_EQ(sent(CG_REQUEST_CREATE_TEAM_Generator, "ab", ""), hex("34 00*3 09 12 01 00 'ab 00*42"));
+    EXPECT_EQ(sent(CG_REQUEST_JOIN_TEAM_Generator, 3, "pw"), hex("22 00*3 0a 12 01 00 03 00*3 'pw 00*20"));
+}
+
 TEST_F(Requests, ThreeBuildersConvertTheirNameAndTwoTheirPoint) {
     EXPECT_EQ(sent(CG_FRIEND_ADD_Generator, "東", true), hex("1f 00*3 01 09 01 00 96 7c 00*20 01"));
     EXPECT_EQ(sent(CG_REQUEST_MARRY_Generator, "東"), hex("1e 00*3 01 13 01 00 96 7c 00*20"));
