@@ -246,6 +246,19 @@ TEST_F(SampleData, TheTutorialPointsOnlyAtItemsAlreadyGiven) {
     }
 }
 
+// A "_" inside a guide's text would cut it into further parts, which the step then drops without a word.
+TEST_F(SampleData, GuideTextsHoldNoPartSeparator) {
+    const TableFormat& format = NewbieConfig::kFormat;
+    const std::vector<std::string> lines = StringUtil::lines(files().read(format.file).value());
+    for (const std::string& line : lines | std::views::drop(format.headerLines)) {
+        for (const std::string& step : StringUtil::split(StringUtil::split(line, ",").at(6), "|")) {
+            const std::vector<std::string> parts = StringUtil::split(step, "_");
+            const std::size_t texts = parts.size() > 1 && StringUtil::toInt(parts[1]) == 4 ? 1 : 2;
+            EXPECT_LE(parts.size(), 2 + texts) << step;
+        }
+    }
+}
+
 TEST_F(SampleData, EverySceneAndIconIsPainted) {
     for (const auto& [id, map] : tables().map.rows())
         for (int piece = 1; piece <= (tables().map.isTeamInstanceFloorMap(id) ? 2 : 3); ++piece)
