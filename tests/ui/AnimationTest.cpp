@@ -62,6 +62,12 @@ TEST_F(Sprites, WithoutOffsetsTheAnchorStaysAndAShortFileKeepsWhatItHas) {
     PositionFile file;
     EXPECT_FALSE(file.loadFile("short.pos"));
     EXPECT_EQ(file.offsets.size(), 2u);
+
+    // A blank frame line counts towards the number but gives no offset.
+    test::writeContent("blank.pos", "  100,120\r\n50,110\r\n2\r\n\r\n5,6\r\n");
+    EXPECT_TRUE(file.loadFile("blank.pos"));
+    EXPECT_EQ(file.size, Size(100, 120));
+    EXPECT_EQ(file.offsets, std::vector{Vec2(5, 6)});
 }
 
 TEST_F(Sprites, AnAnimationPlayedOnceCallsBackAndStaysOnItsLastFrame) {

@@ -50,6 +50,18 @@ TEST(RichText, LaysLinesOutDownward) {
     EXPECT_EQ(one->getHtmlParserRealWidth(), one->firstChild()->width());
     EXPECT_EQ(HtmlParser::createParserHtml("<p>a</p><p>b</p>", 400, true)->getHtmlParserHeight(), 72);
 
+    // Height and width of the last line, for what ends or passes a line.
+    const std::tuple<const char*, float, bool> endings[] = {
+        {"ab<br>", 52, true},
+        {"<h>Title</h>x", 52, false},
+        {"<btn id=1 name=x type=1>a name far wider than the line</btn>tail", 52, false},
+    };
+    for (const auto& [markup, height, emptyLastLine] : endings) {
+        const auto parser = HtmlParser::createParserHtml(markup, 100);
+        EXPECT_EQ(parser->getHtmlParserHeight(), height) << markup;
+        EXPECT_EQ(parser->getHtmlParserRealWidth() == 0, emptyLastLine) << markup;
+    }
+
     EXPECT_THAT(lines(*HtmlParser::createParserHtml("天地玄黄宇宙洪", 80)), ElementsAre("天地玄", "黄宇宙", "洪"));
     EXPECT_THAT(lines(*HtmlParser::createParserHtml("the immortal crane", 130)),
                 ElementsAre("the ", "immortal ", "crane"));
