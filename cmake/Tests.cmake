@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 enable_testing()
 
-qiv_program(qiv-gallery tests/programs/gallery.cpp LINK qiv_game)
+qiv_program(qiv-controls tests/programs/controls.cpp LINK qiv_game)
 
 qiv_precompiled(qiv_test_headers ${QIV_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 target_link_libraries(qiv_test_headers PRIVATE GTest::gmock)
@@ -28,7 +28,7 @@ endforeach()
 target_link_libraries(qiv-tests-art PRIVATE qiv_art)
 
 # The built programs and the library, tried from outside.
-foreach(script command-line window gallery java-host)
+foreach(script command-line window controls java-host)
     add_test(NAME programs.${script} COMMAND ${PROJECT_SOURCE_DIR}/tests/programs/${script}.sh ${PROJECT_BINARY_DIR})
     set_tests_properties(programs.${script} PROPERTIES TIMEOUT 300)
 endforeach()

@@ -4,8 +4,8 @@ source "$(dirname "$0")/common.sh"
 
 start_display
 export LC_ALL=C.UTF-8
-ASAN_OPTIONS=detect_leaks=0 "$programs/qiv-gallery" >events &
-gallery=$!
+ASAN_OPTIONS=detect_leaks=0 "$programs/qiv-controls" >events &
+controls=$!
 
 reported() { grep -qxF "$1" events; }
 # retype X Y KEY...: replaces the text of the edit box at that point.
@@ -17,6 +17,6 @@ repeat_until 'reported "Hi 云|123456"' \
     "$(retype 400 462 H space U4E91 Home Right i) $(retype 400 520 1 2 3 4 5 6 7) $(click 219 668)"
 
 # Half as high, the picture lies in the middle between two bars.
-xdotool search --name "qiv gallery" windowsize 1024 384 windowmove 0 0
-repeat_until '! kill -0 $gallery 2>/dev/null' "$(click 732 33)"
-wait $gallery || fail "qiv-gallery ended with status $?"
+xdotool search --name "qiv controls" windowsize 1024 384 windowmove 0 0
+repeat_until '! kill -0 $controls 2>/dev/null' "$(click 732 33)"
+wait $controls || fail "qiv-controls ended with status $?"

@@ -51,7 +51,7 @@ public:
 int main() {
     const EngineLifetime engine;
     files().setSearchPaths({programFolder() / "content", programFolder() / "fixtures"});
-    const auto window = Window::open("qiv gallery", director().visibleSize());
+    const auto window = Window::open("qiv controls", director().visibleSize());
     GalleryApplication application;
     if (!window || !application.onLaunch()) return 1;
     window->run(application);

@@ -1,0 +1,413 @@
+// Plays through the game against its own development server and keeps a picture of every scene and window on the
+// way, with an index page, so that the whole look can be judged at a glance.
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <set>
+
+#include "app/WindowedGame.h"
+#include "engine/Clock.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "model/actors/ScenePlayer.h"
+#include "model/user/CUserInstance.h"
+#include "model/user/CUserOwn.h"
+#include "scene/CSceneManager.h"
+#include "ui/CDialogManager.h"
+#include "ui/CPanelManager.h"
+#include "ui/animation/OffsetSprite.h"
+
+#include "tools/drive/GameDriver.h"
+#include "tools/drive/ScratchFolder.h"
+
+namespace qiv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUsage = R"(Usage: qiv-gallery [--size WxH] FOLDER
+
+Plays through the game, as a newcomer and as the veteran, against a development server of its own, and saves a
+picture of every scene and window in FOLDER, with FOLDER/index.html to look at them all. Ends with status 1 when a
+picture could not be reached, or when the game reported a fault or a missing piece of content on the way.
+)";
+
+/// One picture: how to get there from the previous one, and what it shows.
+struct Picture {
+    std::string file;
+    std::string caption;
+    std::function<void(GameDriver&)> reach;
+};
+
+struct Album {
+    std::string title;
+    std::string account;
+    std::vector<Picture> pictures;
+};
+
+constexpr int kFirstInstance = 1;
+
+CDialogManager& dialogs() {
+    return CDialogManager::getInstance();
+}
+CPanelManager& panels() {
+    return CPanelManager::getInstance();
+}
+
+void expect(bool holds, std::string_view what) {
+    if (!holds) throw DriveError(std::string(what));
+}
+
+void openDialog(GameDriver& game, DialogTypeId type, int a = 0, int b = 0) {
+    dialogs().closeDialog();
+    panels().closeAll();
+    game.wait(0.5f);
+    dialogs().openDialog(type, a, b);
+    expect(dialogs().isOpen(type), "the dialog does not open");
+    game.wait(0.8f);  // It slides in, and its requests are answered.
+}
+
+/// Taps through the menu of the heads-up display, which must be unfolded first.
+void tapInMenu(GameDriver& game, std::string_view button) {
+    if (!game.find(button)) game.tap("mSwitch");
+    game.wait(0.5f);
+    game.tap(button);
+    game.wait(0.8f);
+}
+
+void waitForPanel(GameDriver& game, PanelSlot slot, float seconds) {
+    expect(game.waitUntil([slot] { return panels().isOpen(slot); }, seconds), "the panel does not open");
+    game.wait(0.5f);
+}
+
+/// Another player on the screen, the nearest to its middle.
+Node& someoneNearby(GameDriver& game) {
+    const Vec2 middle = director().visibleSize().center();
+    Node* nearest = nullptr;
+    for (ScenePlayer* figure : game.findAll<ScenePlayer>()) {
+        if (figure->isSelf) continue;
+        if (!nearest || figure->worldPosition().distanceTo(middle) < nearest->worldPosition().distanceTo(middle)) {
+            nearest = figure;
+        }
+    }
+    expect(nearest, "nobody else is about");
+    return *nearest;
+}
+
+/// The cart of someone else on the escort road.
+Node& someonesCart(GameDriver& game) {
+    for (Label* label : game.findAll<Label>()) {
+        if (label->text() != player().nickName && dynamic_cast<OffsetSprite*>(label->parent())) {
+            return *label->parent()->parent();
+        }
+    }
+    throw DriveError("no cart is on the road");
+}
+
+Album newcomer() {
+    return {"A newcomer",
+            "newcomer",
+            {
+                {"login", "The login screen, with drifting clouds and falling snow", [](GameDriver& g) { g.wait(1); }},
+                {"servers", "Choosing a server",
+                 [](GameDriver& g) {
+                     g.tap("OnClickEGServerBtnCallBack");
+                     g.wait(0.5f);
+                 }},
+                {"account-login", "Logging in with an account",
+                 [](GameDriver& g) {
+                     g.tapText("Cloudrest Peak");
+                     g.wait(0.3f);
+                     g.tap("OnClickEGAccountBtnCallBack");
+                     g.wait(0.5f);
+                 }},
+                {"register", "Registering an account",
+                 [](GameDriver& g) {
+                     g.tap("OnClickLACreateAccountBtnCallBack");
+                     g.wait(0.5f);
+                 }},
+                {"creation", "Creating a character",
+                 [](GameDriver& g) {
+                     g.tap("OnClickCancelBtnCallBack");
+                     g.wait(0.3f);
+                     g.tap("OnClickEnterGameBtnCallBack");
+                     g.waitForScene(SceneTypeId::CreateCharacter);
+                     g.wait(1.5f);
+                 }},
+                {"creation-archer", "Another hero, another look",
+                 [](GameDriver& g) {
+                     g.tap("mIcon1");
+                     g.wait(1.5f);
+                 }},
+                {"town-first", "The first steps in town, with the guide's arrow",
+                 [](GameDriver& g) {
+                     g.tap("mLeaveBtn");
+                     g.waitForScene(SceneTypeId::Login);
+                     g.enterWorld(1, "Newcomer", DailyWindows::Skip);
+                     g.wait(1.5f);
+                 }},
+                {"npc", "Talking to a master",
+                 [](GameDriver& g) {
+                     g.tap("tracked0");
+                     expect(g.waitUntil([] { return panels().isOpen(PanelSlot::NPCDialog); }, 30), "no master talks");
+                     g.wait(0.8f);
+                 }},
+            }};
+}
+
+Album veteran() {
+    std::vector<Picture> pictures{
+        {"town", "The starting town as the veteran, with other players about",
+         [](GameDriver& g) {
+             g.enterWorld();
+             g.wait(2);
+         }},
+        {"menu", "The menu unfolded",
+         [](GameDriver& g) {
+             g.tap("mSwitch");
+             g.wait(1);
+         }},
+        {"worldmap", "The world map", [](GameDriver& g) { tapInMenu(g, "mColBtn2"); }},
+        {"player-menu", "Tapping another player",
+         [](GameDriver& g) {
+             panels().closeAll();
+             g.wait(0.5f);
+             g.tap(someoneNearby(g).worldPosition() + Vec2(0, 60));
+             waitForPanel(g, PanelSlot::FriendProperty, 2);
+         }},
+        {"chat", "The chat window",
+         [](GameDriver& g) {
+             panels().closeAll();
+             g.tap("mSwitch");  // The chat strip comes back when the menu folds.
+             g.wait(1);
+             g.tap("mChatBtn");
+             g.wait(1);
+         }},
+    };
+    for (const auto& [button, view] : {std::pair{"mPrivateChatChannelBtn", "private"},
+                                       {"mSystemChannelBtn", "system"},
+                                       {"mGuildChannelBtn", "guild"}}) {
+        pictures.push_back(
+            {fmt::format("chat-{}", view), fmt::format("The chat window's {} view", view), [button](GameDriver& g) {
+                 g.tap(button);
+                 g.wait(0.5f);
+             }});
+    }
+    pictures.push_back({"chat-typing", "Typing a line", [](GameDriver& g) {
+                            g.tap("mGeneralChannelBtn");
+                            g.fillIn("mInputNode", "Who rides to Old Harbour? 同去吗？");
+                            g.wait(0.3f);
+                        }});
+    const std::vector<std::pair<DialogTypeId, std::string>> windows{
+        {DialogTypeId::Package, "bag"},    {DialogTypeId::Storage, "warehouse"},     {DialogTypeId::Hero, "heroes"},
+        {DialogTypeId::Task, "tasks"},     {DialogTypeId::SystemSet, "settings"},    {DialogTypeId::About, "about"},
+        {DialogTypeId::Notice, "notices"}, {DialogTypeId::LevelDownload, "download"}};
+    for (const auto& [type, name] : windows) {
+        pictures.push_back({fmt::format("window-{}", name), fmt::format("Window {}: {}", static_cast<int>(type), name),
+                            [type](GameDriver& g) {
+                                if (g.find("OnClickLeaveBtnCallBack")) g.tap("OnClickLeaveBtnCallBack");
+                                openDialog(g, type);
+                            }});
+    }
+    pictures.push_back({"bag-tooltip", "An item's tooltip", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Package);
+                            g.tap("mPackageCell0");
+                            waitForPanel(g, PanelSlot::Tooltip, 2);
+                        }});
+    pictures.push_back({"bag-and-warehouse", "Bag and warehouse side by side", [](GameDriver& g) {
+                            panels().closeAll();
+                            g.wait(0.3f);
+                            g.tap("OnClickOpenStorageCallBack");
+                            g.wait(1);
+                            expect(dialogs().isOpen(DialogTypeId::Storage), "the warehouse does not open");
+                        }});
+    pictures.push_back({"hero-and-bag", "A hero beside the bag", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Hero);
+                            dialogs().openDialog(DialogTypeId::Package);
+                            g.wait(1);
+                        }});
+    pictures.push_back({"window-instances", "Window 10: the floors of an instance", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            g.wait(0.5f);
+                            player().instances().openMainInstance(kFirstInstance);
+                            g.wait(0.8f);
+                        }});
+    pictures.push_back({"fight-start", "A fight begins", [](GameDriver& g) {
+                            g.tapText("Herb Patch");
+                            g.waitForScene(SceneTypeId::Fight);
+                            g.wait(1.2f);
+                        }});
+    pictures.push_back({"fight-blows", "Blows are traded", [](GameDriver& g) { g.wait(3); }});
+    pictures.push_back({"fight-result", "The result of the fight", [](GameDriver& g) {
+                            expect(g.waitUntil([&g] { return g.find("mLeave") != nullptr; }, 120),
+                                   "the fight does not end");
+                            g.wait(1);
+                        }});
+    pictures.push_back({"escort", "The escort road, with carts under way", [](GameDriver& g) {
+                            g.tap("mLeave");
+                            g.waitForScene(SceneTypeId::Main);
+                            g.wait(1);
+                            g.tap("mNGKeyBtn12");
+                            g.waitForScene(SceneTypeId::Escort);
+                            g.wait(2);
+                        }});
+    pictures.push_back({"escort-cart", "A cart's tooltip", [](GameDriver& g) {
+                            g.tap(someonesCart(g).worldPosition() + Vec2(0, 40));
+                            waitForPanel(g, PanelSlot::YaBaoInfo, 2);
+                        }});
+    pictures.push_back({"window-escort", "Window 38: making ready for a run", [](GameDriver& g) {
+                            panels().closeAll();
+                            g.wait(0.3f);
+                            g.tap("OnClickBaiXianBtnCallBack");
+                            g.wait(1);
+                            expect(dialogs().isOpen(DialogTypeId::BaiXian), "the window does not open");
+                        }});
+    pictures.push_back({"escort-guards", "Choosing a guard", [](GameDriver& g) {
+                            g.tap("mYaoQingBtn");
+                            waitForPanel(g, PanelSlot::FriendList, 2);
+                        }});
+    pictures.push_back({"connection-lost", "The connection is lost", [](GameDriver& g) {
+                            g.server().dropConnections();
+                            expect(g.waitUntil([] { return dialogs().errorDialog() != nullptr; }, 5),
+                                   "no error box shows");
+                            g.wait(0.5f);
+                        }});
+    return {"The veteran", "veteran", std::move(pictures)};
+}
+
+struct Shown {
+    const Album* album;
+    const Picture* picture;
+    std::string fault;  ///< Empty when the picture was taken and nothing went wrong on the way.
+};
+
+std::string escaped(std::string_view text) {
+    std::string html;
+    for (const char c : text) {
+        switch (c) {
+            case '<':
+                html += "&lt;";
+                break;
+            case '>':
+                html += "&gt;";
+                break;
+            case '&':
+                html += "&amp;";
+                break;
+            case '"':
+                html += "&quot;";
+                break;
+            default:
+                html += c;
+        }
+    }
+    return html;
+}
+
+void writeIndex(const fs::path& folder, const std::vector<Shown>& shown) {
+    std::ofstream page(folder / "index.html");
+    page << R"(<!doctype html>
+<meta charset="utf-8">
+<title>qiv gallery</title>
+<style>
+body { font-family: sans-serif; background: #221a17; color: #f0e6d2; margin: 2em; }
+section { display: flex; flex-wrap: wrap; gap: 1.5em; }
+figure { margin: 0; width: 640px; }
+img { width: 640px; border: 1px solid #6b5233; }
+.fault { color: #ff8a7a; }
+</style>
+<h1>qiv gallery</h1>
+)";
+    const Album* album = nullptr;
+    for (const Shown& entry : shown) {
+        if (entry.album != album) {
+            if (album) page << "</section>\n";
+            album = entry.album;
+            page << "<h2>" << escaped(album->title) << "</h2>\n<section>\n";
+        }
+        page << "<figure>";
+        if (fs::exists(folder / (entry.picture->file + ".png"))) {
+            page << "<img src=\"" << escaped(entry.picture->file) << ".png\" alt=\"\">";
+        }
+        page << "<figcaption>" << escaped(entry.picture->caption);
+        if (!entry.fault.empty()) page << " <span class=\"fault\">(" << escaped(entry.fault) << ")</span>";
+        page << "</figcaption></figure>\n";
+    }
+    if (album) page << "</section>\n";
+}
+
+/// Keeps the pictures of one album, each after the one before it. A picture that cannot be reached is noted, and
+/// the album goes on from wherever the game then stands.
+void play(const Album& album, Size screen, const fs::path& folder, std::vector<Shown>& shown,
+          std::vector<std::string>& faults) {
+    const ScratchFolder userFolder;
+    LaunchOptions options{.account = album.account, .userDir = userFolder.path, .size = screen};
+    options.useFolders();
+    useSteppedClock(kSteppedStart);
+    GameDriver game(options);
+    game.installResourcePack();
+    for (const Picture& picture : album.pictures) {
+        std::string fault;
+        try {
+            picture.reach(game);
+            game.shot((folder / (picture.file + ".png")).string());
+        } catch (const DriveError& error) {
+            fault = error.what();
+        }
+        if (fault.empty() && !faults.empty()) fault = fmt::format("{}", fmt::join(faults, "; "));
+        faults.clear();
+        if (!fault.empty()) fmt::print(stderr, "qiv-gallery: {}: {}\n", picture.file, fault);
+        shown.push_back({&album, &picture, fault});
+    }
+}
+
+int gallery(Size screen, const fs::path& folder) {
+    std::vector<std::string> faults;
+    setLogSink([&faults](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Missing || level == LogLevel::Assertion) faults.emplace_back(text);
+        if (level != LogLevel::Info) fmt::print(stderr, "{}\n", text);
+    });
+    fs::create_directories(folder);
+    const std::vector albums{newcomer(), veteran()};
+    std::vector<Shown> shown;
+    for (const Album& album : albums) {
+        const EngineLifetime engine;
+        play(album, screen, folder, shown, faults);
+    }
+    writeIndex(folder, shown);
+    const auto failed = std::ranges::count_if(shown, [](const Shown& entry) { return !entry.fault.empty(); });
+    fmt::print("{} pictures in {}, {} with faults\n", shown.size() - failed, (folder / "index.html").string(), failed);
+    return failed ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace qiv
+
+int main(int argc, char** argv) {
+    using namespace qiv;
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    try {
+        std::vector<std::string> launchArguments;
+        std::string folder;
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            if (arguments[i] == "--help") return fmt::print("{}", kUsage), 0;
+            if (arguments[i] == "--size" && i + 1 < arguments.size()) {
+                launchArguments = {arguments[i], arguments[i + 1]};
+                ++i;
+            } else if (folder.empty() && !arguments[i].starts_with("-")) {
+                folder = arguments[i];
+            } else {
+                throw LaunchError(fmt::format("unknown option \"{}\"; --help lists them", arguments[i]));
+            }
+        }
+        if (folder.empty()) throw LaunchError("name the folder for the pictures; --help tells more");
+        return gallery(LaunchOptions::parse(launchArguments).size, folder);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "qiv-gallery: {}\n", error.what());
+        return 1;
+    }
+}
