@@ -33,6 +33,10 @@ foreach(script command-line window controls java-host)
     set_tests_properties(programs.${script} PROPERTIES TIMEOUT 300)
 endforeach()
 
+# Every scene and window, reached the way a player would, without a fault or a missing piece of content.
+add_test(NAME programs.gallery COMMAND qiv-gallery ${PROJECT_BINARY_DIR}/gallery)
+set_tests_properties(programs.gallery PROPERTIES TIMEOUT 300)
+
 # ThreadSanitizer cannot share a program with AddressSanitizer, so the threaded code is compiled once more.
 qiv_sources(threaded src/netframework tests/netframework)
 if(threaded)
