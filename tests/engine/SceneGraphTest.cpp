@@ -78,6 +78,44 @@ TEST_F(SceneGraph, TouchesGoByPriorityThenNewestFirstUntilSwallowed) {
     EXPECT_EQ(tap(), "sS");
 }
 
+TEST_F(SceneGraph, AFrameRunsTheHookThenTimersThenDrawsThenReleases) {
+    std::string order;
+    struct Mortal : RefCounted {
+        explicit Mortal(std::string& order) : order(order) {}
+        ~Mortal() override { order += "release "; }
+        std::string& order;
+    };
+    struct Painted : Node {
+        explicit Painted(std::string& order) : order(order) {}
+        void draw(Renderer&, const Transform&) override { order += "draw "; }
+        std::string& order;
+    };
+    director().setFrameHook([&] {
+        order += "hook ";
+        keepUntilFrameEnd(make<Mortal>(order));
+    });
+    scene.schedule("timer", 0, [&] { order += "timer "; });
+    scene.add<Painted>(order)->runAction(action::call([&] { order += "action "; }));
+    director().step(true);
+    director().setFrameHook(nullptr);
+    EXPECT_EQ(order, "hook timer action draw release ");
+
+    const Ref<Scene> before = &scene, next = make<Scene>();
+    director().replaceScene(next);
+    EXPECT_EQ(director().runningScene(), &scene);
+    EXPECT_FALSE(next->isRunning());
+    driver.step();
+    EXPECT_TRUE(next->isRunning());
+    EXPECT_FALSE(before->isRunning());
+}
+
+TEST_F(SceneGraph, TheTouchHookSeesATouchBeforeAnyNode) {
+    scene.add<Probe>(journal, 'a', -1000, true);
+    input().setTouchHook([&](const Touch& touch) { journal += touch.location == Vec2(10, 10) ? "hook " : "?"; });
+    EXPECT_EQ(tap(), "hook aA");
+    input().setTouchHook(nullptr);
+}
+
 TEST_F(SceneGraph, AHandlerMayRemoveItsWindowAndOpenAnother) {
     auto* window = scene.add<Node>();
     window->add<Probe>(journal, 'a');
@@ -155,6 +193,41 @@ TEST_F(SceneGraph, ASequenceEndsWhereItsCallbackRemovesTheNode) {
     driver.step();
     EXPECT_FALSE(wentOn);
     EXPECT_EQ(RefCounted::liveCount(), live - 4);
+}
+
+TEST_F(SceneGraph, ChildrenDrawByZThenArrivalAndOpacityStaysWithItsNode) {
+    constexpr Color kRed = colors::red, kGreen{0, 255, 0}, kBlack = colors::black;
+    // Squares of 20 points along the bottom of the screen.
+    const auto square = [&](Node& parent, Color color, Vec2 at) {
+        const Image image{1, 1, {0xFF000000u | color.r << 16 | color.g << 8 | color.b}};
+        auto* sprite = parent.add<Sprite>(make<SpriteFrame>(make<Texture>(image)));
+        sprite->setScale(20);
+        sprite->place(anchor::bottomLeft, at);
+        return sprite;
+    };
+    const auto colorAt = [&](int x) { return driver.capture().colorAt(x, 760); };
+    Sprite* front = square(scene, kRed, {0, 0});
+    front->setZOrder(1);
+    square(scene, kGreen, {10, 0});
+    Sprite* faint = square(scene, {0, 0, 255}, {40, 0});
+    faint->setOpacity(0);
+    square(*faint, kRed, {0.5, 0});
+    EXPECT_EQ(colorAt(15), kRed);
+    EXPECT_EQ(colorAt(45), kBlack);
+    EXPECT_EQ(colorAt(55), kRed);
+
+    front->setZOrder(0);
+    EXPECT_EQ(colorAt(15), kRed);
+    front->setArrivalOrder(0);
+    EXPECT_EQ(colorAt(15), kGreen);
+}
+
+TEST_F(SceneGraph, ADyingParentLetsItsChildrenGo) {
+    Ref<Node> child = make<Node>();
+    make<Node>()->addChild(child);
+    EXPECT_EQ(child->parent(), nullptr);
+    scene.addChild(child);
+    EXPECT_TRUE(child->isRunning());
 }
 
 TEST_F(SceneGraph, NineSlicesKeepTheirBordersAndClippingCutsAtThePixel) {
