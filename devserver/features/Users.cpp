@@ -1,5 +1,6 @@
 #include "devserver/features/Users.h"
 
+#include "configs/ConfigCenter.h"
 #include "devserver/features/Features.h"
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Tasks.h"
@@ -12,6 +13,43 @@ namespace qiv::devserver {
 namespace {
 
 constexpr int kDailyEnergy = 200;
+constexpr int kEnergyPerPurchase = 180;
+
+enum PurchaseResult : std::uint8_t { kBought, kLacksStones, kNoneLeft };
+
+/// One of the daily purchases of copper or energy for spirit stones.
+struct Purchase {
+    int Wallet::*boughtToday;
+    int VIP_INFO::*allowance;
+    int (BuyCurrencyConfig::*price)(int count, int boughtToday) const;
+    Money currency;
+};
+
+constexpr Purchase kCopperPurchase{&Wallet::copperBoughtToday, &VIP_INFO::buyCopperCount,
+                                   &BuyCurrencyConfig::getCopperPrice, kCopper};
+constexpr Purchase kEnergyPurchase{&Wallet::energyBoughtToday, &VIP_INFO::buyEnergyCount,
+                                   &BuyCurrencyConfig::getEnergyPrice, kEnergy};
+
+PurchaseResult buyLots(Account& account, const Purchase& purchase, int count, int gainEach) {
+    const VIP_INFO* vip = tables().vip.getVIP(account.vipLevel);
+    int& bought = account.state<Wallet>().*purchase.boughtToday;
+    if (!vip || count < 1 || count > vip->*purchase.allowance - bought) return kNoneLeft;
+    if (!spend(account, kSpiritStones, (tables().buyCurrency.*purchase.price)(count, bought))) return kLacksStones;
+    bought += count;
+    earn(account, purchase.currency, multiplyAdd(count, gainEach));
+    return kBought;
+}
+
+void buyCopper(Account& account, const BuyCopperRequest& request) {
+    const auto result =
+        buyLots(account, kCopperPurchase, request.count, GlobalConfig::getCopperPerCount(levelOf(account)));
+    account.send(BuyCopperReply{result, account.state<Wallet>().copperBoughtToday});
+}
+
+void buyEnergy(Account& account, const BuyEnergyRequest& request) {
+    const auto result = buyLots(account, kEnergyPurchase, request.count, kEnergyPerPurchase);
+    account.send(BuyEnergyReply{result, account.state<Wallet>().energyBoughtToday});
+}
 
 void sendBasicInfo(Account& account) {
     const Wallet& wallet = account.state<Wallet>();
@@ -69,6 +107,8 @@ bool spend(Account& account, int moneyType, int amount) {
 
 void installUsers(World& world) {
     world.on(sendVip);
+    world.on(buyCopper);
+    world.on(buyEnergy);
     world.created.add([](Account& account) { account.state<Wallet>().amounts = {kDailyEnergy, 1000, 100, 0, 0}; });
     world.loggedIn.add([](Account& account) {
         sendBasicInfo(account);

@@ -9,6 +9,7 @@
 #include "protocol/InstanceMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/TaskMessages.h"
+#include "protocol/UserMessages.h"
 #include "tests/support/WireClient.h"
 
 namespace qiv::devserver {
@@ -218,6 +219,29 @@ TEST_F(Rules, TasksAreRefusedOutOfTurn) {
     EXPECT_NE(novice.ask<TaskFinishReply>(TaskFinishRequest{1}).result, 0);
     novice.account().state<TaskLog>().finished = {2};
     EXPECT_NE(accept(3), 0) << "needs level 2";
+}
+
+TEST_F(Rules, CopperAndEnergyAreBoughtWithinTheDailyAllowance) {
+    const auto copper = [&](int count) { return novice.ask<BuyCopperReply>(BuyCopperRequest{count}); };
+    const auto energy = [&](int count) { return novice.ask<BuyEnergyReply>(BuyEnergyRequest{count}); };
+    const int copperBefore = money[kCopper];
+    const int stones = money[kSpiritStones];
+    const int expectedCost = tables().buyCurrency.getCopperPrice(2, 0);
+    const auto bought = copper(2);
+    EXPECT_EQ(std::pair(bought.result, bought.boughtToday), std::pair(std::uint8_t{0}, 2));
+    EXPECT_EQ(money[kCopper] - copperBefore, 2 * GlobalConfig::getCopperPerCount(levelOf(novice.account())));
+    EXPECT_EQ(stones - money[kSpiritStones], expectedCost);
+
+    EXPECT_EQ(copper(4).result, 2) << "three purchases are left at VIP 0";
+    EXPECT_EQ(copper(0).result, 2);
+    EXPECT_EQ(energy(2).result, 2);
+    money[kSpiritStones] = 0;
+    const auto poor = energy(1);
+    EXPECT_EQ(std::pair(poor.result, poor.boughtToday), std::pair(std::uint8_t{1}, 0));
+    money[kSpiritStones] = 100;
+    const int energyBefore = money[kEnergy];
+    EXPECT_EQ(energy(1).boughtToday, 1);
+    EXPECT_EQ(money[kEnergy] - energyBefore, 180);
 }
 
 TEST_F(Rules, AFightIsShownBeforeItsRewardsAndAnAutomaticOneNotAtAll) {
