@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# qiv in a real window of a virtual display: it answers the mouse and the keyboard, and keeps its files by XDG.
+# qiv in a real window of a virtual display: a newcomer clicks into the town, and leaves; files are kept by XDG.
 source "$(dirname "$0")/common.sh"
 
 start_display
-start_devserver "$programs"
+start_devserver "$programs" 2>devserver.log
 
 # The display's own libraries never free some of what they allocate.
 XDG_DATA_HOME=$work/data ASAN_OPTIONS=detect_leaks=0 "$programs/qiv" --server "$devserver_url" --size 1024x768 &
@@ -11,6 +11,9 @@ game=$!
 
 # The server bar opens the list; its first panel is the server with the highest id.
 repeat_until 'grep -rqs last_server_id data/qiv' "$(click 512 548) $(click 260 396)"
+# The account is new: entering leads to character creation, and its button into the town.
+repeat_until 'grep -qs "is in the world" devserver.log' "$(click 512 637) sleep 1 $(click 840 716) sleep 1"
 # Escape asks whether to leave.
 repeat_until '! kill -0 $game 2>/dev/null' "key Escape sleep 0.2 $(click 386 504)"
 wait $game || fail "qiv ended with status $?"
+repeat_until 'grep -qs "has left" devserver.log' "sleep 0.1"
