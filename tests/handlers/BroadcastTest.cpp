@@ -9,6 +9,7 @@
 #include "model/manager/TeamInstanceManager.h"
 #include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFriendManager.h"
+#include "model/user/CUserInstance.h"
 #include "model/user/CUserOwn.h"
 #include "model/user/CUserTournamentManager.h"
 #include "protocol/ActivityMessages.h"
@@ -257,6 +258,8 @@ TEST_F(BroadcastTest, BossesFlowersAndPresenceChangeTheModel) {
 
 TEST_F(BroadcastTest, TheDayResetRunsInItsOrderAndSkipsTeamInstances) {
     player().copperBoughtToday = 3;
+    player().energyBoughtToday = 1;
+    player().instances().eliteResetsUsed = 2;
     player().alchemy().fireBought = 2;
     GuildManager::sharedManager().signedInToday = true;
     TeamInstanceManager::sharedManager().paidResetsUsed = 1;
@@ -268,6 +271,8 @@ TEST_F(BroadcastTest, TheDayResetRunsInItsOrderAndSkipsTeamInstances) {
                                      note::ESCORTINFO_UPDATE, note::ESCORT_SPARK_CHANGE));
     EXPECT_THAT(sent<ActivityDayRewardInfoRequest>(), SizeIs(1));
     EXPECT_EQ(player().copperBoughtToday, 0);
+    EXPECT_EQ(player().energyBoughtToday, 0);
+    EXPECT_EQ(player().instances().eliteResetsUsed, 0);
     EXPECT_EQ(player().alchemy().fireBought, 0);
     EXPECT_EQ(player().alchemy().addWoodLeft, 5);
     EXPECT_EQ(player().tournament().fightsLeft, 10);

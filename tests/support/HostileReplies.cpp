@@ -92,6 +92,12 @@ void HostileReplies::extremeCounts(std::uint32_t id, const Sink& send) {
 
 void HostileReplies::barrage(std::uint32_t id, int randomCount, const Sink& send) {
     cutAtEachLength(plausible(id, kLongestFixedReply), send);
+    // Each type of broadcast has a layout of its own, and so its own ways of being cut short.
+    for (std::size_t type = 0; isBroadcast(id) && type < kBroadcastTypes; ++type) {
+        WireBytes message = plausible(id, kLongestFixedReply);
+        put(message, kWireHeaderSize, static_cast<std::int64_t>(type), 1);
+        cutAtEachLength(message, send);
+    }
     extremeCounts(id, send);
     // This one id stands for as many layouts as there are broadcast types.
     if (isBroadcast(id)) randomCount *= kBroadcastTypes;
