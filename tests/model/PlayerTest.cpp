@@ -122,16 +122,19 @@ TEST_F(PlayerTest, HeroesListMainFirstThenByFallingPosition) {
     EXPECT_THAT(player().getSortedHeroList(), SizeIs(10));
 }
 
-TEST_F(PlayerTest, TheTotalFightLevelCountsThePlacedHeroesAndTellsOfChangesOnly) {
+TEST_F(PlayerTest, TheTotalFightLevelCountsThePlacedHeroesAndTellsOfLaterChangesOnly) {
     Protocol_HeroInfo main = heroRecord(kMainHero), benched = heroRecord(11);
     main.fightLevel = benched.fightLevel = 300;
     receive(UserHeroInfoPush{{main, benched}});
     receive(HeroStageLocationStatePush{{{{kMainHero}}}});
     receive(HeroInfoUpdatePush{main});
+    EXPECT_EQ(player().totalFightLevel, 300);
     main.fightLevel = 280;
     receive(HeroInfoUpdatePush{main});
-    EXPECT_THAT(hints(), ElementsAre("Battle Power : +300 ", "Battle Power : -20 "));
-    EXPECT_THAT(payloads(note::TOTAL_FIGHTLEVEL_CHANGE), SizeIs(2));
+    main.fightLevel = 290;
+    receive(HeroInfoUpdatePush{main});
+    EXPECT_THAT(hints(), ElementsAre("Battle Power : -20 ", "Battle Power : +10 "));
+    EXPECT_THAT(payloads(note::TOTAL_FIGHTLEVEL_CHANGE), SizeIs(3));
 }
 
 TEST_F(PlayerTest, AHeroOnOfferTellsItsPriceAndARecruitedOneItsStrength) {

@@ -209,8 +209,11 @@ void CUserOwn::recaculateTotalFightLevel() {
     const int total = formationFightLevel(heroes);
     const std::int64_t change = std::int64_t{total} - totalFightLevel;
     if (change == 0) return;
-    TextHintManager::sharedManager().pushText(
-        formatText(change > 0 ? "%s : +%d " : "%s : -%d ", tr("TOTAL_FIGHT_LEVEL"), std::abs(change)));
+    // The first count after a login is no gain: the total only starts from nothing then.
+    if (totalFightLevel != 0) {
+        TextHintManager::sharedManager().pushText(
+            formatText(change > 0 ? "%s : +%d " : "%s : -%d ", tr("TOTAL_FIGHT_LEVEL"), std::abs(change)));
+    }
     totalFightLevel = total;
     post(note::TOTAL_FIGHTLEVEL_CHANGE);
 }
