@@ -132,6 +132,13 @@ TEST_F(PlayerTest, TheTotalFightLevelCountsThePlacedHeroesAndTellsOfChangesOnly)
     receive(HeroInfoUpdatePush{main});
     EXPECT_THAT(hints(), ElementsAre("Battle Power : +300 ", "Battle Power : -20 "));
     EXPECT_THAT(payloads(note::TOTAL_FIGHTLEVEL_CHANGE), SizeIs(2));
+
+    startFight();
+    main.fightLevel = 310;
+    receive(HeroInfoUpdatePush{main});
+    EXPECT_THAT(hints(), IsEmpty()) << "a level won in the fight would show before the fight";
+    EXPECT_THAT(player().fightHints, ElementsAre("Battle Power : +30 "));
+    EXPECT_THAT(payloads(note::TOTAL_FIGHTLEVEL_CHANGE), SizeIs(1));
 }
 
 TEST_F(PlayerTest, AHeroOnOfferTellsItsPriceAndARecruitedOneItsStrength) {

@@ -209,8 +209,13 @@ void CUserOwn::recaculateTotalFightLevel() {
     const int total = formationFightLevel(heroes);
     const std::int64_t change = std::int64_t{total} - totalFightLevel;
     if (change == 0) return;
-    TextHintManager::sharedManager().pushText(
-        formatText(change > 0 ? "%s : +%d " : "%s : -%d ", tr("TOTAL_FIGHT_LEVEL"), std::abs(change)));
+    std::string hint = formatText(change > 0 ? "%s : +%d " : "%s : -%d ", tr("TOTAL_FIGHT_LEVEL"), std::abs(change));
+    // A level won in a fight arrives before the fight is shown, and must not give its outcome away.
+    if (fight().running) {
+        fightHints.push_back(std::move(hint));
+    } else {
+        TextHintManager::sharedManager().pushText(std::move(hint));
+    }
     totalFightLevel = total;
     post(note::TOTAL_FIGHTLEVEL_CHANGE);
 }
