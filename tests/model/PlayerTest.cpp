@@ -135,6 +135,13 @@ TEST_F(PlayerTest, TheTotalFightLevelCountsThePlacedHeroesAndTellsOfLaterChanges
     receive(HeroInfoUpdatePush{main});
     EXPECT_THAT(hints(), ElementsAre("Battle Power : -20 ", "Battle Power : +10 "));
     EXPECT_THAT(payloads(note::TOTAL_FIGHTLEVEL_CHANGE), SizeIs(3));
+
+    startFight();
+    main.fightLevel = 320;
+    receive(HeroInfoUpdatePush{main});
+    EXPECT_THAT(hints(), IsEmpty()) << "a level won in the fight would show before the fight";
+    EXPECT_THAT(player().fightHints, ElementsAre("Battle Power : +30 "));
+    EXPECT_THAT(payloads(note::TOTAL_FIGHTLEVEL_CHANGE), SizeIs(1));
 }
 
 TEST_F(PlayerTest, AHeroOnOfferTellsItsPriceAndARecruitedOneItsStrength) {

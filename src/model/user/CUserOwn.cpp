@@ -211,8 +211,14 @@ void CUserOwn::recaculateTotalFightLevel() {
     if (change == 0) return;
     // The first count after a login is no gain: the total only starts from nothing then.
     if (totalFightLevel != 0) {
-        TextHintManager::sharedManager().pushText(
-            formatText(change > 0 ? "%s : +%d " : "%s : -%d ", tr("TOTAL_FIGHT_LEVEL"), std::abs(change)));
+        std::string hint =
+            formatText(change > 0 ? "%s : +%d " : "%s : -%d ", tr("TOTAL_FIGHT_LEVEL"), std::abs(change));
+        // A level won in a fight arrives before the fight is shown, and must not give its outcome away.
+        if (fight().running) {
+            fightHints.push_back(std::move(hint));
+        } else {
+            TextHintManager::sharedManager().pushText(std::move(hint));
+        }
     }
     totalFightLevel = total;
     post(note::TOTAL_FIGHTLEVEL_CHANGE);
