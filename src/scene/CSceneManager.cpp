@@ -182,6 +182,19 @@ void CSceneManager::detach(HudPanel which) {
     if (Node* panel = getPanel(which)) panel->removeFromParent();
 }
 
+void CSceneManager::registerOverlay(TeamOverlay which, std::function<Ref<Node>()> create) {
+    overlays_[which] = std::move(create);
+}
+
+Ref<Node> CSceneManager::createOverlay(TeamOverlay which) const {
+    const auto found = overlays_.find(which);
+    if (found == overlays_.end()) {
+        logInfo("team overlay {} has no window", static_cast<int>(which));
+        return nullptr;
+    }
+    return found->second();
+}
+
 void CSceneManager::addPopupNotifyPanel(Node& parent) {
     adopt(HudPanel::PopupNotify, parent, kPopupNotifyZ);
 }

@@ -13,6 +13,10 @@ namespace qiv {
 /// The heads-up panels. There is one of each, which keeps its state as it moves from scene to scene.
 enum class HudPanel { Marquee, Flowers, UserHead, FunctionKeys, NavMenu, ChatStrip, ChatWindow, PopupNotify };
 
+/// What a team's maps show in place of the function keys: the side panel of the gathering map, and the way out of a
+/// floor. Unlike the heads-up panels, each scene makes its own.
+enum class TeamOverlay { SidePanel, LeaveFloor };
+
 /// Builds the scenes and puts them on screen, and owns what outlives a scene. app/Scenes.cpp says which classes
 /// those are; asking for one that is not registered gives an empty scene, or no panel.
 class CSceneManager {
@@ -28,6 +32,8 @@ public:
     /// The panel is made by `T::createPanel()`, the chat window by `T::createDialog()`.
     template <HudPanel Which, class T>
     void registerPanel();
+
+    void registerOverlay(TeamOverlay which, std::function<Ref<Node>()> create);
 
     /// Starts observing the application-wide notifications.
     void init();
@@ -55,6 +61,8 @@ public:
     void addFlowersGet_Panel(Node& parent) { adopt(HudPanel::Flowers, parent); }
     void addPopupNotifyPanel(Node& parent);
     void hidePopupNotifyPanel() { detach(HudPanel::PopupNotify); }
+    /// A new overlay, or none while it has no window.
+    Ref<Node> createOverlay(TeamOverlay which) const;
 
     /// Shows the chat window on top of the running scene. Windows reach these three through `uiHooks()`.
     void addChatChannel();
@@ -101,6 +109,7 @@ private:
 
     std::map<SceneTypeId, std::function<Ref<Node>()>> sceneLayers_;
     std::map<HudPanel, Panel> panels_;
+    std::map<TeamOverlay, std::function<Ref<Node>()>> overlays_;
     SceneTypeId currentType_ = SceneTypeId::None;
     bool switching_ = false;
     /// Holds the windows of a scene that has left until the next one enters.

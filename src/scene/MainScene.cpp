@@ -1,5 +1,7 @@
 #include "scene/MainScene.h"
 
+#include <optional>
+
 #include "configs/ConfigCenter.h"
 #include "engine/Director.h"
 #include "host/Host.h"
@@ -26,8 +28,15 @@ constexpr float kExpBarMargin = 5;
 constexpr float kExpBarHeight = 16;
 constexpr int kHideMenuQuickly = 10;
 
+/// On a team's maps, what stands in place of the function keys.
+std::optional<TeamOverlay> teamOverlay() {
+    if (tables().map.isTeamInstanceMap(player().mapId)) return TeamOverlay::SidePanel;
+    if (tables().map.isTeamInstanceFloorMap(player().mapId)) return TeamOverlay::LeaveFloor;
+    return std::nullopt;
+}
+
 bool isOnTeamMap() {
-    return tables().map.isTeamInstanceMap(player().mapId) || tables().map.isTeamInstanceFloorMap(player().mapId);
+    return teamOverlay().has_value();
 }
 
 /// One only: each of the daily windows opens the next when it is closed.
@@ -79,6 +88,14 @@ void MainScene::addExpBar() {
     expBar_ = bar;
 }
 
+void MainScene::addTeamOverlay(TeamOverlay which) {
+    if (teamOverlay_) return;
+    teamOverlay_ = CSceneManager::getInstance().createOverlay(which);
+    if (!teamOverlay_) return;
+    teamOverlay_->setPosition({});
+    addChild(teamOverlay_);
+}
+
 void MainScene::addScenePlayer(ScenePlayer& figure, bool isSelf) {
     map_->addScenePlayer(figure, isSelf);
 }
@@ -89,7 +106,11 @@ void MainScene::onEnter() {
     scenes.addUserHeadPanel(*this);
     scenes.addChatPanel(*this);
     scenes.addNavMenu(*this);
-    if (!isOnTeamMap()) scenes.addTopMenu(*this);
+    if (const auto overlay = teamOverlay()) {
+        addTeamOverlay(*overlay);
+    } else {
+        scenes.addTopMenu(*this);
+    }
     scenes.addPopupNotifyPanel(*this);
     SoundManager::sharedManager().playNormalMusic();
     onUpdateLevelExp();

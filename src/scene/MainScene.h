@@ -7,6 +7,7 @@ namespace qiv {
 class ExpProgress;
 class ScenePlayer;
 class ScrollBGLayer;
+enum class TeamOverlay;
 
 /// The main world: the map, the experience bar, and the heads-up panels that it borrows from the scene manager.
 class MainScene final : public Layer {
@@ -19,6 +20,7 @@ public:
 
 private:
     void addExpBar();
+    void addTeamOverlay(TeamOverlay which);
     void onEnter() override;
     /// Delivers what was kept for the player while another scene ran.
     void update();
@@ -28,6 +30,7 @@ private:
 
     ScrollBGLayer* map_ = nullptr;
     ExpProgress* expBar_ = nullptr;
+    Ref<Node> teamOverlay_;
 };
 
 }  // namespace qiv

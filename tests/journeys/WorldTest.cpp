@@ -99,6 +99,25 @@ TEST_F(World, EveryMapCanBeShownAndLeftOverTheWorldMap) {
     }
 }
 
+TEST_F(World, ATeamsMapsShowTheirOwnPanelInPlaceOfTheKeys) {
+    logIn();
+    CSceneManager& scenes = CSceneManager::getInstance();
+    for (const auto& [which, name] : {std::pair(TeamOverlay::SidePanel, "side"), {TeamOverlay::LeaveFloor, "leave"}}) {
+        scenes.registerOverlay(which, [name] {
+            auto overlay = make<Layer>();
+            overlay->setName(name);
+            return overlay;
+        });
+    }
+    for (const auto& [mapId, shown] : {std::pair(5, "side"), {6, "leave"}, {1, "mNGKeyBtn0"}}) {
+        putOn(mapId, {1000, 570});
+        for (const char* part : {"side", "leave", "mNGKeyBtn0"}) {
+            EXPECT_EQ(game->find(part) != nullptr, std::string_view(part) == shown) << part << " on map " << mapId;
+        }
+        EXPECT_EQ(game->find("OnClickTaskBtnCallBack") != nullptr, mapId == 1) << "the quest tracker on map " << mapId;
+    }
+}
+
 TEST_F(World, TheBossKeepsItsWoundsFromFightToFightUntilItIsSlain) {
     constexpr int kDragon = 901;
     logIn();
