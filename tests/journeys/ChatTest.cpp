@@ -1,5 +1,8 @@
 #include "devserver/features/Heroes.h"
 #include "model/manager/ChatManager.h"
+#include "model/user/CUserFriendManager.h"
+#include "model/user/CUserOwn.h"
+#include "model/user/HeroPictures.h"
 #include "protocol/Broadcasts.h"
 #include "protocol/ChatMessages.h"
 #include "tests/support/JourneyTest.h"
@@ -54,6 +57,8 @@ struct Chat : test::JourneyTest {
         return lines;
     }
 
+    std::string partnerIcon() { return game->find<Sprite>("mIcon")->frame()->name; }
+
     bool isMenuOpen() const { return CPanelManager::getInstance().isOpen(PanelSlot::FriendProperty); }
 
     /// The latest button of that name in the chat window.
@@ -81,6 +86,8 @@ TEST_F(Chat, TwoPlayersTalkInPublicAndInPrivate) {
     game->tapText("Whisper");
     EXPECT_FALSE(isMenuOpen());
     EXPECT_TRUE(game->find("mChatNode1"));
+    EXPECT_EQ(partnerIcon(), "ngmenu_friendup.png") << "bob is no friend";
+    EXPECT_EQ(game->find<Label>("mName")->text(), "bob");
 
     game->fillIn("mInputNode", "悄悄话\n");
     EXPECT_EQ(bob.last<ChatBroadcast>().channel, ChatChannelId::Private);
@@ -91,6 +98,14 @@ TEST_F(Chat, TwoPlayersTalkInPublicAndInPrivate) {
     EXPECT_THAT(linesOf(Private), ElementsAre(AllOf(HasSubstr("bob"), HasSubstr("悄悄话")), HasSubstr("知道了")));
     EXPECT_THAT(linesOf(General), ElementsAre("[World]bob: 你好", "[World]Master Yun: 道友 hello", HasSubstr("悄悄话"),
                                               HasSubstr("知道了")));
+
+    const FriendInfo& friendly = player().friends().friends().begin()->second;
+    CPanelManager::getInstance().openFriendPropertyPanel(friendly.userCode, friendly.nickname, FriendPropertyMode::Chat,
+                                                         {400, 400}, 0);
+    game->step();
+    game->tapText("Whisper");
+    EXPECT_EQ(partnerIcon(), heroPicture("icon", friendly.iconHeroId));
+    EXPECT_EQ(game->find<Label>("mName")->text(), friendly.nickname);
 }
 
 TEST_F(Chat, TypedMarkupIsShownLiterally) {
