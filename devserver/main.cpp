@@ -47,12 +47,10 @@ void serve(const Options& options) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
     DevServer server(options);
     // Who comes and goes, for whoever watches the server; scripts read standard output only.
-    server.world().loggedIn.add([](const qiv::devserver::Account& account) {
-        fmt::print(stderr, "{} is in the world\n", account.login);
-    });
-    server.world().loggedOut.add([](const qiv::devserver::Account& account) {
-        fmt::print(stderr, "{} has left\n", account.login);
-    });
+    server.world().loggedIn.add(
+        [](const qiv::devserver::Account& account) { fmt::print(stderr, "{} is in the world\n", account.login); });
+    server.world().loggedOut.add(
+        [](const qiv::devserver::Account& account) { fmt::print(stderr, "{} has left\n", account.login); });
     // Scripts wait for this line, and take the address from its end.
     fmt::print("Serving {}\n", server.webAddress());
     std::fflush(stdout);
