@@ -256,8 +256,8 @@ DIALOG_INFO* CDialogManager::find(DialogTypeId type) {
 }
 
 CDialog* CDialogManager::findDialog(DialogTypeId type) const {
-    const auto found = registry_.find(type);
-    return found == registry_.end() ? nullptr : found->second.dialog.get();
+    const DIALOG_INFO* info = lookUp(registry_, type);
+    return info ? info->dialog.get() : nullptr;
 }
 
 void closeAlert(CAlertDialog&) {
