@@ -19,9 +19,9 @@ struct Standing {
     int rank = 0;
     int winsInARow = 0;
     int fightsToday = 0;
-    std::int32_t restedAt = 0;
+    std::int32_t restsUntil = 0;
 
-    int restLeft() const { return std::max(restedAt - World::now(), 0); }
+    int restLeft() const { return std::max(restsUntil - World::now(), 0); }
 };
 
 void sendStanding(Account& account) {

@@ -3,6 +3,7 @@
 #include "configs/ConfigCenter.h"
 #include "devserver/features/Users.h"
 #include "protocol/ItemMessages.h"
+#include "util/LookUp.h"
 
 namespace qiv::devserver {
 namespace {
@@ -23,8 +24,7 @@ Protocol_Item recordOf(const Item& item) {
 }  // namespace
 
 Item* Inventory::find(std::int64_t code) {
-    const auto found = items.find(code);
-    return found == items.end() ? nullptr : &found->second;
+    return lookUp(items, code);
 }
 
 Item* Inventory::at(const ItemLocation& location) {

@@ -26,7 +26,6 @@ void Connection::flush() {
     const ssize_t written = ::send(descriptor(), output_.data(), output_.size(), MSG_NOSIGNAL);
     if (written >= 0) {
         output_.erase(output_.begin(), output_.begin() + written);
-        bytesSent_ += static_cast<std::size_t>(written);
     } else if (!isTemporary(errno)) {
         close();
     }

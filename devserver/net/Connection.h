@@ -22,16 +22,12 @@ public:
     bool hasOutput() const { return !output_.empty(); }
     int descriptor() const { return socket_.descriptor(); }
 
-    /// How many bytes have gone out so far.
-    std::size_t bytesSent() const { return bytesSent_; }
-
 private:
     void readAvailable();
 
     Socket socket_;
     WireBytes input_;
     WireBytes output_;
-    std::size_t bytesSent_ = 0;
 };
 
 }  // namespace qiv::devserver

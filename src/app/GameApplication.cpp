@@ -18,8 +18,6 @@
 namespace qiv {
 namespace {
 
-constexpr float kDesignHeight = 768;
-
 /// Hands the lower folders what they need of the higher ones.
 void wireUp() {
     GameServerClient& client = GameServerClient::getInstance();
@@ -32,6 +30,12 @@ void wireUp() {
 }
 
 }  // namespace
+
+void fitDesignSizeToScreen() {
+    constexpr float kDesignHeight = 768;
+    const Size screen = director().screenSize();
+    director().setDesignSize({screen.width / (screen.height / kDesignHeight), kDesignHeight});
+}
 
 GameApplication::GameApplication(std::unique_ptr<Host> host, const std::string& server) {
     setHost(std::move(host));
@@ -47,9 +51,7 @@ GameApplication::~GameApplication() {
 
 bool GameApplication::onLaunch() {
     seedRandom(static_cast<std::uint32_t>(wallClock()));
-    const Size screen = director().screenSize();
-    director().setDesignSize({screen.width / (screen.height / kDesignHeight), kDesignHeight});
-
+    fitDesignSizeToScreen();
     wireUp();
     if (!GameServerClient::getInstance().initGameServerClient()) {
         director().showMessageBox("can not connect server!", "error");

@@ -8,6 +8,9 @@
 
 namespace qiv {
 
+/// Makes the design size 768 points high, of the screen's shape, which is what every layout is made for.
+void fitDesignSizeToScreen();
+
 /// The game, as the engine sees it. The director has its renderer, and the files their folders, before the launch.
 class GameApplication final : public Application {
 public:

@@ -6,14 +6,12 @@
 #include <cstdlib>
 
 #include "engine/Files.h"
+#include "services/GameConfiguration.h"
 
 namespace qiv {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Every content folder has it.
-constexpr std::string_view kConfigFile = "config_quor.plist";
 
 std::optional<int> parsePixels(std::string_view text, int least) {
     constexpr int kMost = 8192;
@@ -90,7 +88,7 @@ LaunchOptions LaunchOptions::parse(std::span<const std::string> arguments) {
 void LaunchOptions::useFolders() const {
     std::error_code error;
     const fs::path contentDir = content.empty() ? programFolder() / "content" : fs::absolute(content);
-    if (!fs::exists(contentDir / kConfigFile, error)) {
+    if (!fs::exists(contentDir / GameConfiguration::kFile, error)) {
         throw LaunchError(
             fmt::format("the game's content is not in {}; name its folder with --content", contentDir.string()));
     }

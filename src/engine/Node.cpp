@@ -78,13 +78,6 @@ const std::vector<Ref<Node>>& Node::children() const {
     return children_;
 }
 
-Node* Node::childByTag(int tag) const {
-    for (const auto& child : children()) {
-        if (child->tag_ == tag) return child;
-    }
-    return nullptr;
-}
-
 Node* Node::findByName(std::string_view name) const {
     for (const auto& child : children()) {
         if (child->hasName(name)) return child;

@@ -56,7 +56,6 @@ public:
     /// In drawing order: by z, then by arrival.
     const std::vector<Ref<Node>>& children() const;
     Node* firstChild() const { return children_.empty() ? nullptr : children().front().get(); }
-    Node* childByTag(int tag) const;
     /// The first descendant of that name.
     Node* findByName(std::string_view name) const;
 

@@ -9,6 +9,7 @@
 #include "network/GameServerChannel.h"
 #include "network/GameServerTcpService.h"
 #include "network/requests/UserRequests.h"
+#include "util/LookUp.h"
 #include "util/Notes.h"
 
 namespace qiv {
@@ -99,8 +100,7 @@ int GameServerClient::maxServerId() const {
 }
 
 const ServerInfo* GameServerClient::getServerInfo(int serverId) const {
-    const auto found = serverList_.find(serverId);
-    return found == serverList_.end() ? nullptr : &found->second;
+    return lookUp(serverList_, serverId);
 }
 
 std::string GameServerClient::getServerName(int serverId) const {

@@ -12,7 +12,6 @@
 namespace qiv {
 namespace {
 
-constexpr std::string_view kConfigFile = "config_quor.plist";
 constexpr std::string_view kInstalledKey = "downloaded_level30";
 constexpr std::string_view kDevelopmentServer = "http://127.0.0.1:8710/";
 constexpr int kDefaultDownloadLevel = 30;
@@ -30,7 +29,7 @@ GameConfiguration& GameConfiguration::sharedConfig() {
 }
 
 void GameConfiguration::init() {
-    configuration().load(kConfigFile);
+    configuration().load(kFile);
     downloadedLevel30_ = userDefaults().getBool(kInstalledKey);
     downloadDir_ = files().writablePath() / "tmpdir";
     if (downloadedLevel30_) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "services/ThreadMessage.h"
@@ -13,6 +14,9 @@ namespace qiv {
 /// The settings of "config_quor.plist", and the resource pack that the game needs from a certain level on.
 class GameConfiguration {
 public:
+    /// The file, which every content folder has.
+    static constexpr std::string_view kFile = "config_quor.plist";
+
     static GameConfiguration& sharedConfig();
     GameConfiguration() { init(); }
 

@@ -13,6 +13,7 @@
 #include "ui/CErrorDialog.h"
 #include "ui/UiHooks.h"
 #include "util/I18N.h"
+#include "util/LookUp.h"
 
 namespace qiv {
 namespace {
@@ -251,13 +252,12 @@ bool CDialogManager::checkDownload() {
 }
 
 DIALOG_INFO* CDialogManager::find(DialogTypeId type) {
-    const auto found = registry_.find(type);
-    return found == registry_.end() ? nullptr : &found->second;
+    return lookUp(registry_, type);
 }
 
 CDialog* CDialogManager::findDialog(DialogTypeId type) const {
-    const auto found = registry_.find(type);
-    return found == registry_.end() ? nullptr : found->second.dialog.get();
+    const DIALOG_INFO* info = lookUp(registry_, type);
+    return info ? info->dialog.get() : nullptr;
 }
 
 void closeAlert(CAlertDialog&) {

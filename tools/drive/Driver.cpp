@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/GameApplication.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
@@ -11,7 +12,6 @@
 namespace qiv {
 namespace {
 
-constexpr float kDesignHeight = 768;
 constexpr float kAfterGesture = 3 * kFrameSeconds;
 
 int framesIn(float seconds) {
@@ -47,7 +47,7 @@ Driver::Driver(Size screen) {
     auto renderer = Renderer::offscreen(screen);
     if (!renderer) throw DriveError(fmt::format("cannot make a screen of {}x{}", screen.width, screen.height));
     director().setRenderer(std::move(renderer));
-    director().setDesignSize({screen.width / (screen.height / kDesignHeight), kDesignHeight});
+    fitDesignSizeToScreen();
 }
 
 Scene& Driver::emptyScene() {

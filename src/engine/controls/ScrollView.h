@@ -35,7 +35,6 @@ public:
     void setContentOffset(Vec2 offset, bool animated = false);
     /// View size less container size, even where that is positive.
     Vec2 minContainerOffset() const;
-    Vec2 maxContainerOffset() const { return {}; }
     /// The nearest offset at which the view rests. Content smaller than the view rests at its top left.
     Vec2 clampOffset(Vec2 offset) const;
     void scrollToTop() { setContentOffset({0, minContainerOffset().y}); }

@@ -11,6 +11,7 @@
 #include "protocol/GuildMessages.h"
 #include "services/TimeManager.h"
 #include "util/I18N.h"
+#include "util/LookUp.h"
 #include "util/Notes.h"
 
 namespace qiv {
@@ -20,12 +21,6 @@ namespace requests = CMessageHandlerCollection;
 
 /// In an answer to invitations or applications, it stands for all of them.
 constexpr std::int64_t kEveryone = 0;
-
-template <class Record>
-Record* findIn(std::map<std::int64_t, Record>& records, std::int64_t key) {
-    const auto found = records.find(key);
-    return found == records.end() ? nullptr : &found->second;
-}
 
 GuildMember toMember(const Protocol_GuildMember& record) {
     const HERO_INFO* hero = tables().hero.getHeroInfo(record.heroId);
@@ -129,15 +124,15 @@ void GuildManager::setMyJob(GuildJob job) {
 }
 
 GuildApplier* GuildManager::findAppier(std::int64_t userCode) {
-    return findIn(applications, userCode);
+    return lookUp(applications, userCode);
 }
 
 GuildInfo* GuildManager::findInviter(std::int64_t guildId) {
-    return findIn(invitations, guildId);
+    return lookUp(invitations, guildId);
 }
 
 GuildMember* GuildManager::findMyMember(std::int64_t userCode) {
-    return findIn(myMembers, userCode);
+    return lookUp(myMembers, userCode);
 }
 
 void GuildManager::deleteApply(std::int64_t userCode) {
@@ -149,7 +144,7 @@ void GuildManager::deleteInvite(std::int64_t guildId) {
 }
 
 void GuildManager::setGuildAppliedState(std::int64_t guildId) {
-    GuildInfo* guild = findIn(guildList, guildId);
+    GuildInfo* guild = lookUp(guildList, guildId);
     if (!guild) return;
     guild->applied = true;
     post(note::GUILDLIST_UPDATE);

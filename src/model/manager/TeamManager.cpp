@@ -10,6 +10,7 @@
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "util/I18N.h"
+#include "util/LookUp.h"
 #include "util/Markup.h"
 #include "util/Notes.h"
 
@@ -149,8 +150,7 @@ void TeamManager::clearRewards() {
 }
 
 const TeamInfo* TeamManager::getTeam(int teamId) const {
-    const auto found = teams.find(teamId);
-    return found == teams.end() ? nullptr : &found->second;
+    return lookUp(teams, teamId);
 }
 
 const TeamInfo* TeamManager::getMyTeam() const {

@@ -1,6 +1,7 @@
 #include "model/user/CUserFriendManager.h"
 
 #include "engine/Notifications.h"
+#include "util/LookUp.h"
 #include "util/Notes.h"
 
 namespace qiv {
@@ -11,8 +12,7 @@ bool CUserFriendManager::addFriend(FriendInfo info) {
 }
 
 FriendInfo* CUserFriendManager::getFriend(std::int64_t userCode) {
-    const auto found = friends_.find(userCode);
-    return found == friends_.end() ? nullptr : &found->second;
+    return lookUp(friends_, userCode);
 }
 
 FriendInfo* CUserFriendManager::getFriend(std::string_view name) {

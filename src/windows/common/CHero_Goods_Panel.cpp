@@ -9,10 +9,10 @@
 #include "network/requests/ItemRequests.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
-#include "ui/ItemSelectedNotify.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
 #include "windows/common/CItemInfoTooltipPanel.h"
+#include "windows/common/ItemSelectedNotify.h"
 
 namespace qiv {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
-#include "ui/ItemSelectedNotify.h"
 #include "util/Format.h"
 #include "util/Notes.h"
+#include "windows/common/ItemSelectedNotify.h"
 
 namespace qiv {
 
