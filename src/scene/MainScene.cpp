@@ -42,6 +42,8 @@ bool isOnTeamMap() {
 /// One only: each of the daily windows opens the next when it is closed.
 void openNextDailyWindow() {
     auto& waiting = player().autoOpenIds;
+    // A daily window that cannot open would never pass the turn on, and the rest would come one a scene later.
+    while (!waiting.empty() && !CDialogManager::getInstance().hasWindow(waiting.front())) waiting.pop_front();
     if (waiting.empty()) return;
     const DialogTypeId id = waiting.front();
     waiting.pop_front();

@@ -148,6 +148,11 @@ bool CDialogManager::isOpen(DialogTypeId type) const {
     return found != registry_.end() && found->second.open;
 }
 
+bool CDialogManager::hasWindow(DialogTypeId type) const {
+    const auto found = registry_.find(type);
+    return found != registry_.end() && found->second.factory;
+}
+
 std::vector<DialogTypeId> CDialogManager::openDialogs() const {
     std::vector<DialogTypeId> types;
     for (const auto& [type, entry] : registry_) {

@@ -54,6 +54,8 @@ public:
     void hideDialog(DialogTypeId type);
     void showDialog(DialogTypeId type);
     bool isOpen(DialogTypeId type) const;
+    /// Whether opening that type can show anything.
+    bool hasWindow(DialogTypeId type) const;
     /// The open dialogs in ascending order.
     std::vector<DialogTypeId> openDialogs() const;
 

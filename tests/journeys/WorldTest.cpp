@@ -184,6 +184,14 @@ TEST_F(World, TwoPlayersSeeEachOtherComeWalkAndGo) {
     EXPECT_FALSE(figure->parent());
 }
 
+TEST_F(World, TheDailyWindowsThatAreMissingDoNotHoldBackTheNoticeBoard) {
+    logIn();
+    player().autoOpenIds = {DialogTypeId::DailyLogin, DialogTypeId::SignIn, DialogTypeId::Notice};
+    putOn(1, {600, 570});
+    EXPECT_TRUE(CDialogManager::getInstance().isOpen(DialogTypeId::Notice));
+    EXPECT_THAT(player().autoOpenIds, testing::IsEmpty());
+}
+
 TEST_F(World, WhatWaitedDuringAFightIsDeliveredOnReturn) {
     logIn();
     CDialogManager& dialogs = CDialogManager::getInstance();

@@ -4,16 +4,20 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <set>
+#include <tuple>
 
 #include "app/WindowedGame.h"
 #include "engine/Clock.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "model/actors/ScenePlayer.h"
+#include "model/manager/ChatManager.h"
+#include "model/user/CUserFriendManager.h"
 #include "model/user/CUserInstance.h"
 #include "model/user/CUserOwn.h"
 #include "scene/CSceneManager.h"
@@ -50,6 +54,8 @@ struct Album {
 };
 
 constexpr int kFirstInstance = 1;
+/// Long enough for a friend to answer a private line.
+constexpr float kAnswerSeconds = 3;
 
 CDialogManager& dialogs() {
     return CDialogManager::getInstance();
@@ -96,6 +102,14 @@ Node& someoneNearby(GameDriver& game) {
     }
     expect(nearest, "nobody else is about");
     return *nearest;
+}
+
+/// The chat window's private view talks with the first friend who is online.
+void whisperToAFriend() {
+    const auto& friends = player().friends().friends();
+    const auto online = std::ranges::find_if(friends, [](const auto& entry) { return entry.second.online; });
+    expect(online != friends.end(), "no friend is online");
+    ChatManager::sharedManager().setPrivateTarget(online->second.nickname, online->first);
 }
 
 /// The cart of someone else on the escort road.
@@ -188,14 +202,19 @@ Album veteran() {
              g.wait(1);
          }},
     };
-    for (const auto& [button, view] : {std::pair{"mPrivateChatChannelBtn", "private"},
-                                       {"mSystemChannelBtn", "system"},
-                                       {"mGuildChannelBtn", "guild"}}) {
-        pictures.push_back(
-            {fmt::format("chat-{}", view), fmt::format("The chat window's {} view", view), [button](GameDriver& g) {
-                 g.tap(button);
-                 g.wait(0.5f);
-             }});
+    // A line is said in the private and guild views, so that they show an exchange and not an empty frame.
+    for (const auto& [button, view, line] : {std::tuple{"mPrivateChatChannelBtn", "private", "Are you free tonight?"},
+                                             {"mSystemChannelBtn", "system", ""},
+                                             {"mGuildChannelBtn", "guild", "Who burns incense with me?"}}) {
+        pictures.push_back({fmt::format("chat-{}", view), fmt::format("The chat window's {} view", view),
+                            [button, line](GameDriver& g) {
+                                if (std::string_view(button) == "mPrivateChatChannelBtn") whisperToAFriend();
+                                g.tap(button);
+                                if (*line == '\0') return g.wait(0.5f);
+                                g.fillIn("mInputNode", line);
+                                g.tap("OnClickSendBtnCallBack");
+                                g.wait(kAnswerSeconds);
+                            }});
     }
     pictures.push_back({"chat-typing", "Typing a line", [](GameDriver& g) {
                             g.tap("mGeneralChannelBtn");
