@@ -8,11 +8,11 @@
 #include "engine/Log.h"
 
 #include "tools/drive/Commands.h"
+#include "tools/drive/ScratchFolder.h"
 
 namespace {
 
 using namespace qiv;
-namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage = R"(Usage: qiv-drive [options] < commands
 
@@ -23,24 +23,6 @@ nothing is kept from one run to the next. A command that fails prints why and en
 {}
 Commands, one a line:
 {})";
-
-/// Noon on 1 June 2027, UTC.
-constexpr double kSteppedStart = 1811851200;
-
-/// An empty folder, removed with all that it then holds.
-struct ScratchFolder {
-    fs::path path;
-
-    ScratchFolder() {
-        std::string name = fs::temp_directory_path() / "qiv-drive-XXXXXX";
-        if (!mkdtemp(name.data())) throw LaunchError(fmt::format("cannot make {}", name));
-        path = name;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
 
 void drive(LaunchOptions options) {
     static std::atomic<int> assertions = 0;
