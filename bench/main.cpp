@@ -196,6 +196,10 @@ void dispatch(benchmark::State& state) {
                     return;
                 }
             }
+            // In the game a frame passes between bursts; it also clears the walks that the burst replaced.
+            state.PauseTiming();
+            director().step();
+            state.ResumeTiming();
         }
     }
     state.SetItemsProcessed(state.iterations() * kMovesDispatched);
