@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "engine/Singleton.h"
 #include "engine/SpriteFrame.h"
+#include "engine/layout/LayoutLoader.h"
 
 namespace qiv {
 
@@ -64,6 +65,7 @@ void Director::draw() {
 void Director::purgeCachedData() {
     frameCache().purgeUnused();
     textureCache().purgeUnused();
+    purgeLayouts();
 }
 
 void Director::showMessageBox(std::string_view text, std::string_view title) {

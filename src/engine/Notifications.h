@@ -23,9 +23,7 @@ public:
 
     template <class Record>
     static Payload of(Record record) {
-        Payload payload;
-        payload.value_.emplace<std::any>(std::move(record));
-        return payload;
+        return Payload(std::in_place_type<std::any>, std::move(record));
     }
 
     bool empty() const { return std::holds_alternative<std::monostate>(value_); }
@@ -45,6 +43,11 @@ public:
     }
 
 private:
+    // Made in place: emptying a variant first and then filling it misleads the optimiser into warning of a string
+    // freed that was never allocated.
+    template <class Record>
+    Payload(std::in_place_type_t<std::any> kind, Record&& record) : value_(kind, std::forward<Record>(record)) {}
+
     std::variant<std::monostate, std::int64_t, std::string, std::any> value_;
 };
 

@@ -161,6 +161,14 @@ std::vector<DialogTypeId> CDialogManager::openDialogs() const {
     return types;
 }
 
+std::vector<DialogTypeId> CDialogManager::builtDialogs() const {
+    std::vector<DialogTypeId> types;
+    for (const auto& [type, entry] : registry_) {
+        if (entry.factory) types.push_back(type);
+    }
+    return types;
+}
+
 void CDialogManager::closeDialog() {
     for (auto& [type, entry] : registry_) {
         entry.open = false;

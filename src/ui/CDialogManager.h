@@ -58,6 +58,8 @@ public:
     bool hasWindow(DialogTypeId type) const;
     /// The open dialogs in ascending order.
     std::vector<DialogTypeId> openDialogs() const;
+    /// The dialogs that have a window, in ascending order.
+    std::vector<DialogTypeId> builtDialogs() const;
 
     /// Closes every registered dialog without a sound.
     void closeDialog();

@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "engine/Director.h"
+#include "engine/Files.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/layout/Box.h"
@@ -162,19 +164,54 @@ void expand(MarkupElement& root) {
     root.children = definitions.expandChildren(root);
 }
 
+/// The layouts read since the caches were last purged, expanded, by the file that they came from: a list reads the
+/// layout of its cells once for every cell. Shared, so that a purge during a build leaves the element in use alone.
+struct ExpandedLayouts {
+    struct Entry {
+        /// A file that has been written anew is read anew; its time may not tell, being coarse.
+        std::string text;
+        std::shared_ptr<const MarkupElement> element;
+    };
+    std::map<std::filesystem::path, Entry> byPath;
+};
+
+ExpandedLayouts& expandedLayouts() {
+    return singleton<ExpandedLayouts>();
+}
+
+/// Null, and reported, when the file is missing or damaged; a fault is not kept, so it is reported each time.
+std::shared_ptr<const MarkupElement> expandedLayout(const std::string& file) {
+    const auto path = files().fullPath(file);
+    auto text = path ? files().read(path->string()) : std::nullopt;
+    auto& layouts = expandedLayouts().byPath;
+    if (text) {
+        const auto found = layouts.find(*path);
+        if (found != layouts.end() && found->second.text == *text) return found->second.element;
+    }
+    auto element = readMarkup(file);
+    if (!element) return nullptr;
+    expand(*element);
+    auto expanded = std::make_shared<const MarkupElement>(std::move(*element));
+    if (text) layouts.insert_or_assign(*path, ExpandedLayouts::Entry{std::move(*text), expanded});
+    return expanded;
+}
+
 }  // namespace
 
-bool readLayout(Node& root, const std::string& file, std::string_view loaderName) {
-    auto element = readMarkup(file);
-    if (!element) return false;
+void purgeLayouts() {
+    expandedLayouts().byPath.clear();
+}
 
+bool readLayout(Node& root, const std::string& file, std::string_view loaderName) {
+    std::shared_ptr<const MarkupElement> element;
     Builder builder;
     try {
+        element = expandedLayout(file);
+        if (!element) return false;
         const std::string wanted =
             loaderName.empty() ? std::filesystem::path(file).stem().string() : std::string(loaderName);
         const std::string* loader = element->find("loader");
         if ((loader ? *loader : element->tag) != wanted) throw MarkupError(*element, "the root should be " + wanted);
-        expand(*element);
         root.addName(wanted);
         builder.buildRoot(*element, root);
     } catch (const MarkupError& error) {

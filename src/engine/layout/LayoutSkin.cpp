@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Singleton.h"
 #include "engine/layout/Elements.h"
+#include "engine/layout/LayoutLoader.h"
 
 namespace qiv {
 
@@ -17,6 +18,8 @@ bool LayoutSkin::load(const std::string& file) {
             loadSheet(element);
         }
         definitions = std::move(loaded);
+        // The layouts read so far were expanded with the old skin.
+        purgeLayouts();
         return true;
     } catch (const MarkupError& error) {
         reportMissing("skin", error.what());

@@ -1,0 +1,295 @@
+// The figures that the game must reach, measured on the real game against its development server. The clock is
+// stepped, so every run plays the same frames; what is timed is the work of the frame, never a wait.
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <optional>
+#include <random>
+#include <thread>
+
+#include "app/WindowedGame.h"
+#include "app/Windows.h"
+#include "configs/ConfigCenter.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "model/actors/ScenePlayer.h"
+#include "model/user/CUserManager.h"
+#include "model/user/CUserOwn.h"
+#include "network/GameServerClient.h"
+#include "protocol/SceneMessages.h"
+#include "ui/CDialogManager.h"
+#include "util/I18N.h"
+
+#include "tools/drive/GameDriver.h"
+#include "tools/drive/Rounds.h"
+#include "tools/drive/ScratchFolder.h"
+
+namespace qiv {
+namespace {
+
+constexpr Size kScreen{1280, 720};
+/// Far above any code that the development server hands out.
+constexpr std::int64_t kFirstStranger = 7'000'000'000;
+constexpr int kWalkingSpeed = 150;
+/// How often the crowd is sent somewhere new, so that nobody ever stands still.
+constexpr int kFramesBetweenOrders = 60;
+/// Well below the dispatch queue's length, and a few hundred kilobytes on the wire.
+constexpr int kBurst = 4000;
+constexpr int kMovesDispatched = 100'000;
+constexpr int kOpenings = 50;
+constexpr int kRounds = 200;
+constexpr int kRoundsBetweenLogouts = 10;
+
+const char* const kNames[] = {"云游子", "Lin Feng", "青霞", "Mo Chou", "白石", "Yun Ge"};
+
+/// The veteran in the starting town, with as many other players about as a benchmark asks for.
+class Town {
+public:
+    Town() {
+        options_.account = "veteran";
+        options_.size = kScreen;
+        options_.userDir = scratch_.path;
+        options_.useFolders();
+        useSteppedClock(kSteppedStart);
+        game.emplace(options_);
+        game->installResourcePack();
+        game->enterWorld();
+        game->wait(1);
+    }
+
+    /// Lets players walk in or out until `count` are on the map, all within the screen.
+    void gather(int count) {
+        WireBytes arrivals;
+        for (; strangers_ < count; ++strangers_) {
+            Protocol_ScenePlayerInfo record{.userCode = kFirstStranger + strangers_,
+                                            .nickname = fmt::format("{}{}", kNames[strangers_ % 6], strangers_),
+                                            .heroId = strangers_ % 6 + 1,
+                                            .level = static_cast<std::uint8_t>(10 + strangers_ % 50),
+                                            .speed = kWalkingSpeed,
+                                            .position = somewhereOnScreen()};
+            append(arrivals, encode(ScenePlayerEnterPush{record}));
+        }
+        for (; strangers_ > count; --strangers_) {
+            append(arrivals, encode(ScenePlayerLeavePush{.userCode = kFirstStranger + strangers_ - 1}));
+        }
+        game->server().sendToConnections(arrivals);
+        game->wait(0.2f);
+        walk();
+    }
+
+    /// Sends everyone off to a new place on the screen.
+    void walk() {
+        WireBytes orders;
+        for (int i = 0; i < strangers_; ++i) append(orders, move(kFirstStranger + i, kWalkingSpeed));
+        game->server().sendToConnections(orders);
+        game->step();
+    }
+
+    /// One frame of the game alone, without the work of the development server. The crowd is kept walking.
+    void frame(benchmark::State& state, bool drawing) {
+        if (++frames_ % kFramesBetweenOrders == 0) {
+            state.PauseTiming();
+            walk();
+            state.ResumeTiming();
+        }
+        director().step(drawing);
+    }
+
+    WireBytes move(std::int64_t code, int speed) {
+        return encode(ScenePlayerMovePush{.userCode = code, .target = somewhereOnScreen(), .speed = speed});
+    }
+
+    std::int64_t anyStranger() { return kFirstStranger + std::uniform_int_distribution(0, strangers_ - 1)(random_); }
+
+    static void append(WireBytes& to, const WireBytes& message) { to.insert(to.end(), message.begin(), message.end()); }
+
+    std::optional<GameDriver> game;
+
+private:
+    /// In map coordinates, which run down from the top.
+    CPoint somewhereOnScreen() {
+        const Vec2 centre = player().scenePlayer->position();
+        const Size reach = director().visibleSize() * 0.45f;
+        const Vec2 point{centre.x + std::uniform_real_distribution(-reach.width, reach.width)(random_),
+                         centre.y + std::uniform_real_distribution(-reach.height, reach.height)(random_)};
+        const Vec2 onMap = director().convertToUI(ScenePlayer::limit(point));
+        return {static_cast<int>(onMap.x), static_cast<int>(onMap.y)};
+    }
+
+    ScratchFolder scratch_;
+    LaunchOptions options_;
+    std::mt19937 random_{1};
+    int strangers_ = 0;
+    int frames_ = 0;
+};
+
+std::optional<Town> town;
+
+Town& theTown() {
+    if (!town) town.emplace();
+    return *town;
+}
+
+void loadTables(benchmark::State& state) {
+    for (auto _ : state) {
+        I18N::preInit();
+        ConfigCenter::sharedConfigCenter().init();
+    }
+}
+
+void openDialog(benchmark::State& state, DialogTypeId type) {
+    Town& here = theTown();
+    here.gather(0);
+    CDialogManager& dialogs = CDialogManager::getInstance();
+    for (auto _ : state) {
+        dialogs.openDialog(type);
+        const bool opened = dialogs.isOpen(type);
+        director().step();
+        state.PauseTiming();
+        // A window may close itself in its first frame, as the download does when it is done at once.
+        if (!opened) {
+            state.SkipWithError("the dialog does not open");
+            break;
+        }
+        dialogs.closeDialog();
+        // Its requests are answered, and it slides away.
+        here.game->wait(0.5f);
+        // A download tells its outcome just after it ends, and that must fall due while no window listens.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        here.game->step();
+        state.ResumeTiming();
+    }
+}
+
+void dispatch(benchmark::State& state) {
+    Town& here = theTown();
+    here.gather(200);
+    // The last move of a burst tells by its speed that the whole burst has reached the model.
+    constexpr std::int64_t kMarker = kFirstStranger;
+    int marks = 0;
+    const auto burst = [&] {
+        WireBytes moves;
+        for (int i = 1; i < kBurst; ++i) Town::append(moves, here.move(here.anyStranger(), kWalkingSpeed));
+        Town::append(moves, here.move(kMarker, ++marks));
+        return std::pair(moves, marks);
+    };
+    std::vector<std::pair<WireBytes, int>> bursts;
+    for (int i = 0; i < kMovesDispatched / kBurst; ++i) bursts.push_back(burst());
+
+    // The crowd's last orders must be in the model first, or they and a burst together overfill the queue.
+    here.game->wait(0.2f);
+    devserver::DevServer& server = here.game->server();
+    const ScenePlayer& marker = *CUserManager::getInstance().findUser(kMarker)->scenePlayer;
+    for (auto _ : state) {
+        for (const auto& [moves, mark] : bursts) {
+            server.sendToConnections(moves);
+            // A queue that overflows closes the connection, and nothing more would come.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (marker.speed != static_cast<float>(mark)) {
+                server.poll();
+                GameServerClient::doNetwork();
+                if (std::chrono::steady_clock::now() > deadline) {
+                    state.SkipWithError("the moves do not arrive");
+                    return;
+                }
+            }
+            // In the game a frame passes between bursts; it also clears the walks that the burst replaced.
+            state.PauseTiming();
+            director().step();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kMovesDispatched);
+    here.walk();
+}
+
+void frameFloor(benchmark::State& state) {
+    Town& here = theTown();
+    here.gather(200);
+    director().step(true);
+    Renderer& renderer = *director().renderer();
+    for (auto _ : state) renderer.submit();
+}
+
+void frameCrowd(benchmark::State& state) {
+    Town& here = theTown();
+    here.gather(200);
+    for (auto _ : state) here.frame(state, true);
+}
+
+void logicCrowd(benchmark::State& state) {
+    Town& here = theTown();
+    here.gather(static_cast<int>(state.range(0)));
+    for (auto _ : state) here.frame(state, false);
+}
+
+/// Not a time: whether 200 rounds of every window, with a logout after every tenth, leave as many engine objects and
+/// textures alive as there were once the first logout had filled what lasts as long as the game. It runs once, and
+/// last, since it logs out.
+void lifetimes(benchmark::State& state) {
+    Town& here = theTown();
+    here.gather(0);
+    GameDriver& game = *here.game;
+    LiveCounts first;
+    for (auto _ : state) {
+        for (int round = 1; round <= kRounds; ++round) {
+            openAndCloseEveryWindow(game);
+            if (round % kRoundsBetweenLogouts == 0) logOutAndIn(game);
+            if (round == kRoundsBetweenLogouts) first = liveCounts();
+        }
+    }
+    const LiveCounts last = liveCounts();
+    state.counters["objects_gained"] = last.objects - first.objects;
+    state.counters["textures_gained"] = last.textures - first.textures;
+    if (last != first) state.SkipWithError("the rounds leave engine objects or textures behind");
+}
+
+/// The dialogs that have a window, asked of the registry that the game fills at launch.
+std::vector<DialogTypeId> builtDialogs() {
+    registerDialogs();
+    const auto types = CDialogManager::getInstance().builtDialogs();
+    shutDownEngine();
+    return types;
+}
+
+}  // namespace
+}  // namespace qiv
+
+int main(int argc, char** argv) {
+    using namespace qiv;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    setLogSink([](LogLevel level, std::string_view text) {
+        if (level != LogLevel::Info) fmt::print(stderr, "{}\n", text);
+    });
+
+    constexpr auto kMs = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("load_tables", loadTables)->Unit(kMs);
+    for (const DialogTypeId type : builtDialogs()) {
+        // Each opening waits half a second of game time for the window to go, so a count is set rather than a time.
+        benchmark::RegisterBenchmark(fmt::format("open_dialog/{}", static_cast<int>(type)).c_str(), openDialog, type)
+            ->Iterations(kOpenings)
+            ->Unit(kMs);
+    }
+    benchmark::RegisterBenchmark("dispatch", dispatch)->Unit(kMs);
+    benchmark::RegisterBenchmark("frame_floor", frameFloor)->Unit(kMs);
+    benchmark::RegisterBenchmark("frame_crowd", frameCrowd)->Unit(kMs);
+    benchmark::RegisterBenchmark("logic_crowd", logicCrowd)->Arg(200)->Arg(2000)->Unit(kMs);
+    benchmark::RegisterBenchmark("lifetimes", lifetimes)->Iterations(1)->Unit(benchmark::kSecond);
+
+    try {
+        // The tables are read before the game starts, as at launch.
+        const ScratchFolder userFolder;
+        const EngineLifetime engine;
+        LaunchOptions{.userDir = userFolder.path}.useFolders();
+        benchmark::RunSpecifiedBenchmarks();
+        town.reset();
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "qiv-bench: {}\n", error.what());
+        return 1;
+    }
+    benchmark::Shutdown();
+}
