@@ -14,6 +14,7 @@
 #include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
 #include "util/I18N.h"
+#include "windows/chat/CDialog_ChatChannel.h"
 
 namespace qiv::test {
 namespace {
@@ -124,6 +125,8 @@ void JourneyTest::returnToPlay() {
             game->tap("OnClickLeaveBtnCallBack");
         } else if (isPlayable()) {
             return;
+        } else if (!game->findAll<CDialog_ChatChannel>().empty()) {
+            game->tap("OnClickLeaveBtnCallBack");
         } else {
             CPanelManager::getInstance().closeAll();
             CDialogManager::getInstance().closeDialog();
@@ -137,14 +140,16 @@ testing::AssertionResult JourneyTest::isPlayable() {
         return testing::AssertionFailure() << why << " among " << testing::PrintToString(game->texts());
     };
     if (game->scene() != SceneTypeId::Main) return fails(fmt::format("scene {}", static_cast<int>(game->scene())));
+    // Where the figure was going, a window may open.
+    ScenePlayer* self = player().scenePlayer.get();
+    if (self) (void)game->waitUntil([self] { return !self->isMoving(); }, 60);
     if (!dialogs.openDialogs().empty() || dialogs.alertDialog() || dialogs.errorDialog()) return fails("a window");
     if (!game->findAll<CPanel>().empty()) return fails("a panel");
+    if (!game->findAll<CDialog_ChatChannel>().empty()) return fails("the chat window");
     if (input().textFocus()) return fails("an edit box");
 
-    ScenePlayer* self = player().scenePlayer.get();
     const auto maps = game->findAll<ScrollBGLayer>();
     if (!self || maps.size() != 1) return fails("no map with the figure");
-    (void)game->waitUntil([self] { return !self->isMoving(); }, 60);
     // A point that only the map would take, on the figure's line, and away from it and from the other figures.
     const auto isGround = [&](Vec2 point) {
         const auto nodes = game->shownNodes();
@@ -158,6 +163,8 @@ testing::AssertionResult JourneyTest::isPlayable() {
         const Vec2 point{x, feet.y};
         if (std::abs(x - feet.x) < 150 || !isGround(point)) continue;
         game->tap(point);
+        // Figures, doors and their names may take more room than their nodes.
+        if (player().targetNpc != 0 || player().targetHotspot != 0) continue;
         if (self->isMoving()) return testing::AssertionSuccess();
         return fails("a tap on the ground does not walk");
     }

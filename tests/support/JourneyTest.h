@@ -20,6 +20,9 @@ struct Start {
 /// The scenes in which a peer or a player may find the game, and the moment between two of them.
 enum class Spot { Creation, Town, TeamInstance, Fight, Escort, SceneSwitch };
 std::string nameOf(Spot spot);
+inline void PrintTo(Spot spot, std::ostream* out) {
+    *out << nameOf(spot);
+}
 
 /// Plays the real game against a development server. A soft assertion, or a text, picture, sound or layout that is
 /// reported missing, fails the test.
