@@ -158,15 +158,18 @@ testing::AssertionResult JourneyTest::isPlayable() {
             return node != maps[0] && node->isTouchEnabled() && node->worldBox().contains(point);
         });
     };
+    // The figure's own line first; a server may have put it outside the ground, under the heads-up display.
     const Vec2 feet = self->worldPosition();
-    for (float x = 60; x < director().visibleSize().width - 60; x += 40) {
-        const Vec2 point{x, feet.y};
-        if (std::abs(x - feet.x) < 150 || !isGround(point)) continue;
-        game->tap(point);
-        // Figures, doors and their names may take more room than their nodes.
-        if (player().targetNpc != 0 || player().targetHotspot != 0) continue;
-        if (self->isMoving()) return testing::AssertionSuccess();
-        return fails("a tap on the ground does not walk");
+    for (const float y : {feet.y, 150.f, 200.f, 250.f, 300.f}) {
+        for (float x = 60; x < director().visibleSize().width - 60; x += 40) {
+            const Vec2 point{x, y};
+            if (std::abs(x - feet.x) < 150 || !isGround(point)) continue;
+            game->tap(point);
+            // Figures, doors and their names may take more room than their nodes.
+            if (player().targetNpc != 0 || player().targetHotspot != 0) continue;
+            if (self->isMoving()) return testing::AssertionSuccess();
+            return fails("a tap on the ground does not walk");
+        }
     }
     return fails("no ground is free to tap");
 }
