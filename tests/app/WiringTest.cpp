@@ -92,7 +92,7 @@ TEST_F(WiringTest, ALogoutLeavesNoFeatureStateAndNoTimerBehind) {
 
 /// The findings are those of the sanitizers. Soft assertions and log lines are how the client should meet nonsense.
 TEST_F(WiringTest, NoReplyHoweverCutOrGarbledHarmsTheModel) {
-    test::HostileReplies server(2027, {player().userCode, player().heroId, 11, 101, 501, 901, 1001});
+    test::HostileReplies server = test::HostileReplies::aimedAtThePlayer(2027);
     const auto send = [this](const WireBytes& message) { receiveBytes(message); };
 
     // Each id meets a fresh login, and then all of them meet what the others have left.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "model/user/CUserOwn.h"
 #include "protocol/Broadcasts.h"
 
 namespace qiv::test {
@@ -40,6 +41,10 @@ HostileReplies::HostileReplies(std::uint32_t seed, std::vector<std::int64_t> kno
     : random_(seed), numbers_(std::move(knownNumbers)) {
     using Int = std::numeric_limits<std::int32_t>;
     numbers_.insert(numbers_.end(), {-1, Int::min(), Int::max(), std::numeric_limits<std::int64_t>::min()});
+}
+
+HostileReplies HostileReplies::aimedAtThePlayer(std::uint32_t seed) {
+    return HostileReplies(seed, {player().userCode, player().heroId, 11, 101, 501, 901, 1001});
 }
 
 WireBytes HostileReplies::plausible(std::uint32_t id, std::size_t size) {

@@ -19,6 +19,8 @@ public:
 
     /// `knownNumbers` are ids of the sample content and codes of the model, such as the player's.
     explicit HostileReplies(std::uint32_t seed, std::vector<std::int64_t> knownNumbers = {});
+    /// Knows the codes of the player who is logged in, and ids of the sample content.
+    static HostileReplies aimedAtThePlayer(std::uint32_t seed);
 
     /// One message of that id, of any length up to the limit of a frame.
     WireBytes random(std::uint32_t id);

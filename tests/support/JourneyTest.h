@@ -17,6 +17,13 @@ struct Start {
     bool livelyBots = false;
 };
 
+/// The scenes in which a peer or a player may find the game, and the moment between two of them.
+enum class Spot { Creation, Town, TeamInstance, Fight, Escort, SceneSwitch };
+std::string nameOf(Spot spot);
+inline void PrintTo(Spot spot, std::ostream* out) {
+    *out << nameOf(spot);
+}
+
 /// Plays the real game against a development server. A soft assertion, or a text, picture, sound or layout that is
 /// reported missing, fails the test.
 class JourneyTest : public testing::Test {
@@ -25,6 +32,14 @@ protected:
     void launch(const std::string& account = "veteran", const Start& start = {});
     /// Starts the game and arrives in the world. Any account but "veteran" is new, and gets a character named like it.
     void logIn(const std::string& account = "veteran", const Start& start = {});
+
+    /// Arrives there as `veteran`, or, for the creation of a character, as a new account.
+    void goTo(Spot spot);
+    /// Does what a player can to get back into the world: answers the boxes, presses the back key, closes the windows
+    /// and panels, sees a fight to its end and leaves it, leaves the escort road, and logs in from the login screen.
+    void returnToPlay();
+    /// Whether the world is shown and answers the player: nothing in the way, and a tap on the ground walks.
+    testing::AssertionResult isPlayable();
 
     devserver::DevServer& server() { return game->server(); }
     /// The server's side of the player, as in `account().state<devserver::Wallet>()`.
