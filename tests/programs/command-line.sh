@@ -46,6 +46,10 @@ mv town.png first.png
 play >second
 cmp first second && cmp first.png town.png || fail "the same commands gave another result"
 
+# A web server that is not there is told once, on the login screen.
+"$programs/qiv-drive" --server http://127.0.0.1:1/ <<<$'wait 1\ndump' >unreachable 2>/dev/null
+[[ $(grep -o 'Could not load the server list' unreachable | wc -l) == 1 ]] || fail "no server: $(<unreachable)"
+
 start_devserver "$programs"
 "$programs/qiv-drive" --server "$devserver_url" --account veteran --user-dir kept <<<$'login\ndump' >real
 [[ $(<real) == '{"scene":3,'* ]] || fail "in real time: $(<real)"
