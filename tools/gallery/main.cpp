@@ -232,6 +232,11 @@ Album veteran() {
                                 openDialog(g, type);
                             }});
     }
+    pictures.push_back({"help-tip", "A window's help", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Hero);
+                            g.tap("OnClickHelpTipBtnCallBack");
+                            waitForPanel(g, PanelSlot::HelpTip, 2);
+                        }});
     pictures.push_back({"bag-tooltip", "An item's tooltip", [](GameDriver& g) {
                             openDialog(g, DialogTypeId::Package);
                             g.tap("mPackageCell0");
