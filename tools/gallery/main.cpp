@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/ChatManager.h"
+#include "model/manager/GuideUiId.h"
 #include "model/user/CUserFriendManager.h"
 #include "model/user/CUserInstance.h"
 #include "model/user/CUserOwn.h"
@@ -54,6 +55,9 @@ struct Album {
 };
 
 constexpr int kFirstInstance = 1;
+/// The escort key's place in the guide, and the last task of the story, which is told full-screen.
+constexpr int kEscortKey = 20;
+constexpr int kLastStoryTask = 14;
 /// Long enough for a friend to answer a private line.
 constexpr float kAnswerSeconds = 3;
 
@@ -180,8 +184,22 @@ Album veteran() {
              g.enterWorld();
              g.wait(2);
          }},
+        {"feature-unlocked", "A feature unlocks",
+         [](GameDriver& g) {
+             panels().openModuleDialog(kEscortKey, static_cast<int>(GuideUiType::NavigationKey), {});
+             waitForPanel(g, PanelSlot::OpenModuleTip, 2);
+         }},
+        {"story", "A story told full-screen",
+         [](GameDriver& g) {
+             panels().closeAll();
+             panels().openFullscreenDialog(kLastStoryTask);
+             waitForPanel(g, PanelSlot::FullscreenDialog, 2);
+             g.wait(3);  // The lines type themselves out.
+         }},
         {"menu", "The menu unfolded",
          [](GameDriver& g) {
+             panels().closeAll();
+             g.wait(0.5f);
              g.tap("mSwitch");
              g.wait(1);
          }},
