@@ -25,6 +25,7 @@
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "ui/animation/OffsetSprite.h"
+#include "util/Markup.h"
 
 #include "tools/drive/GameDriver.h"
 #include "tools/drive/ScratchFolder.h"
@@ -70,6 +71,25 @@ CPanelManager& panels() {
 
 void expect(bool holds, std::string_view what) {
     if (!holds) throw DriveError(std::string(what));
+}
+
+/// A way to a picture that taps the nodes of these names in turn, letting each tap settle.
+std::function<void(GameDriver&)> tapping(std::vector<std::string> names, float settle = 0.5f) {
+    return [names = std::move(names), settle](GameDriver& game) {
+        for (const std::string& name : names) {
+            game.tap(name);
+            game.wait(settle);
+        }
+    };
+}
+
+/// Clears the screen, then opens a window by its button, as the player would.
+void openByButton(GameDriver& game, std::string_view button, DialogTypeId type) {
+    panels().closeAll();
+    game.wait(0.3f);
+    game.tap(button);
+    game.wait(1);
+    expect(dialogs().isOpen(type), "the window does not open");
 }
 
 void openDialog(GameDriver& game, DialogTypeId type, int a = 0, int b = 0) {
@@ -131,11 +151,7 @@ Album newcomer() {
             "newcomer",
             {
                 {"login", "The login screen, with drifting clouds and falling snow", [](GameDriver& g) { g.wait(1); }},
-                {"servers", "Choosing a server",
-                 [](GameDriver& g) {
-                     g.tap("OnClickEGServerBtnCallBack");
-                     g.wait(0.5f);
-                 }},
+                {"servers", "Choosing a server", tapping({"OnClickEGServerBtnCallBack"})},
                 {"account-login", "Logging in with an account",
                  [](GameDriver& g) {
                      g.tapText("Cloudrest Peak");
@@ -143,11 +159,7 @@ Album newcomer() {
                      g.tap("OnClickEGAccountBtnCallBack");
                      g.wait(0.5f);
                  }},
-                {"register", "Registering an account",
-                 [](GameDriver& g) {
-                     g.tap("OnClickLACreateAccountBtnCallBack");
-                     g.wait(0.5f);
-                 }},
+                {"register", "Registering an account", tapping({"OnClickLACreateAccountBtnCallBack"})},
                 {"creation", "Creating a character",
                  [](GameDriver& g) {
                      g.tap("OnClickCancelBtnCallBack");
@@ -156,11 +168,7 @@ Album newcomer() {
                      g.waitForScene(SceneTypeId::CreateCharacter);
                      g.wait(1.5f);
                  }},
-                {"creation-archer", "Another hero, another look",
-                 [](GameDriver& g) {
-                     g.tap("mIcon1");
-                     g.wait(1.5f);
-                 }},
+                {"creation-archer", "Another hero, another look", tapping({"mIcon1"}, 1.5f)},
                 {"town-first", "The first steps in town, with the guide's arrow",
                  [](GameDriver& g) {
                      g.tap("mLeaveBtn");
@@ -260,13 +268,8 @@ Album veteran() {
                             g.tap("mPackageCell0");
                             waitForPanel(g, PanelSlot::Tooltip, 2);
                         }});
-    pictures.push_back({"bag-and-warehouse", "Bag and warehouse side by side", [](GameDriver& g) {
-                            panels().closeAll();
-                            g.wait(0.3f);
-                            g.tap("OnClickOpenStorageCallBack");
-                            g.wait(1);
-                            expect(dialogs().isOpen(DialogTypeId::Storage), "the warehouse does not open");
-                        }});
+    pictures.push_back({"bag-and-warehouse", "Bag and warehouse side by side",
+                        [](GameDriver& g) { openByButton(g, "OnClickOpenStorageCallBack", DialogTypeId::Storage); }});
     pictures.push_back({"hero-and-bag", "A hero beside the bag", [](GameDriver& g) {
                             openDialog(g, DialogTypeId::Hero);
                             dialogs().openDialog(DialogTypeId::Package);
@@ -301,13 +304,8 @@ Album veteran() {
                             g.tap(someonesCart(g).worldPosition() + Vec2(0, 40));
                             waitForPanel(g, PanelSlot::YaBaoInfo, 2);
                         }});
-    pictures.push_back({"window-escort", "Window 38: making ready for a run", [](GameDriver& g) {
-                            panels().closeAll();
-                            g.wait(0.3f);
-                            g.tap("OnClickBaiXianBtnCallBack");
-                            g.wait(1);
-                            expect(dialogs().isOpen(DialogTypeId::BaiXian), "the window does not open");
-                        }});
+    pictures.push_back({"window-escort", "Window 38: making ready for a run",
+                        [](GameDriver& g) { openByButton(g, "OnClickBaiXianBtnCallBack", DialogTypeId::BaiXian); }});
     pictures.push_back({"escort-guards", "Choosing a guard", [](GameDriver& g) {
                             g.tap("mYaoQingBtn");
                             waitForPanel(g, PanelSlot::FriendList, 2);
@@ -326,29 +324,6 @@ struct Shown {
     const Picture* picture;
     std::string fault;  ///< Empty when the picture was taken and nothing went wrong on the way.
 };
-
-std::string escaped(std::string_view text) {
-    std::string html;
-    for (const char c : text) {
-        switch (c) {
-            case '<':
-                html += "&lt;";
-                break;
-            case '>':
-                html += "&gt;";
-                break;
-            case '&':
-                html += "&amp;";
-                break;
-            case '"':
-                html += "&quot;";
-                break;
-            default:
-                html += c;
-        }
-    }
-    return html;
-}
 
 void writeIndex(const fs::path& folder, const std::vector<Shown>& shown) {
     std::ofstream page(folder / "index.html");
@@ -369,14 +344,15 @@ img { width: 640px; border: 1px solid #6b5233; }
         if (entry.album != album) {
             if (album) page << "</section>\n";
             album = entry.album;
-            page << "<h2>" << escaped(album->title) << "</h2>\n<section>\n";
+            page << "<h2>" << escapeMarkup(album->title) << "</h2>\n<section>\n";
         }
         page << "<figure>";
         if (fs::exists(folder / (entry.picture->file + ".png"))) {
-            page << "<img src=\"" << escaped(entry.picture->file) << ".png\" alt=\"\">";
+            // The names are the gallery's own, so none holds a quotation mark.
+            page << "<img src=\"" << escapeMarkup(entry.picture->file) << ".png\" alt=\"\">";
         }
-        page << "<figcaption>" << escaped(entry.picture->caption);
-        if (!entry.fault.empty()) page << " <span class=\"fault\">(" << escaped(entry.fault) << ")</span>";
+        page << "<figcaption>" << escapeMarkup(entry.picture->caption);
+        if (!entry.fault.empty()) page << " <span class=\"fault\">(" << escapeMarkup(entry.fault) << ")</span>";
         page << "</figcaption></figure>\n";
     }
     if (album) page << "</section>\n";
