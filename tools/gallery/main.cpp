@@ -202,7 +202,7 @@ Album newcomer() {
                      g.waitForScene(SceneTypeId::CreateCharacter);
                      g.wait(1.5f);
                  }},
-                {"creation-archer", "Another hero, another look", tapping({"mIcon1"}, 1.5f)},
+                {"creation-another", "Another hero, another look", tapping({"mIcon1"}, 1.5f)},
                 {"town-first", "The first steps in town, with the guide's arrow",
                  [](GameDriver& g) {
                      g.tap("mLeaveBtn");
@@ -262,7 +262,10 @@ Album veteran() {
              expect(g.waitUntil([] { return !dialogs().isOpen(DialogTypeId::LevelDownload); }, 30),
                     "the download does not end");
              g.waitForDownloads(true);
-             expect(g.waitUntil([&g] { return !g.sees(tr("DOWNLOAD_LEVEL_SUCCESS")); }, 10), "the hint stays");
+             // The hint of success floats up and away.
+             const std::string installed = tr("DOWNLOAD_LEVEL_SUCCESS");
+             expect(g.comesToSee(installed), "the pack is not installed");
+             expect(g.waitUntil([&g, &installed] { return !g.sees(installed); }, 5), "the hint stays");
              g.wait(1);
          }},
         {"energy-tooltip", "A plain tooltip: the energy",
@@ -381,20 +384,6 @@ Album veteran() {
                                    "the fight does not end");
                             g.wait(1);
                         }});
-    pictures.push_back({"boss", "The Flood Dragon awake in Dragon Marsh", [](GameDriver& g) {
-                            g.tap("mLeave");
-                            g.waitForScene(SceneTypeId::Main);
-                            g.wait(1);
-                            tapInMenu(g, "mColBtn2");
-                            g.tap(fmt::format("map{}", kDragonMarshId));
-                            expect(g.waitUntil([] { return player().mapId == kDragonMarshId; }, 60),
-                                   "the journey does not end");
-                            g.wait(2);
-                        }});
-    pictures.push_back({"boss-result", "A fight with the world boss, lost", [](GameDriver& g) {
-                            g.tap(figureNamed(g, kFloodDragon).worldPosition() + Vec2(0, 80));
-                            sitOutFight(g, PanelSlot::BossWarLost);
-                        }});
     pictures.push_back({"escort", "The escort road, with carts under way", [](GameDriver& g) {
                             g.tap("mLeave");
                             g.waitForScene(SceneTypeId::Main);
@@ -412,6 +401,23 @@ Album veteran() {
     pictures.push_back({"escort-guards", "Choosing a guard", [](GameDriver& g) {
                             g.tap("mYaoQingBtn");
                             waitForPanel(g, PanelSlot::FriendList, 2);
+                        }});
+    pictures.push_back({"boss", "The Flood Dragon awake in Dragon Marsh", [](GameDriver& g) {
+                            panels().closeAll();
+                            dialogs().closeDialog();
+                            g.wait(0.3f);
+                            g.tap("OnClickLeaveBtnCallBack");
+                            g.waitForScene(SceneTypeId::Main);
+                            g.wait(1);
+                            tapInMenu(g, "mColBtn2");
+                            g.tap(fmt::format("map{}", kDragonMarshId));
+                            expect(g.waitUntil([] { return player().mapId == kDragonMarshId; }, 60),
+                                   "the journey does not end");
+                            g.wait(2);
+                        }});
+    pictures.push_back({"boss-result", "A fight with the world boss, lost", [](GameDriver& g) {
+                            g.tap(figureNamed(g, kFloodDragon).worldPosition() + Vec2(0, 80));
+                            sitOutFight(g, PanelSlot::BossWarLost);
                         }});
     pictures.push_back({"connection-lost", "The connection is lost", [](GameDriver& g) {
                             g.server().dropConnections();
