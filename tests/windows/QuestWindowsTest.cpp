@@ -165,7 +165,20 @@ TEST_F(QuestWindows, ATalkBorrowsTheArrowUntilATouchOutsideClosesIt) {
     EXPECT_EQ(arrow().parent(), find("mNPCTask0")->parent());
     tap(Vec2(900, 700));
     EXPECT_FALSE(panels().isOpen(PanelSlot::NPCDialog));
-    EXPECT_EQ(arrow().parent(), tracker);
+    EXPECT_EQ(arrow().parent()->parent(), tracker);
+}
+
+TEST_F(QuestWindows, TheTaskArrowHidesWhileAWindowReachesOverIt) {
+    scene().add<TaskTrackPanel>();
+    offer(1);
+    for (const auto& [type, covers] : {std::pair(DialogTypeId::Task, true), {DialogTypeId::Package, false}}) {
+        dialogs().openDialog(type);
+        wait(1);  // It slides in.
+        EXPECT_EQ(sees("Tap to go"), !covers) << static_cast<int>(type);
+        dialogs().closeDialog();
+        step();
+        EXPECT_TRUE(sees("Tap to go")) << static_cast<int>(type);
+    }
 }
 
 TEST_F(QuestWindows, ADroppedTaskMovesToTheOtherTabWithoutItsProgress) {

@@ -12,23 +12,31 @@
 #include <tuple>
 
 #include "app/WindowedGame.h"
+#include "devserver/features/Instances.h"
+#include "devserver/features/ResourcePack.h"
 #include "engine/Clock.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/ChatManager.h"
 #include "model/manager/GuideUiId.h"
 #include "model/user/CUserFriendManager.h"
 #include "model/user/CUserInstance.h"
 #include "model/user/CUserOwn.h"
+#include "protocol/Broadcasts.h"
+#include "protocol/Message.h"
 #include "scene/CSceneManager.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "ui/animation/OffsetSprite.h"
+#include "ui/widgets/Progress.h"
+#include "util/I18N.h"
 #include "util/Markup.h"
 
 #include "tools/drive/GameDriver.h"
 #include "tools/drive/ScratchFolder.h"
+#include "tools/gallery/HeldPack.h"
 
 namespace qiv {
 namespace {
@@ -56,6 +64,14 @@ struct Album {
 };
 
 constexpr int kFirstInstance = 1;
+/// The floor of the first instance whose keeper no newcomer beats.
+constexpr int kOldGate = 4;
+constexpr const char* kFloodDragon = "Flood Dragon";
+constexpr int kDragonMarshId = 4;
+/// Flowers that every player sees.
+constexpr std::uint8_t kGrandFlowers = 2;
+/// How much of the resource pack arrives before the rest is held back.
+constexpr int kPackShownPercent = 40;
 /// The escort key's place in the guide, and the last task of the story, which is told full-screen.
 constexpr int kEscortKey = 20;
 constexpr int kLastStoryTask = 14;
@@ -136,6 +152,24 @@ void whisperToAFriend() {
     ChatManager::sharedManager().setPrivateTarget(online->second.nickname, online->first);
 }
 
+/// The figure on the map that carries this name.
+Node& figureNamed(GameDriver& game, std::string_view name) {
+    for (Label* label : game.findAll<Label>()) {
+        if (label->text() != name) continue;
+        for (Node* node = label->parent(); node; node = node->parent()) {
+            if (dynamic_cast<ScenePlayer*>(node)) return *node;
+        }
+    }
+    throw DriveError(fmt::format("{} is not about", name));
+}
+
+/// Waits out a fight until the panel that ends it shows.
+void sitOutFight(GameDriver& game, PanelSlot result) {
+    game.waitForScene(SceneTypeId::Fight);
+    expect(game.waitUntil([result] { return panels().isOpen(result); }, 120), "the fight does not end");
+    game.wait(1);
+}
+
 /// The cart of someone else on the escort road.
 Node& someonesCart(GameDriver& game) {
     for (Label* label : game.findAll<Label>()) {
@@ -168,7 +202,7 @@ Album newcomer() {
                      g.waitForScene(SceneTypeId::CreateCharacter);
                      g.wait(1.5f);
                  }},
-                {"creation-archer", "Another hero, another look", tapping({"mIcon1"}, 1.5f)},
+                {"creation-another", "Another hero, another look", tapping({"mIcon1"}, 1.5f)},
                 {"town-first", "The first steps in town, with the guide's arrow",
                  [](GameDriver& g) {
                      g.tap("mLeaveBtn");
@@ -182,15 +216,73 @@ Album newcomer() {
                      expect(g.waitUntil([] { return panels().isOpen(PanelSlot::NPCDialog); }, 30), "no master talks");
                      g.wait(0.8f);
                  }},
+                {"fight-lost", "A fight lost: the Old Gate, tried far too early",
+                 [](GameDriver& g) {
+                     // As if the newcomer had fought through the floors before it.
+                     devserver::Account* newcomer = g.server().world().findByLogin("newcomer");
+                     expect(newcomer, "the newcomer has no account");
+                     auto& floors = newcomer->state<devserver::InstanceProgress>().instances[kFirstInstance].cleared;
+                     for (int floor = 0; floor < kOldGate; ++floor) floors[floor] = {1};
+                     panels().closeAll();
+                     player().instances().openMainInstance(kFirstInstance);
+                     g.wait(0.8f);
+                     g.tapText("Old Gate");
+                     sitOutFight(g, PanelSlot::InstanceWarLost);
+                 }},
             }};
 }
 
 Album veteran() {
+    // The veteran is past the download level without the resource pack, so the world offers it first of all.
+    const auto pack = std::make_shared<std::unique_ptr<HeldPack>>();
     std::vector<Picture> pictures{
-        {"town", "The starting town as the veteran, with other players about",
-         [](GameDriver& g) {
+        {"download-offer", "The resource pack is offered",
+         [pack](GameDriver& g) {
+             *pack = std::make_unique<HeldPack>(devserver::ResourcePack().zip(), kPackShownPercent);
+             configuration().setString("level_30", (*pack)->url());
              g.enterWorld();
-             g.wait(2);
+             expect(g.waitUntil([] { return dialogs().alertDialog() != nullptr; }, 5), "the pack is not offered");
+             g.wait(0.5f);
+         }},
+        {"window-download", "Window 46: the resource pack on its way",
+         [pack](GameDriver& g) {
+             g.waitForDownloads(false);
+             g.tap("mConfirmBtn");
+             const auto underWay = [&g, &pack] {
+                 return std::ranges::any_of(g.findAll<Progress>(), [&pack](const Progress* bar) {
+                     return bar->value() == (*pack)->shownPercent();
+                 });
+             };
+             expect(g.waitUntil(underWay, 30), "the download does not get under way");
+             g.wait(0.3f);
+         }},
+        {"town", "The starting town as the veteran, with other players about",
+         [pack](GameDriver& g) {
+             (*pack)->letGo();
+             expect(g.waitUntil([] { return !dialogs().isOpen(DialogTypeId::LevelDownload); }, 30),
+                    "the download does not end");
+             g.waitForDownloads(true);
+             // The hint of success floats up and away.
+             const std::string installed = tr("DOWNLOAD_LEVEL_SUCCESS");
+             expect(g.comesToSee(installed), "the pack is not installed");
+             expect(g.waitUntil([&g, &installed] { return !g.sees(installed); }, 5), "the hint stays");
+             g.wait(1);
+         }},
+        {"energy-tooltip", "A plain tooltip: the energy",
+         [](GameDriver& g) {
+             const auto bars = g.findAll<Progress>();
+             expect(!bars.empty(), "the energy is not shown");
+             g.tap(*bars.front());
+             waitForPanel(g, PanelSlot::Tooltip, 2);
+         }},
+        {"flowers", "Flowers so grand that they bloom on every screen",
+         [](GameDriver& g) {
+             panels().closeAll();
+             g.server().sendToConnections(encode(FlowerBroadcast{.id = 1,
+                                                                 .senderName = "Nightshade",
+                                                                 .text = I18N::Utf8ToAnsi(player().nickName),
+                                                                 .flowerType = kGrandFlowers}));
+             g.wait(1.5f);  // The bouquet grows between its turning glows.
          }},
         {"feature-unlocked", "A feature unlocks",
          [](GameDriver& g) {
@@ -248,9 +340,9 @@ Album veteran() {
                             g.wait(0.3f);
                         }});
     const std::vector<std::pair<DialogTypeId, std::string>> windows{
-        {DialogTypeId::Package, "bag"},    {DialogTypeId::Storage, "warehouse"},     {DialogTypeId::Hero, "heroes"},
-        {DialogTypeId::Task, "tasks"},     {DialogTypeId::SystemSet, "settings"},    {DialogTypeId::About, "about"},
-        {DialogTypeId::Notice, "notices"}, {DialogTypeId::LevelDownload, "download"}};
+        {DialogTypeId::Package, "bag"},   {DialogTypeId::Storage, "warehouse"},  {DialogTypeId::Hero, "heroes"},
+        {DialogTypeId::Task, "tasks"},    {DialogTypeId::SystemSet, "settings"}, {DialogTypeId::About, "about"},
+        {DialogTypeId::Notice, "notices"}};
     for (const auto& [type, name] : windows) {
         pictures.push_back({fmt::format("window-{}", name), fmt::format("Window {}: {}", static_cast<int>(type), name),
                             [type](GameDriver& g) {
@@ -310,6 +402,23 @@ Album veteran() {
                             g.tap("mYaoQingBtn");
                             waitForPanel(g, PanelSlot::FriendList, 2);
                         }});
+    pictures.push_back({"boss", "The Flood Dragon awake in Dragon Marsh", [](GameDriver& g) {
+                            panels().closeAll();
+                            dialogs().closeDialog();
+                            g.wait(0.3f);
+                            g.tap("OnClickLeaveBtnCallBack");
+                            g.waitForScene(SceneTypeId::Main);
+                            g.wait(1);
+                            tapInMenu(g, "mColBtn2");
+                            g.tap(fmt::format("map{}", kDragonMarshId));
+                            expect(g.waitUntil([] { return player().mapId == kDragonMarshId; }, 60),
+                                   "the journey does not end");
+                            g.wait(2);
+                        }});
+    pictures.push_back({"boss-result", "A fight with the world boss, lost", [](GameDriver& g) {
+                            g.tap(figureNamed(g, kFloodDragon).worldPosition() + Vec2(0, 80));
+                            sitOutFight(g, PanelSlot::BossWarLost);
+                        }});
     pictures.push_back({"connection-lost", "The connection is lost", [](GameDriver& g) {
                             g.server().dropConnections();
                             expect(g.waitUntil([] { return dialogs().errorDialog() != nullptr; }, 5),
@@ -367,7 +476,6 @@ void play(const Album& album, Size screen, const fs::path& folder, std::vector<S
     options.useFolders();
     useSteppedClock(kSteppedStart);
     GameDriver game(options);
-    game.installResourcePack();
     for (const Picture& picture : album.pictures) {
         std::string fault;
         try {

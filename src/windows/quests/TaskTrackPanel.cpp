@@ -8,6 +8,7 @@
 #include "model/actors/NewbieArraw.h"
 #include "model/manager/NewbieManager.h"
 #include "model/user/CUserOwn.h"
+#include "ui/WindowLayer.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
 #include "windows/quests/TaskDisplay.h"
@@ -53,6 +54,15 @@ std::string nextStopIcon(const CUserTask& task) {
     return task.isCanFinish() ? task.info()->getFinishNPCIcon() : task.info()->getTargetIcon();
 }
 
+/// Windows are drawn over the tracker, so an arrow that reaches under one would peek out from beneath it.
+bool isUnderAWindow(const Rect& box) {
+    const Scene* scene = director().runningScene();
+    return scene && std::ranges::any_of(scene->children(), [&box](const Ref<Node>& child) {
+               const auto* window = dynamic_cast<const WindowLayer*>(child.get());
+               return window && window->isVisible() && window->frame() && window->frame()->worldBox().intersects(box);
+           });
+}
+
 }  // namespace
 
 void CDialog_Task_key::bind(LayoutBinder& layout) {
@@ -89,6 +99,7 @@ TaskTrackPanel::TaskTrackPanel() {
         addChild(row);
         rows_.push_back(row);
     }
+    arrowHolder_ = add<Node>();
 }
 
 void TaskTrackPanel::onEnter() {
@@ -96,11 +107,13 @@ void TaskTrackPanel::onEnter() {
     onUpdateTaskList();
     observe(note::TASK_STATE_CHANGE, &TaskTrackPanel::onUpdateTaskList);
     observe(note::BACK_TASKTRACE, &TaskTrackPanel::onUpdateNewbie);
+    // Windows open, close and slide in without a word to the tracker.
+    schedule("uncover", 0, [this] { arrowHolder_->setVisible(!isUnderAWindow(arrowBox_)); });
 }
 
 void TaskTrackPanel::onExit() {
     NewbieArraw& arrow = NewbieManager::sharedManager().getTaskArraw();
-    if (arrow.parent() == this) arrow.hide();
+    if (arrow.parent() == arrowHolder_) arrow.hide();
     Node::onExit();
 }
 
@@ -113,7 +126,7 @@ void TaskTrackPanel::onUpdateTaskList() {
 
 void TaskTrackPanel::onUpdateNewbie() {
     NewbieArraw& arrow = NewbieManager::sharedManager().getTaskArraw();
-    if (arrow.parent() && arrow.parent() != this) return;
+    if (arrow.parent() && arrow.parent() != arrowHolder_) return;
     const auto guided = std::ranges::find_if(rows_, [](const Ref<CDialog_Task_key>& row) {
         const CUserTask* task = ownTask(row->taskId());
         return task && task->info()->guideArrow;
@@ -123,7 +136,9 @@ void TaskTrackPanel::onUpdateNewbie() {
     CDialog_Task_key& row = **guided;
     arrow.setString(tr("NEWBIE_TASK_TRACE"));
     arrow.setDir(ArrowDirection::Right);
-    arrow.show(this, &row, row.position() + row.contentSize().at(anchor::right));
+    arrow.show(arrowHolder_, &row, row.position() + row.contentSize().at(anchor::right));
+    // Taken at rest, where it reaches farthest from the row; the bounce brings it back towards the row.
+    arrowBox_ = arrow.worldBox();
 }
 
 }  // namespace qiv

@@ -43,6 +43,9 @@ private:
 
     /// From the top down.
     std::vector<Ref<CDialog_Task_key>> rows_;
+    /// Holds the arrow while it points at a row, and hides it while a window covers where it reaches.
+    Node* arrowHolder_ = nullptr;
+    Rect arrowBox_;
 };
 
 }  // namespace qiv
