@@ -13,7 +13,6 @@
 
 #include "app/WindowedGame.h"
 #include "engine/Clock.h"
-#include "engine/Label.h"
 #include "engine/Log.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/ChatManager.h"
@@ -24,10 +23,10 @@
 #include "scene/CSceneManager.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
-#include "ui/animation/OffsetSprite.h"
 #include "util/Markup.h"
 
 #include "tools/drive/GameDriver.h"
+#include "tools/drive/Rounds.h"
 #include "tools/drive/ScratchFolder.h"
 
 namespace qiv {
@@ -134,16 +133,6 @@ void whisperToAFriend() {
     const auto online = std::ranges::find_if(friends, [](const auto& entry) { return entry.second.online; });
     expect(online != friends.end(), "no friend is online");
     ChatManager::sharedManager().setPrivateTarget(online->second.nickname, online->first);
-}
-
-/// The cart of someone else on the escort road.
-Node& someonesCart(GameDriver& game) {
-    for (Label* label : game.findAll<Label>()) {
-        if (label->text() != player().nickName && dynamic_cast<OffsetSprite*>(label->parent())) {
-            return *label->parent()->parent();
-        }
-    }
-    throw DriveError("no cart is on the road");
 }
 
 Album newcomer() {
