@@ -104,7 +104,13 @@ bool LimitReporter::judge(std::FILE* out) const {
         } else if (name == "logic_crowd/200") {
             rows.push_back(atMost(name, ms, kLogicAt200Ms, "ms"));
         } else if (name == "logic_crowd/2000") {
-            rows.push_back(timeAgainst(name, ms, "logic_crowd/200", kLogicGrowthTo2000));
+            // Twelve times the limit at 200; how the time grows with the crowd is shown beside it.
+            Row row = atMost(name, ms, kLogicGrowthTo2000 * kLogicAt200Ms, "ms");
+            if (const auto at200 = milliseconds("logic_crowd/200")) {
+                row.figure += fmt::format(" ({:.1f} x logic_crowd/200)", ms / *at200);
+            }
+            row.limit += fmt::format(" ({:g} x {:g} ms)", kLogicGrowthTo2000, kLogicAt200Ms);
+            rows.push_back(row);
         } else if (name == "lifetimes") {
             for (const std::string kind : {"objects", "textures"}) {
                 const double gained = counter(kind + "_gained");

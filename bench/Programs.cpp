@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +61,8 @@ Program::Program(const std::string& name, const std::vector<std::string>& argume
 
 Program::~Program() {
     if (input_ >= 0) close(input_);
+    // One that nobody waited for has not come to where it was wanted, and would never end.
+    if (!status_) kill(id_, SIGKILL);
     wait();
     close(output_);
 }

@@ -15,7 +15,7 @@ class Program {
 public:
     /// Throws `std::runtime_error` when it cannot be started.
     Program(const std::string& name, const std::vector<std::string>& arguments);
-    /// Waits for it to end.
+    /// Ends it, unless it has been waited for.
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

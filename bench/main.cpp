@@ -262,9 +262,7 @@ void launch(benchmark::State& state) {
         const auto line = game.readLine(std::chrono::seconds(30), [&] { server.poll(); });
         const auto drawn = std::chrono::steady_clock::now();
         if (line != "drawn") {
-            state.SkipWithError(
-                fmt::format("qiv showed no login screen and ended with status {}; it needs a display", game.wait())
-                    .c_str());
+            state.SkipWithError("qiv showed no login screen; it needs a display, which scripts/bench makes");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(drawn - game.started()).count());
