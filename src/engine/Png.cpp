@@ -96,6 +96,10 @@ std::optional<Image> decodePlainPng(std::span<const std::uint8_t> bytes) {
     }
 
     const std::size_t rowBytes = width * pixelBytes;
+    // Deflate packs at most this much into a byte, so a header that claims more is not believed before the memory
+    // for it is taken.
+    constexpr std::size_t kMostUnpackedPerByte = 1032;
+    if ((rowBytes + 1) * height > compressed.size() * kMostUnpackedPerByte) return std::nullopt;
     std::vector<std::uint8_t> raw((rowBytes + 1) * height);
     uLongf unpacked = raw.size();
     if (uncompress(raw.data(), &unpacked, compressed.data(), compressed.size()) != Z_OK || unpacked != raw.size())

@@ -100,6 +100,9 @@ TEST(Png, OtherKindsAndDamageAreLeftToTheGeneralDecoder) {
     longChunk[8 + 25] = 0xFF;  // the length of the data chunk
     cases.emplace_back("a chunk longer than the file", longChunk);
     cases.emplace_back("an unknown filter", makePng(6, 5));
+    Bytes huge = good;
+    for (const std::size_t side : {16, 20}) huge[side + 2] = 0x20, huge[side + 3] = 0;  // 8192 x 8192
+    cases.emplace_back("a header far larger than its data", huge);
     Bytes keyed(good.begin(), good.begin() + 8 + 25);
     appendChunk(keyed, "tRNS", {0, 0, 0, 0, 0, 0});
     keyed.insert(keyed.end(), good.begin() + 8 + 25, good.end());
