@@ -4,12 +4,16 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <random>
 #include <thread>
 
 #include "app/WindowedGame.h"
 #include "app/Windows.h"
+#include "bench/Limits.h"
+#include "bench/Programs.h"
 #include "configs/ConfigCenter.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -40,6 +44,7 @@ constexpr int kFramesBetweenOrders = 60;
 constexpr int kBurst = 4000;
 constexpr int kMovesDispatched = 100'000;
 constexpr int kOpenings = 50;
+constexpr int kLaunches = 5;
 constexpr int kRounds = 200;
 constexpr int kRoundsBetweenLogouts = 10;
 
@@ -247,6 +252,41 @@ void lifetimes(benchmark::State& state) {
     if (last != first) state.SkipWithError("the rounds leave engine objects or textures behind");
 }
 
+/// From the start of the game's process to the first frame of its login screen on the display, against a development
+/// server in this process. Each launch is a first one, with a user folder of its own.
+void launch(benchmark::State& state) {
+    devserver::DevServer server;
+    for (auto _ : state) {
+        const ScratchFolder userFolder;
+        Program game("qiv", {"--until-drawn", "--server", server.webAddress(), "--user-dir", userFolder.path.string()});
+        const auto line = game.readLine(std::chrono::seconds(30), [&] { server.poll(); });
+        const auto drawn = std::chrono::steady_clock::now();
+        if (line != "drawn") {
+            state.SkipWithError("qiv showed no login screen; it needs a display, which scripts/bench makes");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(drawn - game.started()).count());
+        if (game.wait() != 0) state.SkipWithError("qiv did not end cleanly");
+    }
+}
+
+/// Not a time: the resident size of qiv-drive, at its peak and at the end, once the veteran has been a while in the
+/// town among the development server's players.
+void townMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        Program drive("qiv-drive", {"--account", "veteran"});
+        drive.send("login\nwait 10\nmemory\n", true);
+        const auto line = drive.readLine(std::chrono::seconds(120));
+        const auto sizes = nlohmann::json::parse(line.value_or(""), nullptr, false);
+        if (drive.wait() != 0 || !sizes.is_object() || !sizes.contains("peak_mb")) {
+            state.SkipWithError("qiv-drive did not tell its size");
+            break;
+        }
+        state.counters["peak_mb"] = sizes.at("peak_mb").get<double>();
+        state.counters["resident_mb"] = sizes.at("resident_mb").get<double>();
+    }
+}
+
 /// The dialogs that have a window, asked of the registry that the game fills at launch.
 std::vector<DialogTypeId> builtDialogs() {
     registerDialogs();
@@ -267,29 +307,39 @@ int main(int argc, char** argv) {
     });
 
     constexpr auto kMs = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("load_tables", loadTables)->Unit(kMs);
+    std::size_t nameWidth = 0;
+    const auto add = [&nameWidth](const std::string& name, auto&&... arguments) {
+        nameWidth = std::max(nameWidth, name.size());
+        return benchmark::RegisterBenchmark(name.c_str(), arguments...);
+    };
+    // These start programs of their own, so they come before this one has anything in memory or on the clock.
+    add("launch", launch)->UseManualTime()->Iterations(kLaunches)->Unit(kMs);
+    add("town_memory", townMemory)->Iterations(1)->Unit(benchmark::kSecond);
+    add("load_tables", loadTables)->Unit(kMs);
     for (const DialogTypeId type : builtDialogs()) {
         // Each opening waits half a second of game time for the window to go, so a count is set rather than a time.
-        benchmark::RegisterBenchmark(fmt::format("open_dialog/{}", static_cast<int>(type)).c_str(), openDialog, type)
-            ->Iterations(kOpenings)
-            ->Unit(kMs);
+        add(fmt::format("open_dialog/{}", static_cast<int>(type)), openDialog, type)->Iterations(kOpenings)->Unit(kMs);
     }
-    benchmark::RegisterBenchmark("dispatch", dispatch)->Unit(kMs);
-    benchmark::RegisterBenchmark("frame_floor", frameFloor)->Unit(kMs);
-    benchmark::RegisterBenchmark("frame_crowd", frameCrowd)->Unit(kMs);
-    benchmark::RegisterBenchmark("logic_crowd", logicCrowd)->Arg(200)->Arg(2000)->Unit(kMs);
-    benchmark::RegisterBenchmark("lifetimes", lifetimes)->Iterations(1)->Unit(benchmark::kSecond);
+    // Moves come in at the pace of the socket, which the processor's time would not see.
+    add("dispatch", dispatch)->UseRealTime()->Unit(kMs);
+    add("frame_floor", frameFloor)->Unit(kMs);
+    add("frame_crowd", frameCrowd)->Unit(kMs);
+    add("logic_crowd", logicCrowd)->Arg(200)->Arg(2000)->Unit(kMs);
+    nameWidth = std::max(nameWidth, std::string_view("logic_crowd/2000").size());
+    add("lifetimes", lifetimes)->Iterations(1)->Unit(benchmark::kSecond);
+    LimitReporter reporter(nameWidth);
 
     try {
         // The tables are read before the game starts, as at launch.
         const ScratchFolder userFolder;
         const EngineLifetime engine;
         LaunchOptions{.userDir = userFolder.path}.useFolders();
-        benchmark::RunSpecifiedBenchmarks();
+        benchmark::RunSpecifiedBenchmarks(&reporter);
         town.reset();
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "qiv-bench: {}\n", error.what());
         return 1;
     }
     benchmark::Shutdown();
+    return reporter.judge(stdout) ? 0 : 1;
 }

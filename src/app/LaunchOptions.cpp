@@ -55,6 +55,7 @@ const std::string_view LaunchOptions::kHelp =
   --user-dir DIR  where settings and downloads are kept (default: $XDG_DATA_HOME/qiv)
   --content DIR   the game's tables, texts and pictures (default: "content" beside the program)
   --size WxH      the size of the screen in pixels (default: 1280x720)
+  --until-drawn   prints "drawn" and ends as soon as the login screen is shown, to time the launch
   --help          prints this text
 )";
 
@@ -76,6 +77,8 @@ LaunchOptions LaunchOptions::parse(std::span<const std::string> arguments) {
             options.content = value();
         } else if (name == "--size") {
             options.size = parseSize(value());
+        } else if (name == "--until-drawn") {
+            options.untilDrawn = true;
         } else if (name == "--help") {
             options.help = true;
         } else {

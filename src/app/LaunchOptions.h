@@ -25,6 +25,8 @@ struct LaunchOptions {
     std::filesystem::path userDir;
     std::filesystem::path content;
     Size size{1280, 720};
+    /// Ends as soon as the login screen has been shown, which is how the launch is timed.
+    bool untilDrawn = false;
     bool help = false;
 
     /// `arguments` do not include the program's name. Throws `LaunchError`.

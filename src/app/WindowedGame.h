@@ -17,8 +17,8 @@ public:
     /// Throws `LaunchError`.
     WindowedGame(const LaunchOptions& options, std::unique_ptr<Host> host);
 
-    /// Plays until the player or the host ends the game.
-    void run() { window_->run(*application_); }
+    /// Plays until the player or the host ends the game, or with `untilDrawn` until the login screen is shown.
+    void run();
     /// For a host with a loop of its own: makes the frames that are due. False once the game has ended.
     bool frame();
 
@@ -28,6 +28,7 @@ private:
     EngineLifetime engine_;  ///< First, so that the engine outlives the rest, also when the launch fails.
     std::unique_ptr<Window> window_;
     std::unique_ptr<GameApplication> application_;
+    bool untilDrawn_ = false;
 };
 
 }  // namespace qiv

@@ -118,6 +118,7 @@ void Renderer::submit(const Draw& draw) {
 
 void Renderer::present() {
     SDL_RenderPresent(renderer_.get());
+    ++presents_;
 }
 
 Image Renderer::capture() const {

@@ -47,6 +47,8 @@ public:
     /// Sends the collected draws to SDL; it may be called again to replay them.
     void submit();
     void present();
+    /// How many frames have been shown.
+    int presentCount() const { return presents_; }
     /// What was last submitted.
     Image capture() const;
 
@@ -71,6 +73,7 @@ private:
     std::vector<Draw> draws_;
     Rect clip_;
     float pixelScale_ = 1;
+    int presents_ = 0;
 };
 
 }  // namespace qiv

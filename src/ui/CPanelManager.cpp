@@ -1,6 +1,7 @@
 #include "ui/CPanelManager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -109,6 +110,16 @@ void CPanelManager::registerPanel(PanelSlot slot, PanelFactory create, Filler fi
 
 void CPanelManager::registerTooltip(TooltipKind kind, PanelFactory factory) {
     tooltips_[kind] = std::move(factory);
+}
+
+std::vector<PanelSlot> CPanelManager::builtSlots() const {
+    const auto slots = std::views::keys(registrations_);
+    return {slots.begin(), slots.end()};
+}
+
+std::vector<TooltipKind> CPanelManager::builtTooltips() const {
+    const auto kinds = std::views::keys(tooltips_);
+    return {kinds.begin(), kinds.end()};
 }
 
 CPanel* CPanelManager::findPanel(PanelSlot slot) const {

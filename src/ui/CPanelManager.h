@@ -3,6 +3,7 @@
 #include <any>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
@@ -47,6 +48,10 @@ public:
     }
 
     void registerTooltip(TooltipKind kind, PanelFactory factory);
+
+    /// The slots and tooltips that have a window.
+    std::vector<PanelSlot> builtSlots() const;
+    std::vector<TooltipKind> builtTooltips() const;
 
     /// The panel shown in a slot, or null.
     template <class T = CPanel>

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -42,6 +43,18 @@ Vec2 pointAt(std::string_view x, std::string_view y) {
     return {numberIn(x, 0.0f, screen.width), numberIn(y, 0.0f, screen.height)};
 }
 
+/// A size in kilobytes from the kernel's account of this process, in megabytes.
+double megabytesOf(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with(field) || line.size() <= field.size() || line[field.size()] != ':') continue;
+        std::istringstream value(line.substr(field.size() + 1));
+        double kilobytes = 0;
+        if (value >> kilobytes) return kilobytes / 1024;
+    }
+    throw DriveError(fmt::format("the kernel does not tell {}", field));
+}
+
 void expect(bool holds, std::string_view form) {
     if (!holds) throw DriveError(fmt::format("expected: {}", form));
 }
@@ -61,6 +74,7 @@ const std::string_view Commands::kHelp =
   open DIALOG_ID [A B]  opens a dialog
   shot FILE.png         saves a picture of the screen
   dump                  prints the scene, the open dialogs, the visible texts and the number of soft assertions
+  memory                prints the resident size of the process, now and at its peak, in megabytes
 )";
 
 void Commands::run(std::string_view line) {
@@ -77,6 +91,7 @@ void Commands::run(std::string_view line) {
     if (verb == "wait") return game_.wait(numberIn(rest, 0.0f, kLongestWait));
     if (verb == "back" && rest.empty()) return game_.back();
     if (verb == "dump" && rest.empty()) return dump();
+    if (verb == "memory" && rest.empty()) return memory();
     if (verb == "press" && !rest.empty()) return game_.tapText(rest);
     if (verb == "type" && !rest.empty()) return game_.type(rest);
     if (verb == "shot" && !rest.empty()) return game_.shot(std::string(rest));
@@ -116,6 +131,11 @@ void Commands::dump() {
         {"assertions", assertions_.load()},
     };
     output_ << state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+}
+
+void Commands::memory() {
+    const nlohmann::ordered_json sizes{{"resident_mb", megabytesOf("VmRSS")}, {"peak_mb", megabytesOf("VmHWM")}};
+    output_ << sizes.dump() << std::endl;
 }
 
 }  // namespace qiv

@@ -29,6 +29,7 @@ private:
     void open(const Words& words);
     void logIn(const Words& words);
     void dump();
+    void memory();
 
     GameDriver& game_;
     std::ostream& output_;

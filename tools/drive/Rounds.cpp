@@ -1,11 +1,120 @@
 #include "tools/drive/Rounds.h"
 
+#include <fmt/core.h>
+
+#include <functional>
+
 #include "engine/Director.h"
+#include "engine/Label.h"
+#include "model/manager/GuideUiId.h"
+#include "model/user/CUserOwn.h"
 #include "scene/CSceneManager.h"
 #include "scene/login/FrontScreen.h"
 #include "ui/CDialogManager.h"
+#include "ui/CPanel.h"
+#include "ui/CPanelManager.h"
+#include "ui/animation/OffsetSprite.h"
 
 namespace qiv {
+namespace {
+
+/// The time a window is given to slide into place and have its requests answered, and to go again.
+constexpr float kSettle = 0.5f;
+/// A master who stands in the starting town, and a story task that the veteran has had.
+constexpr int kTownMaster = 501;
+constexpr int kStoryTask = 14;
+/// The escort key's place in the guide.
+constexpr int kEscortKey = 20;
+
+CPanelManager& panels() {
+    return CPanelManager::getInstance();
+}
+
+Vec2 middle() {
+    return director().visibleSize().center();
+}
+
+/// How each built panel slot is opened in the town, filled with what the veteran has about.
+const std::map<PanelSlot, std::function<void()>>& townOpenings() {
+    static const std::map<PanelSlot, std::function<void()>> openings{
+        {PanelSlot::Waiting, [] { panels().openWaitingPanel(); }},
+        {PanelSlot::NPCDialog, [] { panels().openNPCDialog(kTownMaster); }},
+        {PanelSlot::Worldmap, [] { panels().openWorldmap(); }},
+        {PanelSlot::InstanceWarLost, [] { panels().openInstance_WarLost(0); }},
+        {PanelSlot::BossWarLost, [] { panels().openBoss_WarLost(0); }},
+        {PanelSlot::InstanceBattlesWon, [] { panels().openInstance_BattlesWonPanel(); }},
+        {PanelSlot::FullscreenDialog, [] { panels().openFullscreenDialog(kStoryTask); }},
+        {PanelSlot::OpenModuleTip,
+         [] { panels().openModuleDialog(kEscortKey, static_cast<int>(GuideUiType::NavigationKey), {}); }},
+        {PanelSlot::FriendProperty,
+         [] {
+             const CUserOwn& self = player();
+             panels().openFriendPropertyPanel(self.userCode, self.nickName, FriendPropertyMode::Map, middle(), 0);
+         }},
+        {PanelSlot::FriendList, [] { panels().openFriendList_Panel(); }},
+        {PanelSlot::HelpTip, [] { panels().openHelpTipPanel(HelpTipId::Hero, middle()); }},
+    };
+    return openings;
+}
+
+/// Those that show what is on the escort road; a tap on a cart opens its tooltip.
+const std::map<PanelSlot, std::function<void(GameDriver&)>>& roadOpenings() {
+    static const std::map<PanelSlot, std::function<void(GameDriver&)>> openings{
+        {PanelSlot::YaBaoInfo, [](GameDriver& game) { game.tap(someonesCart(game).worldPosition() + Vec2(0, 40)); }},
+    };
+    return openings;
+}
+
+void expectOpen(GameDriver& game, PanelSlot slot) {
+    if (!game.waitUntil([slot] { return panels().isOpen(slot); }, kSettle)) {
+        throw DriveError(fmt::format("panel slot {} does not open", static_cast<int>(slot)));
+    }
+    game.wait(kSettle);
+    panels().close(slot);
+    game.wait(kSettle);
+}
+
+void openAndCloseEveryDialog(GameDriver& game) {
+    CDialogManager& dialogs = CDialogManager::getInstance();
+    for (const DialogTypeId type : dialogs.builtDialogs()) {
+        dialogs.openDialog(type);
+        game.wait(kSettle);
+        dialogs.closeDialog();
+        game.wait(kSettle);
+    }
+}
+
+void openAndCloseEveryPanel(GameDriver& game) {
+    std::vector<PanelSlot> onTheRoad;
+    for (const PanelSlot slot : panels().builtSlots()) {
+        if (roadOpenings().contains(slot)) {
+            onTheRoad.push_back(slot);
+        } else if (const auto opening = townOpenings().find(slot); opening != townOpenings().end()) {
+            opening->second();
+            expectOpen(game, slot);
+        } else {
+            throw DriveError(fmt::format("the rounds do not know how to open panel slot {}", static_cast<int>(slot)));
+        }
+    }
+    for (const TooltipKind kind : panels().builtTooltips()) {
+        panels().openTooltip(kind, middle());
+        expectOpen(game, PanelSlot::Tooltip);
+    }
+    if (onTheRoad.empty()) return;
+
+    game.tap("mNGKeyBtn12");
+    game.waitForScene(SceneTypeId::Escort);
+    game.wait(1);  // The carts come onto the road.
+    for (const PanelSlot slot : onTheRoad) {
+        roadOpenings().at(slot)(game);
+        expectOpen(game, slot);
+    }
+    game.tap("OnClickLeaveBtnCallBack");
+    game.waitForScene(SceneTypeId::Main);
+    game.wait(kSettle);
+}
+
+}  // namespace
 
 LiveCounts liveCounts() {
     FrontScreen::purgeCaches();
@@ -13,19 +122,23 @@ LiveCounts liveCounts() {
 }
 
 void openAndCloseEveryWindow(GameDriver& game) {
-    CDialogManager& dialogs = CDialogManager::getInstance();
-    for (const DialogTypeId type : dialogs.builtDialogs()) {
-        dialogs.openDialog(type);
-        game.wait(0.5f);
-        dialogs.closeDialog();
-        game.wait(0.5f);
-    }
+    openAndCloseEveryDialog(game);
+    openAndCloseEveryPanel(game);
 }
 
 void logOutAndIn(GameDriver& game) {
     CSceneManager::getInstance().logOut();
     game.waitForScene(SceneTypeId::Login);
     game.enterWorld();
+}
+
+Node& someonesCart(GameDriver& game) {
+    for (Label* label : game.findAll<Label>()) {
+        if (label->text() != player().nickName && dynamic_cast<OffsetSprite*>(label->parent())) {
+            return *label->parent()->parent();
+        }
+    }
+    throw DriveError("no cart is on the road");
 }
 
 }  // namespace qiv

@@ -29,12 +29,12 @@
 #include "scene/CSceneManager.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
-#include "ui/animation/OffsetSprite.h"
 #include "ui/widgets/Progress.h"
 #include "util/I18N.h"
 #include "util/Markup.h"
 
 #include "tools/drive/GameDriver.h"
+#include "tools/drive/Rounds.h"
 #include "tools/drive/ScratchFolder.h"
 #include "tools/gallery/HeldPack.h"
 
@@ -168,16 +168,6 @@ void sitOutFight(GameDriver& game, PanelSlot result) {
     game.waitForScene(SceneTypeId::Fight);
     expect(game.waitUntil([result] { return panels().isOpen(result); }, 120), "the fight does not end");
     game.wait(1);
-}
-
-/// The cart of someone else on the escort road.
-Node& someonesCart(GameDriver& game) {
-    for (Label* label : game.findAll<Label>()) {
-        if (label->text() != player().nickName && dynamic_cast<OffsetSprite*>(label->parent())) {
-            return *label->parent()->parent();
-        }
-    }
-    throw DriveError("no cart is on the road");
 }
 
 Album newcomer() {

@@ -1,0 +1,151 @@
+#include "bench/Limits.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
+
+namespace qiv {
+namespace {
+
+constexpr double kFrameOverFloor = 1.25;
+constexpr double kLogicAt200Ms = 0.5;
+constexpr double kLogicGrowthTo2000 = 12;
+constexpr double kDialogMs = 16;
+constexpr double kMovesPerSecond = 500'000;
+constexpr double kTablesMs = 20;
+constexpr double kLaunchMs = 500;
+constexpr double kResidentMb = 150;
+
+struct Row {
+    std::string name;
+    std::string figure;
+    std::string limit;
+    std::optional<bool> ok;  ///< Nothing when there is no limit, or nothing to hold it against.
+    std::string why = {};    ///< Why there is no figure.
+};
+
+benchmark::ConsoleReporter::OutputOptions outputOptions() {
+    return isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
+}
+
+}  // namespace
+
+LimitReporter::LimitReporter(std::size_t nameWidth) : ConsoleReporter(outputOptions()), nameWidth_(nameWidth) {}
+
+bool LimitReporter::ReportContext(const Context& context) {
+    Context narrower = context;
+    narrower.name_field_width = nameWidth_;
+    return ConsoleReporter::ReportContext(narrower);
+}
+
+void LimitReporter::ReportRuns(const std::vector<Run>& runs) {
+    std::vector<Run> named = runs;
+    for (Run& run : named) {
+        // A fixed count of iterations and a time of the benchmark's own are how it is measured, not what.
+        run.run_name.iterations.clear();
+        run.run_name.time_type.clear();
+        if (run.run_type != Run::RT_Iteration) continue;
+        const std::string name = run.benchmark_name();
+        if (!figures_.contains(name)) order_.push_back(name);
+        Figure& figure = figures_[name];
+        if (run.error_occurred) figure.error = run.error_message;
+        figure.seconds = (figure.seconds * static_cast<double>(figure.iterations) + run.real_accumulated_time) /
+                         static_cast<double>(figure.iterations + run.iterations);
+        figure.iterations += run.iterations;
+        for (const auto& [counter, value] : run.counters) figure.counters[counter] = value;
+    }
+    ConsoleReporter::ReportRuns(named);
+}
+
+bool LimitReporter::judge(std::FILE* out) const {
+    const auto milliseconds = [this](const std::string& name) -> std::optional<double> {
+        const auto found = figures_.find(name);
+        if (found == figures_.end() || !found->second.error.empty()) return std::nullopt;
+        return found->second.seconds * 1000;
+    };
+    const auto atMost = [](std::string name, double figure, double limit, std::string unit) {
+        return Row{std::move(name), fmt::format("{:.3f} {}", figure, unit), fmt::format("<= {:g} {}", limit, unit),
+                   figure <= limit};
+    };
+    const auto timeAgainst = [&](const std::string& name, double ms, const std::string& other, double times) {
+        const auto base = milliseconds(other);
+        if (!base) return Row{name, fmt::format("{:.3f} ms", ms), fmt::format("{} x {}, not run", times, other), {}};
+        Row row = atMost(name, ms, times * *base, "ms");
+        row.limit += fmt::format(" ({} x {})", times, other);
+        return row;
+    };
+
+    std::vector<Row> rows;
+    for (const std::string& name : order_) {
+        const Figure& figure = figures_.at(name);
+        if (!figure.error.empty()) {
+            rows.push_back({name, "failed", "", false, figure.error});
+            continue;
+        }
+        const double ms = figure.seconds * 1000;
+        const auto counter = [&](const std::string& key) {
+            const auto found = figure.counters.find(key);
+            return found == figure.counters.end() ? 0.0 : found->second;
+        };
+        if (name == "load_tables") {
+            rows.push_back(atMost(name, ms, kTablesMs, "ms"));
+        } else if (name.starts_with("open_dialog/")) {
+            rows.push_back(atMost(name, ms, kDialogMs, "ms"));
+        } else if (name == "dispatch") {
+            const double rate = counter("items_per_second");
+            rows.push_back({name, fmt::format("{:.0f} /s", rate), fmt::format(">= {:.0f} /s", kMovesPerSecond),
+                            rate >= kMovesPerSecond});
+        } else if (name == "frame_floor") {
+            rows.push_back({name, fmt::format("{:.3f} ms", ms), "the measure of frame_crowd", {}});
+        } else if (name == "frame_crowd") {
+            rows.push_back(timeAgainst(name, ms, "frame_floor", kFrameOverFloor));
+        } else if (name == "logic_crowd/200") {
+            rows.push_back(atMost(name, ms, kLogicAt200Ms, "ms"));
+        } else if (name == "logic_crowd/2000") {
+            // Twelve times the limit at 200; how the time grows with the crowd is shown beside it.
+            Row row = atMost(name, ms, kLogicGrowthTo2000 * kLogicAt200Ms, "ms");
+            if (const auto at200 = milliseconds("logic_crowd/200")) {
+                row.figure += fmt::format(" ({:.1f} x logic_crowd/200)", ms / *at200);
+            }
+            row.limit += fmt::format(" ({:g} x {:g} ms)", kLogicGrowthTo2000, kLogicAt200Ms);
+            rows.push_back(row);
+        } else if (name == "lifetimes") {
+            for (const std::string kind : {"objects", "textures"}) {
+                const double gained = counter(kind + "_gained");
+                rows.push_back(
+                    {fmt::format("lifetimes: {} gained", kind), fmt::format("{:.0f}", gained), "= 0", gained == 0});
+            }
+        } else if (name == "launch") {
+            rows.push_back(atMost(name, ms, kLaunchMs, "ms"));
+        } else if (name == "town_memory") {
+            Row row = atMost("town_memory: peak resident", counter("peak_mb"), kResidentMb, "MB");
+            row.figure += fmt::format(" ({:.1f} MB at the end)", counter("resident_mb"));
+            rows.push_back(row);
+        } else {
+            rows.push_back({name, fmt::format("{:.3f} ms", ms), "", {}});
+        }
+    }
+
+    std::size_t nameWidth = 4;
+    std::size_t figureWidth = 6;
+    std::size_t limitWidth = 5;
+    for (const Row& row : rows) {
+        nameWidth = std::max(nameWidth, row.name.size());
+        figureWidth = std::max(figureWidth, row.figure.size());
+        limitWidth = std::max(limitWidth, row.limit.size());
+    }
+    fmt::print(out, "\n{:<{}}  {:>{}}  {:<{}}  {}\n", "name", nameWidth, "figure", figureWidth, "limit", limitWidth,
+               "");
+    bool allReached = true;
+    for (const Row& row : rows) {
+        const std::string verdict = !row.ok ? "" : *row.ok ? "ok" : "short";
+        fmt::print(out, "{:<{}}  {:>{}}  {:<{}}  {}{}\n", row.name, nameWidth, row.figure, figureWidth, row.limit,
+                   limitWidth, verdict, row.why.empty() ? "" : ": " + row.why);
+        if (row.ok == false) allReached = false;
+    }
+    return allReached;
+}
+
+}  // namespace qiv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qiv {
+
+/// Prints Google Benchmark's lines under the names that the limits use, without the settings that the library adds
+/// to them, keeps every figure, and at the end holds each against its limit.
+class LimitReporter : public benchmark::ConsoleReporter {
+public:
+    /// `nameWidth` fits the longest name.
+    explicit LimitReporter(std::size_t nameWidth);
+
+    bool ReportContext(const Context& context) override;
+    void ReportRuns(const std::vector<Run>& runs) override;
+
+    /// Prints a table of every figure with its limit; false when any falls short.
+    bool judge(std::FILE* out) const;
+
+private:
+    struct Figure {
+        double seconds = 0;  ///< A mean over every iteration of every repetition.
+        benchmark::IterationCount iterations = 0;
+        std::map<std::string, double> counters;  ///< Those of the last repetition.
+        std::string error;
+    };
+
+    std::size_t nameWidth_;
+    std::vector<std::string> order_;
+    std::map<std::string, Figure> figures_;
+};
+
+}  // namespace qiv
