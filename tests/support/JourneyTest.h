@@ -17,8 +17,9 @@ struct Start {
     bool livelyBots = false;
 };
 
-/// The scenes in which a peer or a player may find the game, and the moment between two of them.
-enum class Spot { Creation, Town, TeamInstance, Fight, Escort, SceneSwitch };
+/// The scenes in which a peer or a player may find the game, and the moments between two of them: the login sent and
+/// its answer not yet come, and a switch of scenes.
+enum class Spot { LoggingIn, Creation, Town, TeamInstance, Fight, Escort, SceneSwitch };
 std::string nameOf(Spot spot);
 inline void PrintTo(Spot spot, std::ostream* out) {
     *out << nameOf(spot);

@@ -24,10 +24,10 @@ using Clock = std::chrono::steady_clock;
 /// Real time; only a fault makes anything on the loopback interface take that long.
 constexpr auto kPatience = 60s;
 
-bool isAnythingUnderWay() {
+bool isAnythingUnderWay(bool countsDownloads) {
     GameServerChannel* channel = gameChannel();
     return (channel && channel->hasUnreadInput()) || httpClient().isWorking() ||
-           GameConfiguration::sharedConfig().isDownloading();
+           (countsDownloads && GameConfiguration::sharedConfig().isDownloading());
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void GameDriver::step() {
 
 void GameDriver::settle() {
     const auto deadline = Clock::now() + kPatience;
-    for (server_->poll(); isAnythingUnderWay(); server_->poll()) {
+    for (server_->poll(); isAnythingUnderWay(waitsForDownloads_); server_->poll()) {
         if (Clock::now() > deadline) throw DriveError("the network does not come to rest");
         std::this_thread::sleep_for(100us);
     }

@@ -39,6 +39,9 @@ public:
 
     /// Fetches the pack that the game otherwise asks for from the download level on. Only from the driver's own server.
     void installResourcePack();
+    /// Whether a frame waits for a download of the resource pack to end, as it does for every other request. Without,
+    /// a download that is held up can be seen under way.
+    void waitForDownloads(bool waits) { waitsForDownloads_ = waits; }
     /// Taps its way from the login screen into the world. A new account gets the hero `heroId` (1 to 6), under
     /// `name` or else the name that the screen offers.
     void enterWorld(int heroId = 1, std::string_view name = {}, DailyWindows daily = DailyWindows::Skip);
@@ -49,6 +52,7 @@ private:
     void settle();
 
     std::unique_ptr<devserver::DevServer> server_;
+    bool waitsForDownloads_ = true;
     GameApplication application_;
     std::chrono::steady_clock::time_point nextFrame_;
 };
