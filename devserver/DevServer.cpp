@@ -74,9 +74,12 @@ void DevServer::dropConnections() {
 }
 
 void DevServer::sendToConnections(WireView bytes) {
-    poll();
-    for (Session& session : sessions_) session.connection().send(bytes);
-    poll();
+    // A request that waits stays unanswered, so that the bytes may come before its answer.
+    accept();
+    for (Session& session : sessions_) {
+        session.connection().send(bytes);
+        session.connection().flush();
+    }
 }
 
 }  // namespace qiv::devserver

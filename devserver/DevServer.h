@@ -37,7 +37,7 @@ public:
     std::size_t connectionCount() const { return sessions_.size(); }
     /// Closes every connection, as a failing network would, leaving what has arrived unanswered.
     void dropConnections();
-    /// Sends bytes to every connection, logged in or not.
+    /// Sends bytes to every connection, logged in or not, before any answer to what has arrived.
     void sendToConnections(WireView bytes);
 
 private:

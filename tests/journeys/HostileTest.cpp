@@ -1,7 +1,10 @@
+#include <thread>
+
 #include "app/Handlers.h"
 #include "devserver/features/ResourcePack.h"
 #include "engine/Settings.h"
 #include "model/user/CUserOwn.h"
+#include "scene/login/CDialog_SelectServer.h"
 #include "services/GameConfiguration.h"
 #include "tests/support/HostileReplies.h"
 #include "tests/support/JourneyTest.h"
@@ -23,6 +26,10 @@ using testing::Not;
 constexpr int kRandomPerId = 16;
 /// The built windows are shared out among this many tests, which run side by side.
 constexpr int kWindowShares = 6;
+/// The replies that move the game to another scene however garbled they are.
+constexpr std::string_view kSceneMovers[] = {"MS_GC_SEND_USER_SCENE_INFO", "MS_GC_BATTLE_PREPARE"};
+/// Frames for the last of the nonsense to arrive and play out.
+constexpr int kFramesAfter = 66;
 /// How much of the resource pack arrives before the rest is held back, so that its download stays under way.
 constexpr int kPackShownPercent = 40;
 
@@ -52,12 +59,26 @@ protected:
     void garble(std::uint32_t seed) {
         HostileReplies peer = HostileReplies::aimedAtThePlayer(seed);
         const auto send = [this](const WireBytes& message) { server().sendToConnections(message); };
-        for (const HandlerRegistration& row : replyHandlers()) {
+        std::vector<HandlerRegistration> rows = replyHandlers();
+        // Those that take the game into the world or a fight come last, so that the login screen meets all the rest.
+        if (GetParam().spot == Spot::LoggingIn) {
+            std::ranges::stable_partition(rows, [](const HandlerRegistration& row) {
+                return std::ranges::find(kSceneMovers, row.name) == std::end(kSceneMovers);
+            });
+        }
+        for (const HandlerRegistration& row : rows) {
             peer.extremeCounts(row.id, send);
             for (int i = 0; i < kRandomPerId; ++i) send(peer.random(row.id));
-            game->step();
+            frame();
         }
-        game->wait(1.1f);
+        for (int left = kFramesAfter; left > 0; --left) frame();
+    }
+
+    /// While the login waits for its answer, the frames go on without the server, which would give it.
+    void frame() {
+        if (GetParam().spot != Spot::LoggingIn) return game->step();
+        game->Driver::step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     /// What is left of the nonsense asserts and logs until the next login.
@@ -153,6 +174,11 @@ private:
 
 TEST_P(Garbled, RepliesLeaveTheGameToBePlayedAgain) {
     goTo(GetParam().spot);
+    if (GetParam().spot == Spot::LoggingIn) {
+        // A player who waits for the world may look at the servers meanwhile.
+        tapWithoutTheServer("OnClickEGServerBtnCallBack");
+        ASSERT_EQ(game->findAll<CDialog_SelectServer>().size(), 1u);
+    }
     garble(static_cast<std::uint32_t>(GetParam().spot));
     expectALoginThatWorks();
 }
@@ -173,8 +199,9 @@ TEST_P(GarbledWindows, RepliesLeaveTheGameToBePlayedAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Garbled,
-                         testing::Values(Place{Spot::Creation}, Place{Spot::Town}, Place{Spot::TeamInstance},
-                                         Place{Spot::Fight}, Place{Spot::Escort}, Place{Spot::SceneSwitch}),
+                         testing::Values(Place{Spot::LoggingIn}, Place{Spot::Creation}, Place{Spot::Town},
+                                         Place{Spot::TeamInstance}, Place{Spot::Fight}, Place{Spot::Escort},
+                                         Place{Spot::SceneSwitch}),
                          testName);
 INSTANTIATE_TEST_SUITE_P(Windows, GarbledWindows,
                          testing::Values(Place{Spot::Town, 0}, Place{Spot::Town, 1}, Place{Spot::Town, 2},

@@ -60,11 +60,8 @@ void JourneyTest::goTo(Spot spot) {
     }
     if (spot == Spot::LoggingIn) {
         launch();
-        // The frames go on without the server, which takes the login only when it is next asked to.
-        const Vec2 enter = game->find("OnClickEnterGameBtnCallBack")->worldBox().center();
-        input().touchBegan(enter);
-        game->Driver::step();
-        input().touchEnded(enter);
+        // The server takes the login only when it is next asked to.
+        tapWithoutTheServer("OnClickEnterGameBtnCallBack");
         const auto sent = [] { return gameChannel() && !gameChannel()->isConnectUnderWay(); };
         for (int frame = 0; frame < kFramesToConnect && !sent(); ++frame) {
             game->Driver::step();
@@ -194,6 +191,16 @@ testing::AssertionResult JourneyTest::isPlayable() {
         }
     }
     return fails("no ground is free to tap");
+}
+
+void JourneyTest::tapWithoutTheServer(std::string_view name) {
+    const Node* node = game->find(name);
+    if (!node) throw DriveError(fmt::format("nothing named {} is shown", name));
+    const Vec2 point = node->worldBox().center();
+    input().touchBegan(point);
+    game->Driver::step();
+    input().touchEnded(point);
+    game->Driver::step();
 }
 
 testing::AssertionResult JourneyTest::shows(std::string_view key) {

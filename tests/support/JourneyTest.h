@@ -56,6 +56,9 @@ protected:
         game->step();
     }
 
+    /// Taps the node of that name in frames that do not let the server answer.
+    void tapWithoutTheServer(std::string_view name);
+
     /// Whether the text of that key, a hint's for example, is shown now or within a few seconds.
     testing::AssertionResult shows(std::string_view key);
 
