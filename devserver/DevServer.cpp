@@ -41,7 +41,7 @@ std::string DevServer::webAddress() const {
 
 std::size_t DevServer::poll(std::chrono::milliseconds patience) {
     if (patience.count() > 0) wait(patience);
-    while (Socket socket = listener_.accept()) sessions_.emplace_back(world_, std::move(socket));
+    accept();
 
     std::size_t requests = 0;
     for (Session& session : sessions_) requests += session.poll();
@@ -62,16 +62,24 @@ void DevServer::wait(std::chrono::milliseconds patience) {
     ::poll(sockets.data(), sockets.size(), static_cast<int>(patience.count()));
 }
 
+void DevServer::accept() {
+    while (Socket socket = listener_.accept()) sessions_.emplace_back(world_, std::move(socket));
+}
+
 void DevServer::dropConnections() {
-    poll();
+    // What has arrived goes unanswered, a login too, as when the network fails.
+    accept();
     for (Session& session : sessions_) session.connection().close();
     poll();
 }
 
 void DevServer::sendToConnections(WireView bytes) {
-    poll();
-    for (Session& session : sessions_) session.connection().send(bytes);
-    poll();
+    // A request that waits stays unanswered, so that the bytes may come before its answer.
+    accept();
+    for (Session& session : sessions_) {
+        session.connection().send(bytes);
+        session.connection().flush();
+    }
 }
 
 }  // namespace qiv::devserver

@@ -35,13 +35,15 @@ public:
 
     World& world() { return world_; }
     std::size_t connectionCount() const { return sessions_.size(); }
-    /// Closes every connection, as a failing network would.
+    /// Closes every connection, as a failing network would, leaving what has arrived unanswered.
     void dropConnections();
-    /// Sends bytes to every connection, logged in or not.
+    /// Sends bytes to every connection, logged in or not, before any answer to what has arrived.
     void sendToConnections(WireView bytes);
 
 private:
     void wait(std::chrono::milliseconds patience);
+    /// Takes the connections that wait to be taken, without reading from them.
+    void accept();
 
     World world_;
     Socket listener_;

@@ -27,8 +27,8 @@ TEST_P(Cut, ShowsOneErrorBoxAndThenALoginWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, Cut,
-                         testing::Values(Spot::Creation, Spot::Town, Spot::TeamInstance, Spot::Fight, Spot::Escort,
-                                         Spot::SceneSwitch),
+                         testing::Values(Spot::LoggingIn, Spot::Creation, Spot::Town, Spot::TeamInstance, Spot::Fight,
+                                         Spot::Escort, Spot::SceneSwitch),
                          [](const testing::TestParamInfo<Spot>& spot) { return nameOf(spot.param); });
 
 }  // namespace

@@ -1,9 +1,19 @@
+#include <thread>
+
 #include "app/Handlers.h"
+#include "devserver/features/ResourcePack.h"
+#include "engine/Settings.h"
 #include "model/user/CUserOwn.h"
+#include "scene/login/CDialog_SelectServer.h"
+#include "services/GameConfiguration.h"
 #include "tests/support/HostileReplies.h"
 #include "tests/support/JourneyTest.h"
+#include "tools/drive/HeldPack.h"
+#include "tools/drive/Rounds.h"
 #include "ui/CDialogManager.h"
 #include "ui/CErrorDialog.h"
+#include "ui/CPanelManager.h"
+#include "ui/widgets/Progress.h"
 
 namespace qiv::test {
 namespace {
@@ -15,8 +25,13 @@ using testing::Not;
 /// Each id gets this many random messages in each place, besides the frames whose counts are extreme.
 constexpr int kRandomPerId = 16;
 /// The built windows are shared out among this many tests, which run side by side.
-constexpr int kWindowShares = 4;
-constexpr int kLastDialogId = 100;
+constexpr int kWindowShares = 6;
+/// The replies that move the game to another scene however garbled they are.
+constexpr std::string_view kSceneMovers[] = {"MS_GC_SEND_USER_SCENE_INFO", "MS_GC_BATTLE_PREPARE"};
+/// Frames for the last of the nonsense to arrive and play out.
+constexpr int kFramesAfter = 66;
+/// How much of the resource pack arrives before the rest is held back, so that its download stays under way.
+constexpr int kPackShownPercent = 40;
 
 struct Place {
     Spot spot;
@@ -44,12 +59,26 @@ protected:
     void garble(std::uint32_t seed) {
         HostileReplies peer = HostileReplies::aimedAtThePlayer(seed);
         const auto send = [this](const WireBytes& message) { server().sendToConnections(message); };
-        for (const HandlerRegistration& row : replyHandlers()) {
+        std::vector<HandlerRegistration> rows = replyHandlers();
+        // Those that take the game into the world or a fight come last, so that the login screen meets all the rest.
+        if (GetParam().spot == Spot::LoggingIn) {
+            std::ranges::stable_partition(rows, [](const HandlerRegistration& row) {
+                return std::ranges::find(kSceneMovers, row.name) == std::end(kSceneMovers);
+            });
+        }
+        for (const HandlerRegistration& row : rows) {
             peer.extremeCounts(row.id, send);
             for (int i = 0; i < kRandomPerId; ++i) send(peer.random(row.id));
-            game->step();
+            frame();
         }
-        game->wait(1.1f);
+        for (int left = kFramesAfter; left > 0; --left) frame();
+    }
+
+    /// While the login waits for its answer, the frames go on without the server, which would give it.
+    void frame() {
+        if (GetParam().spot != Spot::LoggingIn) return game->step();
+        game->Driver::step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     /// What is left of the nonsense asserts and logs until the next login.
@@ -73,42 +102,110 @@ protected:
     }
 };
 
-TEST_P(Garbled, RepliesLeaveTheGameToBePlayedAgain) {
-    const Place place = GetParam();
-    goTo(place.spot);
-    if (place.windowShare < 0) {
-        garble(static_cast<std::uint32_t>(place.spot));
-        return expectALoginThatWorks();
+/// A built window, dialog, panel or tooltip, and how to show it.
+struct Opening {
+    std::string name;
+    std::function<void()> show;
+};
+
+class GarbledWindows : public Garbled {
+protected:
+    /// Every built window, dialogs first. Each shows when its `show` is done, or fails the test.
+    std::vector<Opening> openings() {
+        std::vector<Opening> all;
+        for (const DialogTypeId type : CDialogManager::getInstance().builtDialogs()) {
+            all.push_back({fmt::format("dialog {}", static_cast<int>(type)), [this, type] { showDialog(type); }});
+        }
+        for (const PanelSlot slot : CPanelManager::getInstance().builtSlots()) {
+            all.push_back({fmt::format("panel slot {}", static_cast<int>(slot)), [this, slot] {
+                               if (opensOnTheRoad(slot)) {
+                                   // Earlier nonsense may have locked the way there; a new login opens it again.
+                                   logOutAndIn(*game);
+                                   goOnTheRoad(*game);
+                               }
+                               openPanel(*game, slot);
+                           }});
+        }
+        for (const TooltipKind kind : CPanelManager::getInstance().builtTooltips()) {
+            all.push_back(
+                {fmt::format("tooltip {}", static_cast<int>(kind)), [this, kind] { openTooltip(*game, kind); }});
+        }
+        all.push_back({"chat window", [this] {
+                           game->tap("mChatBtn");
+                           ASSERT_TRUE(game->find("mInputNode"));
+                       }});
+        return all;
     }
 
-    CDialogManager& dialogs = CDialogManager::getInstance();
-    int built = 0;
-    for (int id = 1; id <= kLastDialogId; ++id) {
-        const auto type = static_cast<DialogTypeId>(id);
-        dialogs.openDialog(type);
-        if (!dialogs.isOpen(type)) continue;
-        if (built++ % kWindowShares != place.windowShare) {
-            dialogs.closeDialog(type);
-            continue;
+    /// Lets the held download of the resource pack end, if one is under way.
+    void endTheDownload() {
+        if (!pack_) return;
+        pack_->letGo();
+        EXPECT_TRUE(game->waitUntil([] { return !GameConfiguration::sharedConfig().isDownloading(); }, 30));
+        game->waitForDownloads(true);
+        pack_.reset();
+    }
+
+private:
+    void showDialog(DialogTypeId type) {
+        CDialogManager& dialogs = CDialogManager::getInstance();
+        // With the pack installed, its download would end within the frame that opens the window.
+        if (type == DialogTypeId::LevelDownload) {
+            pack_ = std::make_unique<HeldPack>(devserver::ResourcePack().zip(), kPackShownPercent);
+            configuration().setString("level_30", pack_->url());
+            game->waitForDownloads(false);
         }
+        dialogs.openDialog(type);
         game->wait(0.5f);
-        SCOPED_TRACE(fmt::format("dialog {}", id));
-        garble(id);
+        ASSERT_TRUE(dialogs.isOpen(type));
+        if (type == DialogTypeId::LevelDownload) {
+            ASSERT_TRUE(game->waitUntil(
+                [this] {
+                    return std::ranges::any_of(game->findAll<Progress>(),
+                                               [](const Progress* bar) { return bar->value() == kPackShownPercent; });
+                },
+                10))
+                << "the download does not get under way";
+        }
+    }
+
+    std::unique_ptr<HeldPack> pack_;
+};
+
+TEST_P(Garbled, RepliesLeaveTheGameToBePlayedAgain) {
+    goTo(GetParam().spot);
+    if (GetParam().spot == Spot::LoggingIn) {
+        // A player who waits for the world may look at the servers meanwhile.
+        tapWithoutTheServer("OnClickEGServerBtnCallBack");
+        ASSERT_EQ(game->findAll<CDialog_SelectServer>().size(), 1u);
+    }
+    garble(static_cast<std::uint32_t>(GetParam().spot));
+    expectALoginThatWorks();
+}
+
+TEST_P(GarbledWindows, RepliesLeaveTheGameToBePlayedAgain) {
+    goTo(GetParam().spot);
+    const std::vector<Opening> all = openings();
+    for (std::size_t index = GetParam().windowShare; index < all.size(); index += kWindowShares) {
+        SCOPED_TRACE(all[index].name);
+        ASSERT_NO_FATAL_FAILURE(all[index].show());
+        garble(static_cast<std::uint32_t>(index));
         // The nonsense may have made the player sit, or put him anywhere; only a new login sets that right.
         returnToPlay();
+        endTheDownload();
         forgiveNonsense();
     }
-    EXPECT_GT(built, kWindowShares);
     expectALoginThatWorks();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Garbled,
-                         testing::Values(Place{Spot::Creation}, Place{Spot::Town}, Place{Spot::TeamInstance},
-                                         Place{Spot::Fight}, Place{Spot::Escort}, Place{Spot::SceneSwitch}),
+                         testing::Values(Place{Spot::LoggingIn}, Place{Spot::Creation}, Place{Spot::Town},
+                                         Place{Spot::TeamInstance}, Place{Spot::Fight}, Place{Spot::Escort},
+                                         Place{Spot::SceneSwitch}),
                          testName);
-INSTANTIATE_TEST_SUITE_P(Windows, Garbled,
+INSTANTIATE_TEST_SUITE_P(Windows, GarbledWindows,
                          testing::Values(Place{Spot::Town, 0}, Place{Spot::Town, 1}, Place{Spot::Town, 2},
-                                         Place{Spot::Town, 3}),
+                                         Place{Spot::Town, 3}, Place{Spot::Town, 4}, Place{Spot::Town, 5}),
                          testName);
 
 }  // namespace

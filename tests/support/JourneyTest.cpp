@@ -1,5 +1,7 @@
 #include "tests/support/JourneyTest.h"
 
+#include <thread>
+
 #include "devserver/features/Scenes.h"
 #include "engine/Input.h"
 #include "model/actors/ScenePlayer.h"
@@ -21,11 +23,14 @@ namespace {
 
 constexpr int kTeamGate = 5;
 constexpr float kLongestFight = 180;
+/// Real milliseconds, one a frame; the loopback interface takes far less.
+constexpr int kFramesToConnect = 2000;
 
 }  // namespace
 
 std::string nameOf(Spot spot) {
-    constexpr const char* kNames[] = {"Creation", "Town", "TeamInstance", "Fight", "Escort", "SceneSwitch"};
+    constexpr const char* kNames[] = {"LoggingIn", "Creation", "Town",       "TeamInstance",
+                                      "Fight",     "Escort",   "SceneSwitch"};
     return kNames[static_cast<int>(spot)];
 }
 
@@ -52,6 +57,20 @@ void JourneyTest::goTo(Spot spot) {
         launch("Hu");
         game->tap("OnClickEnterGameBtnCallBack");
         return game->waitForScene(SceneTypeId::CreateCharacter);
+    }
+    if (spot == Spot::LoggingIn) {
+        launch();
+        // The server takes the login only when it is next asked to.
+        tapWithoutTheServer("OnClickEnterGameBtnCallBack");
+        const auto sent = [] { return gameChannel() && !gameChannel()->isConnectUnderWay(); };
+        for (int frame = 0; frame < kFramesToConnect && !sent(); ++frame) {
+            game->Driver::step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!sent()) throw DriveError("the game does not connect");
+        // The frame after the connection sends the login.
+        game->Driver::step();
+        return;
     }
     logIn();
     switch (spot) {
@@ -172,6 +191,16 @@ testing::AssertionResult JourneyTest::isPlayable() {
         }
     }
     return fails("no ground is free to tap");
+}
+
+void JourneyTest::tapWithoutTheServer(std::string_view name) {
+    const Node* node = game->find(name);
+    if (!node) throw DriveError(fmt::format("nothing named {} is shown", name));
+    const Vec2 point = node->worldBox().center();
+    input().touchBegan(point);
+    game->Driver::step();
+    input().touchEnded(point);
+    game->Driver::step();
 }
 
 testing::AssertionResult JourneyTest::shows(std::string_view key) {

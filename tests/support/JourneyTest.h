@@ -17,8 +17,9 @@ struct Start {
     bool livelyBots = false;
 };
 
-/// The scenes in which a peer or a player may find the game, and the moment between two of them.
-enum class Spot { Creation, Town, TeamInstance, Fight, Escort, SceneSwitch };
+/// The scenes in which a peer or a player may find the game, and the moments between two of them: the login sent and
+/// its answer not yet come, and a switch of scenes.
+enum class Spot { LoggingIn, Creation, Town, TeamInstance, Fight, Escort, SceneSwitch };
 std::string nameOf(Spot spot);
 inline void PrintTo(Spot spot, std::ostream* out) {
     *out << nameOf(spot);
@@ -54,6 +55,9 @@ protected:
         game->step();
         game->step();
     }
+
+    /// Taps the node of that name in frames that do not let the server answer.
+    void tapWithoutTheServer(std::string_view name);
 
     /// Whether the text of that key, a hint's for example, is shown now or within a few seconds.
     testing::AssertionResult shows(std::string_view key);

@@ -65,15 +65,6 @@ const std::map<PanelSlot, std::function<void(GameDriver&)>>& roadOpenings() {
     return openings;
 }
 
-void expectOpen(GameDriver& game, PanelSlot slot) {
-    if (!game.waitUntil([slot] { return panels().isOpen(slot); }, kSettle)) {
-        throw DriveError(fmt::format("panel slot {} does not open", static_cast<int>(slot)));
-    }
-    game.wait(kSettle);
-    panels().close(slot);
-    game.wait(kSettle);
-}
-
 void openAndCloseEveryDialog(GameDriver& game) {
     CDialogManager& dialogs = CDialogManager::getInstance();
     for (const DialogTypeId type : dialogs.builtDialogs()) {
@@ -84,34 +75,42 @@ void openAndCloseEveryDialog(GameDriver& game) {
     }
 }
 
+void closeWhenSettled(GameDriver& game, PanelSlot slot) {
+    game.wait(kSettle);
+    panels().close(slot);
+    game.wait(kSettle);
+}
+
 void openAndCloseEveryPanel(GameDriver& game) {
     std::vector<PanelSlot> onTheRoad;
     for (const PanelSlot slot : panels().builtSlots()) {
-        if (roadOpenings().contains(slot)) {
+        if (opensOnTheRoad(slot)) {
             onTheRoad.push_back(slot);
-        } else if (const auto opening = townOpenings().find(slot); opening != townOpenings().end()) {
-            opening->second();
-            expectOpen(game, slot);
         } else {
-            throw DriveError(fmt::format("the rounds do not know how to open panel slot {}", static_cast<int>(slot)));
+            openPanel(game, slot);
+            closeWhenSettled(game, slot);
         }
     }
     for (const TooltipKind kind : panels().builtTooltips()) {
-        panels().openTooltip(kind, middle());
-        expectOpen(game, PanelSlot::Tooltip);
+        openTooltip(game, kind);
+        closeWhenSettled(game, PanelSlot::Tooltip);
     }
     if (onTheRoad.empty()) return;
 
-    game.tap("mNGKeyBtn12");
-    game.waitForScene(SceneTypeId::Escort);
-    game.wait(1);  // The carts come onto the road.
+    goOnTheRoad(game);
     for (const PanelSlot slot : onTheRoad) {
-        roadOpenings().at(slot)(game);
-        expectOpen(game, slot);
+        openPanel(game, slot);
+        closeWhenSettled(game, slot);
     }
     game.tap("OnClickLeaveBtnCallBack");
     game.waitForScene(SceneTypeId::Main);
     game.wait(kSettle);
+}
+
+void expectOpen(GameDriver& game, PanelSlot slot) {
+    if (!game.waitUntil([slot] { return panels().isOpen(slot); }, kSettle)) {
+        throw DriveError(fmt::format("panel slot {} does not open", static_cast<int>(slot)));
+    }
 }
 
 }  // namespace
@@ -124,6 +123,32 @@ LiveCounts liveCounts() {
 void openAndCloseEveryWindow(GameDriver& game) {
     openAndCloseEveryDialog(game);
     openAndCloseEveryPanel(game);
+}
+
+bool opensOnTheRoad(PanelSlot slot) {
+    return roadOpenings().contains(slot);
+}
+
+void openPanel(GameDriver& game, PanelSlot slot) {
+    if (const auto opening = roadOpenings().find(slot); opening != roadOpenings().end()) {
+        opening->second(game);
+    } else if (const auto opening = townOpenings().find(slot); opening != townOpenings().end()) {
+        opening->second();
+    } else {
+        throw DriveError(fmt::format("the rounds do not know how to open panel slot {}", static_cast<int>(slot)));
+    }
+    expectOpen(game, slot);
+}
+
+void openTooltip(GameDriver& game, TooltipKind kind) {
+    panels().openTooltip(kind, middle());
+    expectOpen(game, PanelSlot::Tooltip);
+}
+
+void goOnTheRoad(GameDriver& game) {
+    game.tap("mNGKeyBtn12");
+    game.waitForScene(SceneTypeId::Escort);
+    game.wait(1);  // The carts come onto the road.
 }
 
 void logOutAndIn(GameDriver& game) {

@@ -3,6 +3,7 @@
 #include <compare>
 
 #include "tools/drive/GameDriver.h"
+#include "ui/PanelSlot.h"
 
 namespace qiv {
 
@@ -22,6 +23,17 @@ LiveCounts liveCounts();
 /// comes back to the town. Throws `DriveError` when a window does not open, or when a panel has been built that the
 /// round does not know how to open.
 void openAndCloseEveryWindow(GameDriver& game);
+
+/// Whether the panel in that slot shows what is on the escort road, and so opens only there.
+bool opensOnTheRoad(PanelSlot slot);
+/// Opens the built panel in that slot, filled with what the veteran has about, in the town or, for those that
+/// `opensOnTheRoad`, on the escort road, and waits until it shows. Throws `DriveError` when it does not open, or when
+/// the rounds do not know how to open it.
+void openPanel(GameDriver& game, PanelSlot slot);
+/// Opens a tooltip of that kind in the middle of the screen, and waits until it shows.
+void openTooltip(GameDriver& game, TooltipKind kind);
+/// From the town onto the escort road, once the carts are on it.
+void goOnTheRoad(GameDriver& game);
 
 /// Logs out to the login screen, and back into the world.
 void logOutAndIn(GameDriver& game);

@@ -1,0 +1,56 @@
+#include "tools/drive/HeldPack.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include "devserver/net/Socket.h"
+
+namespace qiv {
+
+namespace {
+constexpr int kWhole = 100;
+}  // namespace
+
+HeldPack::HeldPack(std::string archive, int shownPercent)
+    : archive_(std::move(archive)),
+      shownPercent_(shownPercent),
+      // Rounded up, so that the download's own rounding down reports exactly the shown part.
+      shownBytes_((archive_.size() * shownPercent + kWhole - 1) / kWhole),
+      http_(std::make_unique<httplib::Server>()) {
+    http_->Get("/level_30.zip", [this](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(archive_.size(), "application/zip",
+                                      [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          if (offset == shownBytes_) {
+                                              std::unique_lock lock(mutex_);
+                                              changed_.wait(lock, [this] { return !heldBack_; });
+                                          }
+                                          const std::size_t end = offset < shownBytes_ ? shownBytes_ : archive_.size();
+                                          return sink.write(archive_.data() + offset, end - offset);
+                                      });
+    });
+    port_ = http_->bind_to_any_port(devserver::kLoopback);
+    if (port_ < 0) throw std::runtime_error("cannot listen for the resource pack");
+    listener_ = std::thread([this] { http_->listen_after_bind(); });
+    // A stop that came before the listener runs would be lost.
+    while (!http_->is_running()) std::this_thread::yield();
+}
+
+HeldPack::~HeldPack() {
+    letGo();
+    http_->stop();
+    listener_.join();
+}
+
+std::string HeldPack::url() const {
+    return fmt::format("http://{}:{}/level_30.zip", devserver::kLoopback, port_);
+}
+
+void HeldPack::letGo() {
+    {
+        const std::scoped_lock lock(mutex_);
+        heldBack_ = false;
+    }
+    changed_.notify_all();
+}
+
+}  // namespace qiv

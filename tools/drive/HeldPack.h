@@ -1,0 +1,42 @@
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace qiv {
+
+/// Serves an archive on the loopback interface in two parts: the first at once, the rest only once let go. A download
+/// of it stands still part of the way through for as long as that takes, however fast the machine.
+class HeldPack {
+public:
+    /// Holds back all but `shownPercent` of the archive. Throws `std::runtime_error` when it cannot listen.
+    HeldPack(std::string archive, int shownPercent);
+    ~HeldPack();
+
+    std::string url() const;
+    /// The progress that a download reports while it is held.
+    int shownPercent() const { return shownPercent_; }
+    /// Sends the rest.
+    void letGo();
+
+private:
+    std::string archive_;
+    int shownPercent_;
+    std::size_t shownBytes_;
+    std::unique_ptr<httplib::Server> http_;
+    int port_ = -1;
+    std::thread listener_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool heldBack_ = true;
+};
+
+}  // namespace qiv
