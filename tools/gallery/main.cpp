@@ -34,9 +34,9 @@
 #include "util/Markup.h"
 
 #include "tools/drive/GameDriver.h"
+#include "tools/drive/HeldPack.h"
 #include "tools/drive/Rounds.h"
 #include "tools/drive/ScratchFolder.h"
-#include "tools/gallery/HeldPack.h"
 
 namespace qiv {
 namespace {
