@@ -26,6 +26,7 @@ bool isFile(const fs::path& path) {
 void Files::prependSearchPath(const fs::path& folder) {
     std::erase(searchPaths_, folder);
     searchPaths_.insert(searchPaths_.begin(), folder);
+    ++searchPathChanges_;
 }
 
 void Files::setWritablePath(fs::path folder) {

@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
+#include "engine/layout/LayoutLoader.h"
 
 #include "tests/support/TestRun.h"
 
@@ -65,6 +66,8 @@ void writeContent(const std::string& name, const std::string& contents) {
     const fs::path path = testFolder() / "content" / name;
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << contents;
+    // As the game reads a rewritten layout once the caches are purged, and tests rewrite them between reads.
+    purgeLayouts();
 }
 
 void restartProcess() {

@@ -164,15 +164,13 @@ void expand(MarkupElement& root) {
     root.children = definitions.expandChildren(root);
 }
 
-/// The layouts read since the caches were last purged, expanded, by the file that they came from: a list reads the
-/// layout of its cells once for every cell. Shared, so that a purge during a build leaves the element in use alone.
+/// The layouts read since the caches were last purged, expanded, by name: a list reads the layout of its cells once
+/// for every cell. Like the pictures, a file that is written anew is read anew after the next purge. Shared, so that a
+/// purge during a build leaves the element in use alone.
 struct ExpandedLayouts {
-    struct Entry {
-        /// A file that has been written anew is read anew; its time may not tell, being coarse.
-        std::string text;
-        std::shared_ptr<const MarkupElement> element;
-    };
-    std::map<std::filesystem::path, Entry> byPath;
+    std::map<std::string, std::shared_ptr<const MarkupElement>, std::less<>> byName;
+    /// Of the search paths that the names were found through.
+    std::uint64_t searchPathChanges = 0;
 };
 
 ExpandedLayouts& expandedLayouts() {
@@ -181,25 +179,22 @@ ExpandedLayouts& expandedLayouts() {
 
 /// Null, and reported, when the file is missing or damaged; a fault is not kept, so it is reported each time.
 std::shared_ptr<const MarkupElement> expandedLayout(const std::string& file) {
-    const auto path = files().fullPath(file);
-    auto text = path ? files().read(path->string()) : std::nullopt;
-    auto& layouts = expandedLayouts().byPath;
-    if (text) {
-        const auto found = layouts.find(*path);
-        if (found != layouts.end() && found->second.text == *text) return found->second.element;
+    ExpandedLayouts& layouts = expandedLayouts();
+    if (layouts.searchPathChanges != files().searchPathChanges()) {
+        layouts.byName.clear();
+        layouts.searchPathChanges = files().searchPathChanges();
     }
+    if (const auto found = layouts.byName.find(file); found != layouts.byName.end()) return found->second;
     auto element = readMarkup(file);
     if (!element) return nullptr;
     expand(*element);
-    auto expanded = std::make_shared<const MarkupElement>(std::move(*element));
-    if (text) layouts.insert_or_assign(*path, ExpandedLayouts::Entry{std::move(*text), expanded});
-    return expanded;
+    return layouts.byName[file] = std::make_shared<const MarkupElement>(std::move(*element));
 }
 
 }  // namespace
 
 void purgeLayouts() {
-    expandedLayouts().byPath.clear();
+    expandedLayouts().byName.clear();
 }
 
 bool readLayout(Node& root, const std::string& file, std::string_view loaderName) {
