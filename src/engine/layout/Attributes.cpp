@@ -20,9 +20,10 @@ bool Attributes::isOwn(std::string_view name) const {
 }
 
 std::string Attributes::text(std::string_view name) {
-    read_.emplace(name);
-    const std::string* value = element_.find(name);
-    return value ? *value : std::string();
+    const auto found = element_.attributes.find(name);
+    if (found == element_.attributes.end()) return {};
+    read_.push_back(&found->second);
+    return found->second.value;
 }
 
 std::string Attributes::required(std::string_view name) {
@@ -110,7 +111,7 @@ std::pair<std::optional<float>, std::optional<float>> Attributes::lengths(std::s
 
 void Attributes::rejectUnread() const {
     for (const auto& [name, attribute] : element_.attributes) {
-        if (!attribute.fromStyle && !read_.contains(name)) {
+        if (!attribute.fromStyle && std::ranges::count(read_, &attribute) == 0) {
             throw MarkupError(element_, fmt::format("'{}' does not apply here", name));
         }
     }

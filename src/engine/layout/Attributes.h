@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
-#include <set>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/layout/Markup.h"
@@ -50,7 +50,8 @@ private:
     std::vector<float> numbers(std::string_view name);
 
     const MarkupElement& element_;
-    std::set<std::string, std::less<>> read_;
+    /// Of the element's own attributes and those that its styles gave it; an element has few.
+    std::vector<const MarkupElement::Attribute*> read_;
 };
 
 }  // namespace qiv
