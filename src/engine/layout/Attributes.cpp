@@ -19,11 +19,15 @@ bool Attributes::isOwn(std::string_view name) const {
     return found != element_.attributes.end() && !found->second.fromStyle;
 }
 
-std::string Attributes::text(std::string_view name) {
+std::string_view Attributes::value(std::string_view name) {
     const auto found = element_.attributes.find(name);
     if (found == element_.attributes.end()) return {};
     read_.push_back(&found->second);
     return found->second.value;
+}
+
+std::string Attributes::text(std::string_view name) {
+    return std::string(value(name));
 }
 
 std::string Attributes::required(std::string_view name) {
@@ -33,8 +37,8 @@ std::string Attributes::required(std::string_view name) {
 }
 
 float Attributes::number(std::string_view name, float fallback) {
-    const std::string value = text(name);
-    return value.empty() ? fallback : toNumber(name, value);
+    const std::string_view word = value(name);
+    return word.empty() ? fallback : toNumber(name, word);
 }
 
 int Attributes::integer(std::string_view name, int fallback) {
@@ -46,11 +50,11 @@ bool Attributes::flag(std::string_view name, bool fallback) {
 }
 
 std::optional<Color> Attributes::color(std::string_view name) {
-    const std::string value = text(name);
-    if (value.empty()) return std::nullopt;
+    const std::string_view word = value(name);
+    if (word.empty()) return std::nullopt;
     unsigned rgb = 0;
-    const char* end = value.data() + value.size();
-    if (value.size() != 7 || value[0] != '#' || std::from_chars(value.data() + 1, end, rgb, 16).ptr != end) {
+    const char* end = word.data() + word.size();
+    if (word.size() != 7 || word[0] != '#' || std::from_chars(word.data() + 1, end, rgb, 16).ptr != end) {
         fail(name, "#rrggbb or the name of a colour");
     }
     return Color{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
@@ -73,7 +77,7 @@ Insets Attributes::insets(std::string_view name) {
 }
 
 Vec2 Attributes::alignment(std::string_view name, Vec2 fallback) {
-    const auto words = splitWords(text(name));
+    const auto words = splitWords(value(name));
     Vec2 point = std::ranges::count(words, "center") > 0 ? Vec2{0.5f, 0.5f} : fallback;
     for (const std::string& word : words) {
         if (word == "left")
@@ -91,19 +95,19 @@ Vec2 Attributes::alignment(std::string_view name, Vec2 fallback) {
 }
 
 std::size_t Attributes::choice(std::string_view name, std::initializer_list<std::string_view> choices) {
-    const std::string value = text(name);
-    if (value.empty()) return 0;
-    const auto found = std::ranges::find(choices, value);
+    const std::string_view word = value(name);
+    if (word.empty()) return 0;
+    const auto found = std::ranges::find(choices, word);
     if (found == choices.end()) fail(name, fmt::format("one of {}", fmt::join(choices, ", ")));
     return static_cast<std::size_t>(found - choices.begin());
 }
 
 std::optional<float> Attributes::length(std::string_view name, float whole) {
-    return toLength(name, text(name), whole);
+    return toLength(name, value(name), whole);
 }
 
 std::pair<std::optional<float>, std::optional<float>> Attributes::lengths(std::string_view name, Size whole) {
-    const auto words = splitWords(text(name));
+    const auto words = splitWords(value(name));
     if (words.empty()) return {};
     if (words.size() > 2) fail(name, "one or two lengths");
     return {toLength(name, words.front(), whole.width), toLength(name, words.back(), whole.height)};
@@ -141,7 +145,7 @@ std::optional<float> Attributes::toLength(std::string_view name, std::string_vie
 
 std::vector<float> Attributes::numbers(std::string_view name) {
     std::vector<float> values;
-    for (const std::string& word : splitWords(text(name))) values.push_back(toNumber(name, word));
+    for (const std::string& word : splitWords(value(name))) values.push_back(toNumber(name, word));
     return values;
 }
 

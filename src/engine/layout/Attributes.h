@@ -44,6 +44,8 @@ public:
     void rejectUnread() const;
 
 private:
+    /// Empty when the attribute is absent; it lives as long as the element.
+    std::string_view value(std::string_view name);
     [[noreturn]] void fail(std::string_view name, std::string_view expected) const;
     float toNumber(std::string_view name, std::string_view word) const;
     std::optional<float> toLength(std::string_view name, std::string_view word, float whole) const;
