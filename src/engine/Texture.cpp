@@ -4,7 +4,6 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/Png.h"
 #include "engine/Sdl.h"
 #include "engine/Singleton.h"
 
@@ -32,12 +31,6 @@ Image sdl::toImage(const Surface& surface) {
 }
 
 Image Image::load(std::string_view file) {
-    if (file.ends_with(".png")) {
-        const auto bytes = files().read(file);
-        if (!bytes) return {};
-        const std::span data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
-        if (auto image = decodePlainPng(data)) return std::move(*image);
-    }
     const auto path = files().fullPath(file);
     return path ? sdl::toImage(sdl::Surface(IMG_Load(path->c_str()))) : Image();
 }
