@@ -82,7 +82,7 @@ void settle(Account& account, const TASK_INFO& task) {
     if (task.targetKind == TaskTarget::GiveItem) takeItem(account, task.targetId, 1);
     if (task.targetKind == TaskTarget::GetItems) takeItem(account, task.targetItemId, task.targetTotal);
     for (const auto& [itemId, count] : task.rewardItems) giveItem(account, itemId, count);
-    earn(account, kCopper, task.rewardCopper);
+    earn(account, MoneyType::Copper, task.rewardCopper);
     grantExp(account, mainHero(account), task.reward);
 }
 
