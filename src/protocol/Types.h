@@ -23,6 +23,8 @@ enum class FriendRelation : std::uint8_t { None = 0, Friend = 1, Blacklist = 2 }
 
 enum class ScenePlayerState : std::uint8_t { Standing = 0, Seated = 1 };
 
+enum class TutorialTaskState : std::uint8_t { Accepted = 1, Finished = 2 };
+
 enum class RecruitState : std::uint8_t { Recruitable = 0, Dismissed = 1, Recruited = 2 };
 
 enum class FightType : std::uint8_t { None = 0, Instance = 2, WorldBoss = 5, Escort = 6, TeamInstance = 7 };
@@ -47,11 +49,18 @@ enum class RoundActionType {
 /// A post in a guild. Giving a member the post `None` expels them.
 enum class GuildJob : std::int8_t { Left = -2, None = -1, Leader = 0, ViceLeader = 1, Member = 2 };
 
+/// The first field of a guild event's text.
+enum class GuildEventKind { Contribution = 1, SignIn, Joined, Left, Appointed, Expelled, HandedOver };
+
 /// A leaderboard. The boards of players are numbered 1 to 8.
 enum class RankListType : std::uint8_t { Guild = 0 };
 
 /// `Error` never travels: it marks the lines that the client writes into its own chat.
 enum class ChatChannelId : std::uint8_t { World = 0, Guild = 1, Private = 2, System = 3, Special = 4, Error = 10 };
+
+/// A game server in the web server's list: whether it may be entered, and the flags of its type.
+enum class ServerState { Open = 0, Unpublished = 1, Maintaining = 2 };
+enum ServerTypeFlag : int { kNewServer = 0b001, kHotServer = 0b100 };
 
 /// A place on a map in UI coordinates: origin top left, y downwards.
 struct CPoint {
