@@ -8,7 +8,6 @@ namespace qiv::devserver {
 namespace {
 
 constexpr int kSideSize = kFormationSlotCount;
-constexpr int kNoSkill = -1;
 constexpr int kTurnLimit = 20;
 constexpr int kFullMorale = 100;
 constexpr int kMoralePerBlow = 25;

@@ -29,6 +29,9 @@ enum class RecruitState : std::uint8_t { Recruitable = 0, Dismissed = 1, Recruit
 
 enum class FightType : std::uint8_t { None = 0, Instance = 2, WorldBoss = 5, Escort = 6, TeamInstance = 7 };
 
+/// The skill of a round, or of what it does, when no skill is used.
+inline constexpr int kNoSkill = -1;
+
 /// What the actor of a round does. The server may name others.
 enum class RoundType { Skill = 1, Attack = 2, Counter = 3, Effects = 4, EnergyEffects = 13 };
 
