@@ -5,6 +5,8 @@ include(GoogleTest)
 enable_testing()
 
 qiv_program(qiv-controls tests/programs/controls.cpp LINK qiv_game)
+find_package(X11 REQUIRED)
+qiv_program(qiv-close-window tests/programs/close-window.cpp LINK X11::X11)
 
 qiv_precompiled(qiv_test_headers ${QIV_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 target_link_libraries(qiv_test_headers PRIVATE GTest::gmock)
@@ -28,7 +30,7 @@ endforeach()
 target_link_libraries(qiv-tests-art PRIVATE qiv_art)
 
 # The built programs and the library, tried from outside.
-foreach(script command-line window controls java-host)
+foreach(script command-line window play controls java-host)
     add_test(NAME programs.${script} COMMAND ${PROJECT_SOURCE_DIR}/tests/programs/${script}.sh ${PROJECT_BINARY_DIR})
     set_tests_properties(programs.${script} PROPERTIES TIMEOUT 300)
 endforeach()

@@ -66,8 +66,8 @@ void attack(Account& account, const ScenePlayerClickNpcRequest& request) {
     const Fight fight = resolveFight(sideOf(account), beast);
     const int copper = fight.damageDealt / kDamageForACopper + 1;
     showFight(account, fight, FightType::WorldBoss);
-    account.send(BattleBossFightPush{fight.damageDealt, {{kCopper, copper}}});
-    earn(account, kCopper, copper);
+    account.send(BattleBossFightPush{fight.damageDealt, {{moneyItem(MoneyType::Copper), copper}}});
+    earn(account, MoneyType::Copper, copper);
 
     boss.health -= fight.damageDealt;
     if (fight.damageDealt > 0 && !std::exchange(boss.wounded, true)) {
@@ -86,7 +86,7 @@ void heal(Account& account, const BattleBossClearCdRequest& /*request*/) {
     enum Result : std::uint8_t { kHealed, kLacksStones };
 
     Wounds& wounds = account.state<Wounds>();
-    const bool healed = wounds.secondsLeft() == 0 || spend(account, kSpiritStones, kRecoveryPrice);
+    const bool healed = wounds.secondsLeft() == 0 || spend(account, MoneyType::SpiritStones, kRecoveryPrice);
     if (healed) wounds = {};
     account.send(BattleBossClearCdReply{healed ? kHealed : kLacksStones});
 }

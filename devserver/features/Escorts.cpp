@@ -63,8 +63,8 @@ EscortShare shareOf(EscortRole role, Account& owner, const Cart& cart) {
 }
 
 void pay(Account& account, EscortShare share) {
-    earn(account, kCopper, share.copper);
-    earn(account, kPrestige, share.prestige);
+    earn(account, MoneyType::Copper, share.copper);
+    earn(account, MoneyType::Prestige, share.prestige);
 }
 
 // The road
@@ -144,7 +144,8 @@ void speedUp(Account& owner, const EscortSpeedUpRequest& request) {
     const int step = rules().speedUpMinutes * kSecondsPerMinute;
     if (!cart || step <= 0) return owner.send(EscortSpeedUpReply{kNotPossible});
     const int steps = request.finish ? secondsLeft(owner) / step + 1 : 1;
-    if (!spend(owner, kSpiritStones, steps * rules().speedUpPrice)) return owner.send(EscortSpeedUpReply{kLacksStones});
+    if (!spend(owner, MoneyType::SpiritStones, steps * rules().speedUpPrice))
+        return owner.send(EscortSpeedUpReply{kLacksStones});
     cart->arrival -= steps * step;
     owner.send(EscortSpeedUpReply{kDone});
     secondsLeft(owner) > 0 ? sendProgress(owner) : arrive(owner);
@@ -166,7 +167,7 @@ void refresh(Account& account, const EscortRefreshRequest& request) {
         return account.send(EscortRefreshReply{kNotPossible});
     const int price = request.toBest ? rules().changeMaxPrice
                                      : std::min((state.today.refreshes + 1) * rules().changePrice, kMaxRefreshPrice);
-    if (!spend(account, kSpiritStones, price)) return account.send(EscortRefreshReply{kLacksStones});
+    if (!spend(account, MoneyType::SpiritStones, price)) return account.send(EscortRefreshReply{kLacksStones});
 
     ++state.today.refreshes;
     const int kind = state.next.kind = request.toBest ? kBestKind : std::max(before, drawKind(account.world));
@@ -179,7 +180,7 @@ void refresh(Account& account, const EscortRefreshRequest& request) {
 void addPower(Account& account, const EscortAddFightLevelRequest& /*request*/) {
     int& power = escorting(account).next.addedPower;
     if (power >= rules().abilityMax) return account.send(EscortAddFightLevelReply{kNotPossible});
-    if (!spend(account, kSpiritStones, rules().abilityPrice))
+    if (!spend(account, MoneyType::SpiritStones, rules().abilityPrice))
         return account.send(EscortAddFightLevelReply{kLacksStones});
     account.send(EscortAddFightLevelReply{kDone, ++power});
 }
@@ -190,7 +191,7 @@ void addPower(Account& account, const EscortAddFightLevelRequest& /*request*/) {
 bool mayBeAsked(Account& owner, Account& other) {
     if (&other == &owner || !other.isOnline() || other.state<Contacts>().hasBlacklisted(owner.code)) return false;
     const auto& relations = owner.state<Contacts>().relations;
-    return relations.contains(other.code) ? relations.at(other.code) == Relation::Friend : !other.isBot();
+    return relations.contains(other.code) ? relations.at(other.code) == FriendRelation::Friend : !other.isBot();
 }
 
 void listGuards(Account& owner, const EscortGuardListRequest& /*request*/) {
@@ -294,7 +295,8 @@ void rob(Account& robber, const EscortRobberyRequest& request) {
 void clearCooldown(Account& robber, const EscortRobberyClearCdRequest& /*request*/) {
     std::int32_t& robsAgainAt = escorting(robber).robsAgainAt;
     // A wait that ran out while the player was being asked costs nothing.
-    const bool cleared = secondsUntil(robsAgainAt) == 0 || spend(robber, kSpiritStones, rules().robberyForcePrice);
+    const bool cleared =
+        secondsUntil(robsAgainAt) == 0 || spend(robber, MoneyType::SpiritStones, rules().robberyForcePrice);
     if (cleared) robsAgainAt = 0;
     robber.send(EscortRobberyClearCdReply{cleared ? kDone : kLacksStones});
 }

@@ -7,22 +7,7 @@
 namespace qiv::devserver {
 namespace {
 
-enum Round : std::uint8_t { kSkillRound = 1, kAttackRound = 2, kCounterRound = 3, kWoundRound = 4, kRallyRound = 13 };
-enum Effect : std::uint8_t {
-    kHealthChange = 11,
-    kMaxHealthChange = 12,
-    kMoraleChange = 13,
-    kBuffAdded = 14,
-    kBuffRemoved = 15,
-    kCriticalMark = 16,
-    kParried = 17,
-    kDodged = 18,
-    kDied = 19,
-    kHitEffect = 20
-};
-
 constexpr int kSideSize = kFormationSlotCount;
-constexpr int kNoSkill = -1;
 constexpr int kTurnLimit = 20;
 constexpr int kFullMorale = 100;
 constexpr int kMoralePerBlow = 25;
@@ -130,18 +115,18 @@ private:
     }
 
     void attack(Combatant& actor, Combatant& target) {
-        beginRound(kAttackRound, actor, target, kNoSkill);
+        beginRound(RoundType::Attack, actor, target, kNoSkill);
         changeMorale(actor, kMoralePerBlow);
         strike(actor, target, actor.attribs[kAttack], kDefence, kNoSkill);
         if (target.isAlive() && target.counter.strikes(target.attribs[kCounter])) {
-            beginRound(kCounterRound, target, actor, kNoSkill);
+            beginRound(RoundType::Counter, target, actor, kNoSkill);
             strike(target, actor, target.attribs[kAttack] / 2, kDefence, kNoSkill);
         }
     }
 
     void useSkill(Combatant& actor, std::span<Combatant* const> foes) {
         const SPELL_INFO& skill = *actor.skill;
-        beginRound(kSkillRound, actor, *foes.front(), skill.id);
+        beginRound(RoundType::Skill, actor, *foes.front(), skill.id);
         changeMorale(actor, -actor.morale);
         const int power = actor.attribs[kSkillAttack];
         if (skill.allTargets) {
@@ -153,14 +138,14 @@ private:
         strike(actor, target, power * 2, kSkillDefence, skill.id);
         if (!target.isAlive() || target.health == healthBefore) return;
         target.wound = Wound{skill.id, (healthBefore - target.health) / 5};
-        record(target, kBuffAdded, 0, skill.id);
+        record(target, RoundActionType::AddBuff, 0, skill.id);
     }
 
     void heal(Combatant& combatant, int most, int skillId) {
         const int gain = std::min(most, combatant.maxHealth - combatant.health);
         if (gain <= 0) return;
         combatant.health += gain;
-        record(combatant, kHealthChange, gain, skillId);
+        record(combatant, RoundActionType::Hp, gain, skillId);
     }
 
     void openWound(Combatant& victim) {
@@ -168,10 +153,10 @@ private:
         const int loss = std::min(wound.damage, victim.health - 1);
         victim.health -= loss;
         victim.maxHealth -= loss;
-        beginRound(kWoundRound, victim, victim, wound.skillId);
-        record(victim, kBuffRemoved, 0, wound.skillId);
-        record(victim, kHitEffect, 0, wound.skillId);
-        if (loss > 0) record(victim, kMaxHealthChange, -loss, wound.skillId);
+        beginRound(RoundType::Effects, victim, victim, wound.skillId);
+        record(victim, RoundActionType::RemoveBuff, 0, wound.skillId);
+        record(victim, RoundActionType::HitEffect, 0, wound.skillId);
+        if (loss > 0) record(victim, RoundActionType::MaxHp, -loss, wound.skillId);
     }
 
     /// The fall of a comrade angers the one who now stands in front.
@@ -179,39 +164,41 @@ private:
         const auto survivors = survivorsOf(side);
         if (survivors.empty()) return;
         Combatant& avenger = *survivors.front();
-        beginRound(kRallyRound, avenger, avenger, kNoSkill);
+        beginRound(RoundType::EnergyEffects, avenger, avenger, kNoSkill);
         // The client shows the number only for a change that names a skill.
         changeMorale(avenger, kMoralePerBlow, avenger.skill ? avenger.skill->id : kNoSkill);
     }
 
     void strike(Combatant& actor, Combatant& target, int power, Attrib defence, int skillId) {
-        if (target.dodge.strikes(target.attribs[kDodge])) return record(target, kDodged, 0, skillId);
+        if (target.dodge.strikes(target.attribs[kDodge])) return record(target, RoundActionType::Dodge, 0, skillId);
         int damage = std::max({power - target.attribs[defence], power / 5, 1});
         if (target.parry.strikes(target.attribs[kBlock])) {
-            record(target, kParried, 0, skillId);
+            record(target, RoundActionType::Parry, 0, skillId);
             damage = (damage + 1) / 2;
         } else if (actor.critical.strikes(actor.attribs[kCritical])) {
-            record(target, kCriticalMark, 0, skillId);
+            record(target, RoundActionType::Critical, 0, skillId);
             damage = std::max(damage, damage * actor.attribs[kCriticalDamage] / 100);
         }
         target.health = std::max(target.health - damage, 0);
-        record(target, kHealthChange, -damage, skillId);
-        if (!target.isAlive()) return record(target, kDied, 0, skillId);
+        record(target, RoundActionType::Hp, -damage, skillId);
+        if (!target.isAlive()) return record(target, RoundActionType::Death, 0, skillId);
         if (skillId == kNoSkill) changeMorale(target, kMoralePerBlow);
     }
 
     void changeMorale(Combatant& combatant, int change, int skillId = kNoSkill) {
         combatant.morale += change;
-        record(combatant, kMoraleChange, change, skillId);
+        record(combatant, RoundActionType::Mp, change, skillId);
     }
 
     /// The number may wrap: the client only looks at whether it has changed.
-    void beginRound(Round kind, const Combatant& actor, const Combatant& target, int skillId) {
-        fight_.actions.push_back({++round_, toByte(actor.position), kind, target.position, skillId});
+    void beginRound(RoundType kind, const Combatant& actor, const Combatant& target, int skillId) {
+        fight_.actions.push_back(
+            {++round_, toByte(actor.position), static_cast<std::uint8_t>(kind), target.position, skillId});
     }
 
-    void record(const Combatant& combatant, Effect effect, int value, int skillId) {
-        fight_.actions.push_back({round_, toByte(combatant.position), effect, value, skillId});
+    void record(const Combatant& combatant, RoundActionType effect, int value, int skillId) {
+        fight_.actions.push_back(
+            {round_, toByte(combatant.position), static_cast<std::uint8_t>(effect), value, skillId});
     }
 
     std::vector<Combatant> combatants_;

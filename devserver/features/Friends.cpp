@@ -36,7 +36,7 @@ void addContact(Account& account, const FriendAddRequest& request) {
     if (!other || other == &account) return account.send(FriendAddReply{kNoSuchPlayer});
 
     auto& relations = account.state<Contacts>().relations;
-    const Relation relation = request.asFriend ? Relation::Friend : Relation::Blacklisted;
+    const FriendRelation relation = request.asFriend ? FriendRelation::Friend : FriendRelation::Blacklist;
     const auto listed = relations.find(other->code);
     if (listed != relations.end() && listed->second == relation) return account.send(FriendAddReply{kAlreadyListed});
     if (listed == relations.end() && relations.size() >= kMostContacts) return account.send(FriendAddReply{kListFull});
@@ -53,7 +53,7 @@ void removeContact(Account& account, const FriendCancelRequest& request) {
 
 }  // namespace
 
-Protocol_FriendInfo friendRecordOf(Account& account, Relation relation) {
+Protocol_FriendInfo friendRecordOf(Account& account, FriendRelation relation) {
     return {.userCode = account.code,
             .nickname = account.name,
             .relationType = static_cast<std::uint8_t>(relation),

@@ -5,17 +5,15 @@
 
 namespace qiv::devserver {
 
-enum class Relation : std::uint8_t { Friend = 1, Blacklisted = 2 };
-
 /// Whom a player has listed. It need not be mutual.
 struct Contacts {
-    std::map<std::int64_t, Relation> relations;  ///< By user code.
+    std::map<std::int64_t, FriendRelation> relations;  ///< By user code.
 
     bool hasBlacklisted(std::int64_t code) const {
-        return relations.contains(code) && relations.at(code) == Relation::Blacklisted;
+        return relations.contains(code) && relations.at(code) == FriendRelation::Blacklist;
     }
 };
 
-Protocol_FriendInfo friendRecordOf(Account& account, Relation relation);
+Protocol_FriendInfo friendRecordOf(Account& account, FriendRelation relation);
 
 }  // namespace qiv::devserver

@@ -13,8 +13,6 @@ namespace {
 constexpr int kLeastLevel = 22;
 constexpr double kBotThinkingSeconds = 2;
 
-/// The first field of an event's text.
-enum EventKind { kJoined = 3, kAppointed = 5, kExpelled = 6, kHandedOver = 7 };
 /// What has become of the player's own membership.
 enum Change : std::uint8_t { kInvitationTaken = 2, kThrownOut = 3 };
 
@@ -48,8 +46,8 @@ Protocol_GuildInfo summaryOf(World& world, const Guild& guild) {
 }
 
 template <class... Fields>
-void announce(World& world, const Guild& guild, EventKind kind, const Fields&... fields) {
-    std::string text = std::to_string(kind);
+void announce(World& world, const Guild& guild, GuildEventKind kind, const Fields&... fields) {
+    std::string text = std::to_string(static_cast<int>(kind));
     ((text += fmt::format("|{}", fields)), ...);
     guild.sendToMembers(world, GuildEventNotifyPush{{World::now(), text}});
 }
@@ -83,7 +81,7 @@ void answerInvitation(Account& account, const GuildReplyInviteRequest& request) 
 
     account.send(GuildMemberStateUpdatePush{kInvitationTaken, inviter->id, inviter->name});
     assign(*inviter, account, GuildJob::Member);
-    announce(account.world, *inviter, kJoined, account.name);
+    announce(account.world, *inviter, GuildEventKind::Joined, account.name);
 }
 
 /// A bot always accepts.
@@ -127,12 +125,12 @@ void changePost(Guild& guild, Account& officer, Account& member, GuildJob job) {
     assign(guild, member, job);
     if (job == GuildJob::Leader) {
         assign(guild, officer, GuildJob::Member);
-        announce(world, guild, kHandedOver, officer.name, member.name);
+        announce(world, guild, GuildEventKind::HandedOver, officer.name, member.name);
     } else if (job == GuildJob::None) {
         member.send(GuildMemberStateUpdatePush{kThrownOut, guild.id, guild.name});
-        announce(world, guild, kExpelled, officerJob, officer.name, member.name);
+        announce(world, guild, GuildEventKind::Expelled, officerJob, officer.name, member.name);
     } else {
-        announce(world, guild, kAppointed, officerJob, officer.name, static_cast<int>(job), member.name);
+        announce(world, guild, GuildEventKind::Appointed, officerJob, officer.name, static_cast<int>(job), member.name);
     }
 }
 

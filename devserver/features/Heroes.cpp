@@ -70,8 +70,8 @@ RecruitResult tryRecruit(Account& account, int heroId) {
     if (std::ranges::count_if(heroes, [](const auto& entry) { return entry.second.isRecruited(); }) >= kMostHeroes)
         return kPartyFull;
     if (heroes[heroId].recruitState == RecruitState::Recruitable) {
-        if (account.state<Wallet>().amounts[kPrestige] < info->prestigeNeed) return kLacksPrestige;
-        if (!spend(account, kCopper, info->recruitPrice)) return kLacksCopper;
+        if (account.state<Wallet>()[MoneyType::Prestige] < info->prestigeNeed) return kLacksPrestige;
+        if (!spend(account, MoneyType::Copper, info->recruitPrice)) return kLacksCopper;
     }
     heroes[heroId].recruitState = RecruitState::Recruited;
     return kRecruited;

@@ -56,7 +56,7 @@ FightResult mayFight(Account& account, const INSTANCEFLOOR_INFO* floor) {
     const auto& progress = progressIn(account, floor->instanceId);
     if (floor->floor >= openFloorCount(progress)) return kFloorClosed;
     if (progress.cleared.contains(floor->floor) && progress.cleared.at(floor->floor).foughtToday) return kUsedUpToday;
-    if (account.state<Wallet>().amounts[kEnergy] < floor->energy) return kLacksEnergy;
+    if (account.state<Wallet>()[MoneyType::Energy] < floor->energy) return kLacksEnergy;
     return account.state<Inventory>().freePackageCount() == 0 ? kPackageFull : kFought;
 }
 
@@ -72,7 +72,8 @@ InstanceFightResultPush assess(Account& account, const INSTANCEFLOOR_INFO& floor
     for (const auto& [id, hero] : account.state<Party>().heroes) {
         if (hero.isPlaced()) result.heroes.push_back({id, floor.exp});
     }
-    result.items = {{kCopper, floor.copper}, {kQi, floor.level * kQiPerLevel}};
+    result.items = {{moneyItem(MoneyType::Copper), floor.copper},
+                    {moneyItem(MoneyType::Channel), floor.level * kQiPerLevel}};
     if (floor.dropItemId > 0) result.items.push_back({floor.dropItemId, floor.dropCount});
     return result;
 }
@@ -90,7 +91,7 @@ void fightFloor(Account& account, const INSTANCEFLOOR_INFO& floor, bool automati
     record = {std::max<int>(record.stars, result.stars), instance && instance->isElite()};
     account.send(result);
 
-    spend(account, kEnergy, floor.energy);
+    spend(account, MoneyType::Energy, floor.energy);
     for (const auto& [itemId, count] : result.items) giveItem(account, itemId, count);
     for (const auto& [heroId, exp] : result.heroes) grantExp(account, *findHero(account, heroId), exp);
     account.world.floorCleared(account, floor.instanceId, floor.floor);
@@ -109,10 +110,11 @@ SweepResult trySweep(Account& account, const InstanceAutoFlushRequest& request) 
     const FightResult first = mayFight(account, floor);
     if (first == kLacksEnergy) return kSweepLacksEnergy;
     if (first != kFought || request.count < 1 || request.count > kMostFights) return kSweepRefused;
-    if (account.state<Wallet>().amounts[kSpiritStones] < request.count * kStonesPerSweptFight) return kSweepLacksStones;
+    if (account.state<Wallet>()[MoneyType::SpiritStones] < request.count * kStonesPerSweptFight)
+        return kSweepLacksStones;
     int done = 0;
     for (; done < request.count && mayFight(account, floor) == kFought; ++done) fightFloor(account, *floor, true);
-    spend(account, kSpiritStones, done * kStonesPerSweptFight);
+    spend(account, MoneyType::SpiritStones, done * kStonesPerSweptFight);
     return kSwept;
 }
 
@@ -125,7 +127,7 @@ void claimReward(Account& account, const InstanceRewardRequest& request) {
     const int stars = ratingOf(progress, request.instanceId);
     if (stars == 0 || std::exchange(progress.rewardTaken, true))
         return account.send(InstanceRewardReply{request.instanceId, kNoReward});
-    earn(account, kSpiritStones, stars * kRatingRewardPerStar);
+    earn(account, MoneyType::SpiritStones, stars * kRatingRewardPerStar);
     account.send(InstanceRewardReply{request.instanceId, kRewarded});
 }
 
@@ -138,7 +140,7 @@ ResetResult tryReset(Account& account, int instanceId) {
     const INSTANCE_INFO* instance = tables().instance.getInstance(instanceId);
     if (!instance || !instance->isElite() || used >= tables().vip.getCurrentVIP(account.vipLevel).eliteResetCount)
         return kNoResetsLeft;
-    if (!spend(account, kSpiritStones, instance->resetPrice * (used + 1))) return kResetLacksStones;
+    if (!spend(account, MoneyType::SpiritStones, instance->resetPrice * (used + 1))) return kResetLacksStones;
     ++used;
     reopen(progressIn(account, instanceId));
     return kReset;

@@ -22,8 +22,8 @@ struct BuyBack {
     std::deque<std::int64_t> codes;
 };
 
-void answer(Account& account, std::int64_t code, Action action, Result result, int moneyType = kCopper) {
-    account.send(ItemActionResultPush{code, action, result, toByte(moneyType)});
+void answer(Account& account, std::int64_t code, Action action, Result result, MoneyType lacking = MoneyType::Copper) {
+    account.send(ItemActionResultPush{code, action, result, toByte(static_cast<int>(lacking))});
 }
 
 /// An item that a request names, with its row.
@@ -112,7 +112,7 @@ void use(Account& account, const ItemUseRequest& request) {
         return answer(account, request.code, kUse, kNoRoom);
     consume(account, *item, 1);
     if (info->giftItemId > 0) giveItem(account, info->giftItemId, 1);
-    earn(account, kCopper, info->price * 10);
+    earn(account, MoneyType::Copper, info->price * 10);
     answer(account, request.code, kUse, kDone);
 }
 
@@ -129,7 +129,7 @@ void sell(Account& account, const ItemSellRequest& request) {
     if (!info || !item->isStored()) return answer(account, request.code, kSell, kNotAllowed);
     item->location = {ItemContainerType::Recover};
     sendItems(account, {*item});
-    earn(account, kCopper, info->price * item->count);
+    earn(account, MoneyType::Copper, info->price * item->count);
 
     auto& codes = account.state<BuyBack>().codes;
     codes.push_back(request.code);
@@ -145,7 +145,7 @@ void recover(Account& account, const ItemRecoverRequest& request) {
     if (!info || !item->isIn(ItemContainerType::Recover)) return answer(account, request.code, kRecover, kNotAllowed);
     const auto target = account.state<Inventory>().freeLocation(ItemContainerType::Package);
     if (!target) return answer(account, request.code, kRecover, kNoRoom);
-    if (!spend(account, kCopper, info->price * item->count))
+    if (!spend(account, MoneyType::Copper, info->price * item->count))
         return answer(account, request.code, kRecover, kLacksMoney);
     std::erase(account.state<BuyBack>().codes, request.code);
     swapInto(account, *item, *target);
@@ -156,8 +156,8 @@ void buy(Account& account, const ItemBuyRequest& request) {
     const NPCITEM_INFO* offer = tables().npcShop.getNPCItem(request.shopId, request.itemId);
     if (!offer) return answer(account, 0, kBuy, kNotAllowed);
     if (account.state<Inventory>().freePackageCount() < request.count) return answer(account, 0, kBuy, kNoRoom);
-    if (!spend(account, offer->moneyType, offer->price * request.count))
-        return answer(account, 0, kBuy, kLacksMoney, offer->moneyType);
+    const MoneyType price{offer->moneyType};
+    if (!spend(account, price, offer->price * request.count)) return answer(account, 0, kBuy, kLacksMoney, price);
     giveItem(account, request.itemId, request.count);
     answer(account, 0, kBuy, kDone);
 }
@@ -171,7 +171,7 @@ ExtendResult tryExtend(Account& account, const ItemLocation& last) {
     if (last.position < capacity || last.position >= (package ? kPackageLimit : kWarehouseLimit)) return kCannotExtend;
     const int had = capacity - Inventory::kBaseCapacity;
     const int wanted = last.position + 1 - Inventory::kBaseCapacity;
-    if (!spend(account, kSpiritStones, (wanted - had) * (had + wanted + 1))) return kLacksStones;
+    if (!spend(account, MoneyType::SpiritStones, (wanted - had) * (had + wanted + 1))) return kLacksStones;
     capacity = last.position + 1;
     return kExtended;
 }

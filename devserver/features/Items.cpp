@@ -76,7 +76,7 @@ void sendItems(Account& account, const std::vector<Item>& items, bool gained) {
 void giveItem(Account& account, int itemId, int count) {
     const ITEM_INFO* info = tables().item.getItem(itemId);
     if (!info) return;
-    if (itemId <= ItemConfig::kLastMoneyId) return earn(account, itemId, count);
+    if (itemId <= ItemConfig::kLastMoneyId) return earn(account, MoneyType{itemId}, count);
 
     Inventory& inventory = account.state<Inventory>();
     std::vector<Item> changed;

@@ -43,7 +43,7 @@ void greetPlayers(World& world) {
     world.after(kSecondsUntilReward, [&world] {
         offerReward(*world.findByLogin("veteran"),
                     GuildRewardBroadcast{.time = World::now(), .amount = kGatheringPrestige},
-                    [](Account& veteran) { earn(veteran, kPrestige, kGatheringPrestige); });
+                    [](Account& veteran) { earn(veteran, MoneyType::Prestige, kGatheringPrestige); });
     });
 }
 

@@ -132,8 +132,8 @@ void giveProgress(Account& veteran) {
 
 void giveCompany(Account& veteran, std::span<Account* const> bots) {
     auto& relations = veteran.state<Contacts>().relations;
-    for (const int index : {1, 2, 4, 5, 7}) relations[bots[index]->code] = Relation::Friend;
-    relations[bots[9]->code] = Relation::Blacklisted;
+    for (const int index : {1, 2, 4, 5, 7}) relations[bots[index]->code] = FriendRelation::Friend;
+    relations[bots[9]->code] = FriendRelation::Blacklist;
 
     Guild& guild = foundGuild(veteran, "Jade Pavilion");
     guild.notice = "Incense at dawn, dragon at dusk.";

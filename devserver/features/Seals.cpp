@@ -17,7 +17,7 @@ bool tryBreak(Account& account, Hero& hero, const HeroSealRequest& request) {
     if (!seal) return false;
     std::uint8_t& uses = hero.sealCounts.at(info->kindParam).at(info->level);
     if (uses >= seal->maxUses) return false;
-    if (item ? !item->isStored() : !spend(account, kSpiritStones, seal->price)) return false;
+    if (item ? !item->isStored() : !spend(account, MoneyType::SpiritStones, seal->price)) return false;
     if (item) consume(account, *item, 1);
     ++uses;
     return true;

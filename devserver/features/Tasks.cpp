@@ -13,7 +13,6 @@ namespace {
 
 enum AcceptResult : std::uint8_t { kAccepted, kNotOnOffer, kLevelTooLow, kAlreadyAccepted };
 enum FinishResult : std::uint8_t { kFinished, kNotFinished };
-enum TutorialState : std::uint8_t { kStateAccepted = 1, kStateFinished = 2 };
 
 /// The level plays no part: the client holds a task back until the player has reached it.
 bool isOnOffer(const TaskLog& log, const TASK_INFO& task) {
@@ -82,7 +81,7 @@ void settle(Account& account, const TASK_INFO& task) {
     if (task.targetKind == TaskTarget::GiveItem) takeItem(account, task.targetId, 1);
     if (task.targetKind == TaskTarget::GetItems) takeItem(account, task.targetItemId, task.targetTotal);
     for (const auto& [itemId, count] : task.rewardItems) giveItem(account, itemId, count);
-    earn(account, kCopper, task.rewardCopper);
+    earn(account, MoneyType::Copper, task.rewardCopper);
     grantExp(account, mainHero(account), task.reward);
 }
 
@@ -129,8 +128,8 @@ std::vector<Protocol_TutorialTask> tutorialTasksOf(Account& account) {
     std::vector<Protocol_TutorialTask> states;
     for (const auto& [id, task] : tables().task.rows()) {
         if (!tables().newbie.getNewbieByTask(id)) continue;
-        if (log.accepted.contains(id)) states.push_back({id, kStateAccepted});
-        if (log.finished.contains(id)) states.push_back({id, kStateFinished});
+        if (log.accepted.contains(id)) states.push_back({id, static_cast<std::uint8_t>(TutorialTaskState::Accepted)});
+        if (log.finished.contains(id)) states.push_back({id, static_cast<std::uint8_t>(TutorialTaskState::Finished)});
     }
     return states;
 }

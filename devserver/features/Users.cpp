@@ -22,19 +22,20 @@ struct Purchase {
     int Wallet::*boughtToday;
     int VIP_INFO::*allowance;
     int (BuyCurrencyConfig::*price)(int count, int boughtToday) const;
-    Money currency;
+    MoneyType currency;
 };
 
 constexpr Purchase kCopperPurchase{&Wallet::copperBoughtToday, &VIP_INFO::buyCopperCount,
-                                   &BuyCurrencyConfig::getCopperPrice, kCopper};
+                                   &BuyCurrencyConfig::getCopperPrice, MoneyType::Copper};
 constexpr Purchase kEnergyPurchase{&Wallet::energyBoughtToday, &VIP_INFO::buyEnergyCount,
-                                   &BuyCurrencyConfig::getEnergyPrice, kEnergy};
+                                   &BuyCurrencyConfig::getEnergyPrice, MoneyType::Energy};
 
 PurchaseResult buyLots(Account& account, const Purchase& purchase, int count, int gainEach) {
     const VIP_INFO* vip = tables().vip.getVIP(account.vipLevel);
     int& bought = account.state<Wallet>().*purchase.boughtToday;
     if (!vip || count < 1 || count > vip->*purchase.allowance - bought) return kNoneLeft;
-    if (!spend(account, kSpiritStones, (tables().buyCurrency.*purchase.price)(count, bought))) return kLacksStones;
+    if (!spend(account, MoneyType::SpiritStones, (tables().buyCurrency.*purchase.price)(count, bought)))
+        return kLacksStones;
     bought += count;
     earn(account, purchase.currency, multiplyAdd(count, gainEach));
     return kBought;
@@ -66,7 +67,7 @@ void sendVip(Account& account, const GetPayRequest& /*request*/) {
 
 void beginDay(Account& account) {
     Wallet& wallet = account.state<Wallet>();
-    wallet.amounts[kEnergy] = std::max(wallet.amounts[kEnergy], kDailyEnergy);
+    wallet[MoneyType::Energy] = std::max(wallet[MoneyType::Energy], kDailyEnergy);
     wallet.copperBoughtToday = 0;
     wallet.energyBoughtToday = 0;
     account.send(DayResetBroadcast{});
@@ -93,15 +94,15 @@ void sendWallet(Account& account) {
     account.send(CurrencyUpdatePush{toByte(account.group), account.state<Wallet>().amounts});
 }
 
-void earn(Account& account, int moneyType, int amount) {
-    int& owned = account.state<Wallet>().amounts.at(moneyType);
+void earn(Account& account, MoneyType type, int amount) {
+    int& owned = account.state<Wallet>()[type];
     owned = saturate(std::int64_t{owned} + amount);
     sendWallet(account);
 }
 
-bool spend(Account& account, int moneyType, int amount) {
-    if (amount < 0 || account.state<Wallet>().amounts.at(moneyType) < amount) return false;
-    earn(account, moneyType, -amount);
+bool spend(Account& account, MoneyType type, int amount) {
+    if (amount < 0 || account.state<Wallet>()[type] < amount) return false;
+    earn(account, type, -amount);
     return true;
 }
 

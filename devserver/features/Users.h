@@ -4,19 +4,24 @@
 
 namespace qiv::devserver {
 
-/// The currencies, by the numbers that the tables and the wire use.
-enum Money : std::uint8_t { kEnergy, kCopper, kSpiritStones, kPrestige, kQi };
-
 struct Wallet {
-    std::array<int, 5> amounts{};
+    std::array<int, 5> amounts{};  ///< By `MoneyType`.
     int copperBoughtToday = 0;
     int energyBoughtToday = 0;
+
+    int& operator[](MoneyType type) { return amounts.at(static_cast<std::size_t>(type)); }
+    int operator[](MoneyType type) const { return amounts.at(static_cast<std::size_t>(type)); }
 };
 
+/// The item that stands for a currency in drops and rewards.
+constexpr std::int32_t moneyItem(MoneyType type) {
+    return static_cast<std::int32_t>(type);
+}
+
 // These tell the player of the change.
-void earn(Account& account, int moneyType, int amount);
+void earn(Account& account, MoneyType type, int amount);
 /// False, with nothing spent, when the player has too little.
-bool spend(Account& account, int moneyType, int amount);
+bool spend(Account& account, MoneyType type, int amount);
 
 void sendWallet(Account& account);
 

@@ -10,6 +10,7 @@
 #include "devserver/features/Spirits.h"
 #include "devserver/net/WebServer.h"
 #include "protocol/HeroData.h"
+#include "protocol/Types.h"
 #include "util/I18N.h"
 #include "util/StringUtil.h"
 
@@ -38,15 +39,15 @@ std::string valueOf(const WebParameters& parameters, const std::string& name) {
 
 /// Every open entry leads to this one server; the others are there to be refused.
 std::string serverList(std::uint16_t gamePort) {
-    enum State { kOpen, kUnpublished, kMaintenance };
-    enum Type { kPlain = 0, kNew = 1, kHot = 4 };
-    const auto entry = [gamePort](int id, const char* name, State state, Type type) {
-        return Json{{"id", id},         {"name", name},   {"ip", kLoopback},
-                    {"port", gamePort}, {"state", state}, {"type", type}};
+    using enum ServerState;
+    const auto entry = [gamePort](int id, const char* name, ServerState state, int type) {
+        return Json{
+            {"id", id},    {"name", name}, {"ip", kLoopback}, {"port", gamePort}, {"state", static_cast<int>(state)},
+            {"type", type}};
     };
-    return toText(
-        Json::array({entry(1, "Willow Creek", kOpen, kHot), entry(2, "Old Harbour", kMaintenance, kPlain),
-                     entry(3, "Hidden Valley", kUnpublished, kNew), entry(4, "Cloudrest Peak", kOpen, kNew)}));
+    return toText(Json::array({entry(1, "Willow Creek", Open, kHotServer), entry(2, "Old Harbour", Maintaining, 0),
+                               entry(3, "Hidden Valley", Unpublished, kNewServer),
+                               entry(4, "Cloudrest Peak", Open, kNewServer)}));
 }
 
 /// The two halves of the user code travel under each other's names.

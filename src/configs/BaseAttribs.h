@@ -3,9 +3,12 @@
 #include <array>
 #include <string>
 
+#include "protocol/Types.h"
+
 namespace qiv {
 
-inline constexpr int kAttribCount = 20;
+/// As many as a record on the wire carries.
+inline constexpr int kAttribCount = static_cast<int>(kHeroAttribCount);
 
 /// The attribute values of a hero, an item or a spirit. Meridians and seals name an attribute by the same index.
 struct BaseAttribs : std::array<int, kAttribCount> {

@@ -32,7 +32,6 @@ public:
     void touchMoved(Vec2 point);
     void touchEnded(Vec2 point);
     void touchCancelled();
-    bool isTouching() const { return touching_; }
 
     /// Sees every touch as it begins, before any node does.
     void setTouchHook(std::function<void(const Touch&)> hook) { touchHook_ = std::move(hook); }

@@ -47,8 +47,6 @@ public:
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
     /// A text that would be wider is set in a smaller size; 0 lifts the limit.
     void setMaxWidth(float width);
-    /// The font that the text is set in, after shrinking.
-    Font fittedFont() const { return fitted_; }
 
 protected:
     void layOut() override;

@@ -62,7 +62,6 @@ public:
     int zOrder() const { return zOrder_; }
     /// The node goes in front of its equals.
     void setZOrder(int zOrder);
-    std::int64_t arrivalOrder() const { return arrival_; }
     void setArrivalOrder(std::int64_t order);
 
     int tag() const { return tag_; }

@@ -32,8 +32,6 @@ public:
 
     ParticleEmitter(std::string_view pictureName, Settings settings);
 
-    std::size_t particleCount() const { return particles_.size(); }
-
 protected:
     void onEnter() override;
     void draw(Renderer& renderer, const Transform& toScreen) override;

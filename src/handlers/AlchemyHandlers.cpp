@@ -1,9 +1,9 @@
 #include "configs/ConfigCenter.h"
 #include "handlers/Modules.h"
-#include "model/Hints.h"
 #include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserOwn.h"
 #include "protocol/AlchemyMessages.h"
+#include "services/Hints.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
 

@@ -1,8 +1,8 @@
 #include "handlers/Modules.h"
-#include "model/Hints.h"
 #include "model/user/CUserOwn.h"
 #include "model/user/CUserTournamentManager.h"
 #include "protocol/ArenaMessages.h"
+#include "services/Hints.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
 

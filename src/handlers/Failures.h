@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/Hints.h"
+#include "services/Hints.h"
 
 namespace qiv {
 

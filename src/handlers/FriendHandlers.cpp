@@ -1,9 +1,9 @@
 #include "handlers/Modules.h"
-#include "model/Hints.h"
 #include "model/user/CUserFriendManager.h"
 #include "model/user/CUserOwn.h"
 #include "model/user/RandomUserNotify.h"
 #include "protocol/FriendMessages.h"
+#include "services/Hints.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
 

@@ -1,10 +1,10 @@
 #include "engine/Notifications.h"
 #include "handlers/Modules.h"
-#include "model/Hints.h"
 #include "model/manager/NewbieManager.h"
 #include "model/user/CUserOwn.h"
 #include "model/user/CUserTaskManager.h"
 #include "protocol/HeroMessages.h"
+#include "services/Hints.h"
 #include "services/SoundManager.h"
 #include "util/Notes.h"
 

@@ -2,11 +2,11 @@
 
 #include "configs/ConfigCenter.h"
 #include "handlers/Modules.h"
-#include "model/Hints.h"
 #include "model/manager/NewbieManager.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
 #include "protocol/ItemMessages.h"
+#include "services/Hints.h"
 #include "services/SoundManager.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"

@@ -1,9 +1,9 @@
 #include "handlers/Modules.h"
-#include "model/Hints.h"
 #include "model/manager/TeamInstanceManager.h"
 #include "model/manager/TeamManager.h"
 #include "model/user/CUserOwn.h"
 #include "protocol/TeamMessages.h"
+#include "services/Hints.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
 

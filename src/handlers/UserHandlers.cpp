@@ -1,11 +1,11 @@
 #include "handlers/Modules.h"
-#include "model/Hints.h"
 #include "model/manager/NewbieManager.h"
 #include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFight.h"
 #include "model/user/CUserOwn.h"
 #include "network/requests/AlchemyRequests.h"
 #include "protocol/UserMessages.h"
+#include "services/Hints.h"
 #include "services/TimeManager.h"
 #include "util/Notes.h"
 

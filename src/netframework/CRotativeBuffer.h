@@ -31,7 +31,6 @@ public:
 
     /// Sizes both rings, and empties them.
     void setBufferLength(LBufferLevel level);
-    std::size_t getBufferLength() const { return length_; }
     /// Empties both rings. The bytes stay, since a handler on another thread may still be reading its message.
     void initBuffer();
 

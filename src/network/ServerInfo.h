@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace qiv {
+#include "protocol/Types.h"
 
-enum class ServerState { Open = 0, Unpublished = 1, Maintaining = 2 };
+namespace qiv {
 
 /// One game server of the web server's list.
 struct ServerInfo {
@@ -14,10 +14,10 @@ struct ServerInfo {
     std::string ip;
     std::uint16_t port = 0;
     ServerState state = ServerState::Open;
-    int type = 0;  ///< Flags.
+    int type = 0;  ///< `ServerTypeFlag`s.
 
-    bool isNew() const { return (type & 0b001) != 0; }
-    bool isHot() const { return (type & 0b100) != 0; }
+    bool isNew() const { return (type & kNewServer) != 0; }
+    bool isHot() const { return (type & kHotServer) != 0; }
 };
 
 }  // namespace qiv

@@ -34,7 +34,7 @@ struct Protocol_BattleSide {
 struct Protocol_BattleAction {
     std::uint8_t round = 0;
     std::uint8_t position = 0;
-    std::uint8_t kind = 0;
+    std::uint8_t kind = 0;  ///< A `RoundType` in the first action of a round, a `RoundActionType` in the others.
     std::int32_t value = 0;
     std::int32_t secondValue = 0;
 

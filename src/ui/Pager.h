@@ -20,7 +20,6 @@ public:
 
     /// Sizes the container, and keeps the current page if it is still there.
     void setPageCount(int count);
-    int pageCount() const { return count_; }
     int page() const { return page_; }
     void showPage(int page);
 

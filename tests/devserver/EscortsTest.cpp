@@ -18,7 +18,7 @@ struct Escorts : testing::Test {
     WireClient bob{server, "bob"};
     WireClient veteran{server, "veteran"};
 
-    static std::array<int, 5>& money(WireClient& client) { return client.account().state<Wallet>().amounts; }
+    static Wallet& money(WireClient& client) { return client.account().state<Wallet>(); }
     int rob(WireClient& robber, const Account& owner) {
         return robber.ask<EscortRobberyReply>(EscortRobberyRequest{owner.code}).result;
     }
@@ -28,14 +28,14 @@ struct Escorts : testing::Test {
 };
 
 TEST_F(Escorts, NothingIsSoldToThePenniless) {
-    money(anna)[kSpiritStones] = 1;
+    money(anna)[MoneyType::SpiritStones] = 1;
     EXPECT_EQ(anna.ask<EscortRefreshReply>(EscortRefreshRequest{}).result, 1);
     EXPECT_EQ(anna.ask<EscortRefreshReply>(EscortRefreshRequest{true}).result, 2) << "that is for VIPs";
     EXPECT_EQ(anna.ask<EscortAddFightLevelReply>(EscortAddFightLevelRequest{}).result, 1);
     EXPECT_EQ(anna.ask<EscortSpeedUpReply>(EscortSpeedUpRequest{}).result, 2);
     anna.send(EscortStartRequest{});
     EXPECT_EQ(anna.ask<EscortSpeedUpReply>(EscortSpeedUpRequest{true}).result, 1);
-    EXPECT_EQ(money(anna)[kSpiritStones], 1);
+    EXPECT_EQ(money(anna)[MoneyType::SpiritStones], 1);
 }
 
 TEST_F(Escorts, OneCartAtATimeAndThreeADay) {
@@ -83,9 +83,9 @@ TEST_F(Escorts, RobberiesAreLimitedAndCostOwnerAndGuard) {
 
     advanceSteppedClock(1800);
     for (const auto& [client, share] : {std::pair(&anna, 448), {&bob, 56}}) {
-        const int before = money(*client)[kCopper];
+        const int before = money(*client)[MoneyType::Copper];
         client->send(ChatGetRewardRequest{client->last<EscortBroadcast>().id});
-        EXPECT_EQ(money(*client)[kCopper] - before, share);
+        EXPECT_EQ(money(*client)[MoneyType::Copper] - before, share);
     }
 }
 

@@ -23,7 +23,7 @@ struct Rules : testing::Test {
     DevServer server{{.livelyBots = false}};
     WireClient novice{server, "novice"};
     Inventory& bag = novice.account().state<Inventory>();
-    std::array<int, 5>& money = novice.account().state<Wallet>().amounts;
+    Wallet& money = novice.account().state<Wallet>();
 
     std::int64_t put(int itemId, int count, std::int8_t position) {
         const std::int64_t code = server.world().newCode();
@@ -54,7 +54,7 @@ TEST_F(Rules, MovedStacksMergeBelowTheLimitAndSwapOtherwise) {
     EXPECT_EQ(bag.find(big)->location, (ItemLocation{Warehouse, 0, 0}));
     EXPECT_NE(act(ItemMoveRequest{big, {Package, 0, 18}}), 0) << "a position not yet bought";
     EXPECT_EQ(novice.ask<ItemContainerExtendReply>(ItemContainerExtendRequest{{Package, 0, 20}}).result, 0);
-    EXPECT_EQ(std::pair(bag.packageCapacity, money[kSpiritStones]), std::pair(21, 100 - 12));
+    EXPECT_EQ(std::pair(bag.packageCapacity, money[MoneyType::SpiritStones]), std::pair(21, 100 - 12));
     EXPECT_NE(novice.ask<ItemContainerExtendReply>(ItemContainerExtendRequest{{Package, 0, 53}}).result, 0);
 }
 
@@ -77,9 +77,9 @@ TEST_F(Rules, EquipmentChangesTheHeroAndReplacesWhatWasWorn) {
 TEST_F(Rules, ItemsAreSoldBoughtBackBoughtOpenedAndDropped) {
     const auto leaves = put(401, 3, 0);
     EXPECT_EQ(act(ItemSellRequest{leaves, 3}), 0);
-    EXPECT_EQ(std::pair(money[kCopper], bag.count(401)), std::pair(1030, 0));
+    EXPECT_EQ(std::pair(money[MoneyType::Copper], bag.count(401)), std::pair(1030, 0));
     EXPECT_EQ(act(ItemRecoverRequest{leaves}), 0);
-    EXPECT_EQ(std::pair(money[kCopper], bag.count(401)), std::pair(1000, 3));
+    EXPECT_EQ(std::pair(money[MoneyType::Copper], bag.count(401)), std::pair(1000, 3));
     EXPECT_EQ(act(ItemBuyRequest{0, 401, 1}), 0);
     EXPECT_EQ(bag.find(leaves)->count, 4);
     EXPECT_EQ(act(ItemBuyRequest{0, 111, 1}), 3);
@@ -96,7 +96,7 @@ TEST_F(Rules, HeroesAreRecruitedPlacedAndDismissed) {
     };
     EXPECT_EQ(recruit(13), 1);
     EXPECT_EQ(recruit(11), 2);
-    money[kCopper] = 2000;
+    money[MoneyType::Copper] = 2000;
     EXPECT_EQ(recruit(11), 0);
 
     EXPECT_EQ(place(11, 0), std::tuple(0, 0, 1)) << "not open yet";
@@ -224,24 +224,24 @@ TEST_F(Rules, TasksAreRefusedOutOfTurn) {
 TEST_F(Rules, CopperAndEnergyAreBoughtWithinTheDailyAllowance) {
     const auto copper = [&](int count) { return novice.ask<BuyCopperReply>(BuyCopperRequest{count}); };
     const auto energy = [&](int count) { return novice.ask<BuyEnergyReply>(BuyEnergyRequest{count}); };
-    const int copperBefore = money[kCopper];
-    const int stones = money[kSpiritStones];
+    const int copperBefore = money[MoneyType::Copper];
+    const int stones = money[MoneyType::SpiritStones];
     const int expectedCost = tables().buyCurrency.getCopperPrice(2, 0);
     const auto bought = copper(2);
     EXPECT_EQ(std::pair(bought.result, bought.boughtToday), std::pair(std::uint8_t{0}, 2));
-    EXPECT_EQ(money[kCopper] - copperBefore, 2 * GlobalConfig::getCopperPerCount(levelOf(novice.account())));
-    EXPECT_EQ(stones - money[kSpiritStones], expectedCost);
+    EXPECT_EQ(money[MoneyType::Copper] - copperBefore, 2 * GlobalConfig::getCopperPerCount(levelOf(novice.account())));
+    EXPECT_EQ(stones - money[MoneyType::SpiritStones], expectedCost);
 
     EXPECT_EQ(copper(4).result, 2) << "three purchases are left at VIP 0";
     EXPECT_EQ(copper(0).result, 2);
     EXPECT_EQ(energy(2).result, 2);
-    money[kSpiritStones] = 0;
+    money[MoneyType::SpiritStones] = 0;
     const auto poor = energy(1);
     EXPECT_EQ(std::pair(poor.result, poor.boughtToday), std::pair(std::uint8_t{1}, 0));
-    money[kSpiritStones] = 100;
-    const int energyBefore = money[kEnergy];
+    money[MoneyType::SpiritStones] = 100;
+    const int energyBefore = money[MoneyType::Energy];
     EXPECT_EQ(energy(1).boughtToday, 1);
-    EXPECT_EQ(money[kEnergy] - energyBefore, 180);
+    EXPECT_EQ(money[MoneyType::Energy] - energyBefore, 180);
 }
 
 TEST_F(Rules, AFightIsShownBeforeItsRewardsAndAnAutomaticOneNotAtAll) {
@@ -262,11 +262,12 @@ TEST_F(Rules, AFightIsShownBeforeItsRewardsAndAnAutomaticOneNotAtAll) {
     EXPECT_TRUE(novice.all<BattlePreparePush>().empty());
     EXPECT_TRUE(novice.last<InstanceFightResultPush>().automatic);
     EXPECT_EQ(novice.ask<InstanceAutoFlushReply>(InstanceAutoFlushRequest{1, 0, 3}).result, 0);
-    EXPECT_EQ(std::tuple(bag.count(401), money[kEnergy], money[kSpiritStones]), std::tuple(5, 175, 94));
-    money[kEnergy] = 10;
+    EXPECT_EQ(std::tuple(bag.count(401), money[MoneyType::Energy], money[MoneyType::SpiritStones]),
+              std::tuple(5, 175, 94));
+    money[MoneyType::Energy] = 10;
     novice.send(InstanceAutoFlushRequest{1, 0, 5});
-    EXPECT_EQ(money[kSpiritStones], 90) << "only the two fights that the energy allowed are paid for";
-    money[kEnergy] = 4;
+    EXPECT_EQ(money[MoneyType::SpiritStones], 90) << "only the two fights that the energy allowed are paid for";
+    money[MoneyType::Energy] = 4;
     EXPECT_NE(fight(0, false), 0);
 
     EXPECT_FALSE(resolveFight(sideOf(novice.account()), monsterSide(1103)).attackerWon);

@@ -253,7 +253,7 @@ TEST_F(Hud, ClearAllLeavesARewardStandingAndItIsPaidOnce) {
     logIn();
     const int prestige = player().prestige;
     devserver::offerReward(account(), GuildRewardBroadcast{.amount = 50},
-                           [](devserver::Account& paid) { devserver::earn(paid, devserver::kPrestige, 50); });
+                           [](devserver::Account& paid) { devserver::earn(paid, MoneyType::Prestige, 50); });
     game->wait(0.1f);
     for (int count = 1; count <= 3; ++count) {
         EXPECT_FALSE(game->sees(tr("POPUP_CLEAR_ALL")));

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# qiv in a real window of a virtual display: a newcomer clicks into the town, and leaves; files are kept by XDG.
+# qiv in a real window of a virtual display: a newcomer clicks into the town and closes the window; files are kept by
+# XDG.
 source "$(dirname "$0")/common.sh"
 
 start_display
@@ -13,7 +14,8 @@ game=$!
 repeat_until 'grep -rqs last_server_id data/qiv' "$(click 512 548) $(click 260 396)"
 # The account is new: entering leads to character creation, and its button into the town.
 repeat_until 'grep -qs "is in the world" devserver.log' "$(click 512 637) sleep 1 $(click 840 716) sleep 1"
-# Escape asks whether to leave.
-repeat_until '! kill -0 $game 2>/dev/null' "key Escape sleep 0.2 $(click 386 504)"
+# The close button ends the game at once, and the server hears that the player has gone.
+"$programs/qiv-close-window" qiv || fail "the window cannot be closed"
+repeat_until '! kill -0 $game 2>/dev/null' "sleep 0.1"
 wait $game || fail "qiv ended with status $?"
 repeat_until 'grep -qs "has left" devserver.log' "sleep 0.1"

@@ -44,7 +44,6 @@ public:
     void setEnabled(bool enabled);
     bool isSelected() const { return selected_; }
     void setSelected(bool selected);
-    bool isHighlighted() const { return highlighted_; }
     void setHighlighted(bool highlighted);
     ButtonState state() const;
 

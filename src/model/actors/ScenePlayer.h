@@ -49,7 +49,6 @@ public:
     /// Ends a walk without arriving.
     void halt();
     bool isMoving() const { return moving_; }
-    bool isFacingLeft() const { return facingLeft_; }
 
     void sitdown();
     void stopSitdown();

@@ -1,7 +1,6 @@
 // What ChatManager makes of each type of broadcast.
 
 #include "configs/ConfigCenter.h"
-#include "model/Hints.h"
 #include "model/manager/BossManager.h"
 #include "model/manager/ChatManager.h"
 #include "model/manager/EscortManager.h"
@@ -15,6 +14,7 @@
 #include "model/user/CUserOwn.h"
 #include "model/user/CUserTournamentManager.h"
 #include "protocol/Broadcasts.h"
+#include "services/Hints.h"
 #include "services/TimeManager.h"
 #include "ui/CDialogManager.h"
 #include "util/I18N.h"

@@ -17,8 +17,6 @@
 namespace qiv {
 namespace {
 
-enum class EventKind { Contribution = 1, SignIn, Joined, Left, Appointed, Expelled, HandedOver };
-
 /// An event's text, "kind|field|field...", taken apart. The fields count from 1.
 class Event {
 public:
@@ -26,7 +24,7 @@ public:
     explicit Event(const Protocol_GuildEvent& record)
         : time_(record.time), fields_(StringUtil::split(I18N::AnsiToUtf8(record.text), "|")) {}
 
-    EventKind kind() const { return EventKind{number(0)}; }
+    GuildEventKind kind() const { return GuildEventKind{number(0)}; }
     const std::string& text(std::size_t field) const { return fields_[field]; }
     int number(std::size_t field) const { return StringUtil::toInt(fields_[field]); }
 
@@ -34,22 +32,22 @@ public:
     std::optional<std::string> markup() const {
         if (!isComplete()) return std::nullopt;
         switch (kind()) {
-            case EventKind::Contribution:
+            case GuildEventKind::Contribution:
                 return line(name(1), number(2), number(3));
-            case EventKind::SignIn:
+            case GuildEventKind::SignIn:
                 if (const auto* way = tables().guild.getGuildPunchInfo(number(2))) {
                     return line(name(1), way->richname(), number(3));
                 }
                 break;
-            case EventKind::Joined:
+            case GuildEventKind::Joined:
                 return line(name(1));
-            case EventKind::Left:
+            case GuildEventKind::Left:
                 return line(name(2), job(1));
-            case EventKind::Appointed:
+            case GuildEventKind::Appointed:
                 return line(name(2), job(1), name(4), job(3));
-            case EventKind::Expelled:
+            case GuildEventKind::Expelled:
                 return line(name(2), job(1), name(3));
-            case EventKind::HandedOver:
+            case GuildEventKind::HandedOver:
                 return line(name(1), name(2));
         }
         return std::nullopt;
@@ -91,9 +89,9 @@ void GuildManager::addEventInfo(const Protocol_GuildEvent& record, bool live) {
     const std::optional<std::string> line = event.markup();
     if (!line) return;
 
-    if (event.kind() == EventKind::SignIn) return signInLog.push_back(*line);
+    if (event.kind() == GuildEventKind::SignIn) return signInLog.push_back(*line);
     eventLog.push_back(*line);
-    if (event.kind() == EventKind::Contribution) {
+    if (event.kind() == GuildEventKind::Contribution) {
         applyContribution(*this, event);
     } else if (live) {
         ChatManager::sharedManager().pushGangMessage(*line);

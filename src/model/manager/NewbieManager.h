@@ -8,6 +8,7 @@
 #include "configs/ClientTables.h"
 #include "engine/Ref.h"
 #include "model/manager/GuideUiId.h"
+#include "protocol/Types.h"
 
 namespace qiv {
 
@@ -16,8 +17,6 @@ class NewbieTooltip;
 class Node;
 
 /// How far the player is with a task, as the tutorial counts it. The server may name later states.
-enum class TutorialTaskState { Accepted = 1, Finished = 2 };
-
 /// The tutorial: decides which features are unlocked, and leads a new player through them.
 class NewbieManager {
 public:

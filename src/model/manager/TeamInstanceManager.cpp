@@ -2,12 +2,12 @@
 
 #include "configs/ConfigCenter.h"
 #include "engine/Singleton.h"
-#include "model/Hints.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/TeamManager.h"
 #include "model/user/CUserManager.h"
 #include "model/user/CUserOwn.h"
 #include "network/requests/TeamRequests.h"
+#include "services/Hints.h"
 #include "ui/CDialogManager.h"
 #include "util/I18N.h"
 #include "util/Notes.h"

@@ -31,23 +31,6 @@ struct FightingUser {
     std::array<FightingUserHero, kFormationSlotCount> heroes;
 };
 
-/// What the actor of a round does. The server may name others.
-enum class RoundType { Skill = 1, Attack = 2, Counter = 3, Effects = 4, EnergyEffects = 13 };
-
-/// What a round does to one fighter. The server may name others.
-enum class RoundActionType {
-    Hp = 11,
-    MaxHp = 12,
-    Mp = 13,
-    AddBuff = 14,
-    RemoveBuff = 15,
-    Critical = 16,
-    Parry = 17,
-    Dodge = 18,
-    Death = 19,
-    HitEffect = 20,
-};
-
 struct RoundActionInfo {
     int position = 0;
     RoundActionType type{};

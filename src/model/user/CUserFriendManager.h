@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace qiv {
+#include "protocol/Types.h"
 
-enum class FriendRelation : std::uint8_t { None = 0, Friend = 1, Blacklist = 2 };
+namespace qiv {
 
 struct FriendInfo {
     /// Bits of `alchemyState`: a furnace takes firewood, a furnace can be stolen from.

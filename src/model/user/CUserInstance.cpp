@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "configs/ConfigCenter.h"
-#include "model/Hints.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/user/CUserOwn.h"
 #include "network/requests/InstanceRequests.h"
 #include "protocol/InstanceMessages.h"
+#include "services/Hints.h"
 #include "services/TimeManager.h"
 #include "ui/CDialogManager.h"
 #include "util/Notes.h"

@@ -5,7 +5,6 @@
 
 #include "configs/ConfigCenter.h"
 #include "engine/Settings.h"
-#include "model/Hints.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/NewbieManager.h"
 #include "model/user/CUserActivitiesManager.h"
@@ -20,6 +19,7 @@
 #include "model/user/CUserTournamentManager.h"
 #include "network/requests/SceneRequests.h"
 #include "protocol/UserMessages.h"
+#include "services/Hints.h"
 #include "services/SoundManager.h"
 #include "services/TimeManager.h"
 #include "ui/DialogTypeId.h"

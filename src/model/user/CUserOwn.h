@@ -28,9 +28,6 @@ class CUserTournamentManager;
 enum class DialogTypeId;
 struct Protocol_UserBasicInfo;
 
-/// The currencies, as tables and messages number them.
-enum class MoneyType { Energy = 0, Copper = 1, SpiritStones = 2, Prestige = 3, Channel = 4 };
-
 /// The player's plain values. A logout resets the record as a whole, so none of them can reach the next account.
 struct PlayerRecord {
     static constexpr int kChannelCount = 20;

@@ -92,7 +92,7 @@ bool CUserSpiritManager::haveSameAttribItem(int kind) const {
 int CUserSpiritManager::countTemporary(bool sellOnly) const {
     return static_cast<int>(std::ranges::count_if(temporary, [&](std::int64_t code) {
         const SPIRIT_INFO* row = rowOf(code);
-        return row && (row->kind == SPIRIT_INFO::kSellOnlyKind) == sellOnly;
+        return row && row->isSellOnly() == sellOnly;
     }));
 }
 

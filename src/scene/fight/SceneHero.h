@@ -11,7 +11,6 @@
 
 namespace qiv {
 
-inline constexpr int kNoSkill = -1;
 /// The delay slot of a reaction that does not wait.
 inline constexpr int kAtOnce = -1;
 /// How long a reaction waits for each delay slot before its own.

@@ -3,11 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "model/Hints.h"
 #include "model/manager/GuildManager.h"
 #include "model/manager/TeamManager.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
+#include "services/Hints.h"
 #include "services/SoundManager.h"
 #include "ui/CPanelManager.h"
 #include "util/Notes.h"

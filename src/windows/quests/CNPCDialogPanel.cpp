@@ -1,12 +1,12 @@
 #include "windows/quests/CNPCDialogPanel.h"
 
 #include "configs/ConfigCenter.h"
-#include "model/Hints.h"
 #include "model/actors/NewbieArraw.h"
 #include "model/manager/NewbieManager.h"
 #include "model/user/CUserOwn.h"
 #include "network/GameServerChannel.h"
 #include "network/requests/TaskRequests.h"
+#include "services/Hints.h"
 #include "services/SoundManager.h"
 #include "ui/CDialogManager.h"
 #include "util/Notes.h"

@@ -1,7 +1,7 @@
 #include "windows/system/CDialog_LevelDownload.h"
 
-#include "model/Hints.h"
 #include "services/GameConfiguration.h"
+#include "services/Hints.h"
 #include "services/ResourcePack.h"
 #include "ui/CDialogManager.h"
 #include "util/I18N.h"

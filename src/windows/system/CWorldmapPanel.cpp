@@ -3,11 +3,11 @@
 #include "configs/ConfigCenter.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "model/Hints.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/user/CUserOwn.h"
 #include "network/GameServerChannel.h"
 #include "network/requests/SceneRequests.h"
+#include "services/Hints.h"
 #include "util/Notes.h"
 
 namespace qiv {
