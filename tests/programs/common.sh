@@ -3,6 +3,7 @@ set -euo pipefail
 programs=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../scripts/lib/devserver.sh"
+source "$here/../../scripts/lib/display.sh"
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; stop_devserver; rm -rf "$work"' EXIT
@@ -12,14 +13,6 @@ export SDL_AUDIODRIVER=dummy
 fail() {
     echo "FAILED: $*" >&2
     exit 1
-}
-
-# A virtual display of 1024x768 for the rest of the test.
-start_display() {
-    mkfifo display
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display 2>/dev/null &
-    read -r number <display
-    export DISPLAY=:$number SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 }
 
 # repeat_until CONDITION ACTION: the game takes its time on a busy machine, and the actions do no harm twice.

@@ -2,7 +2,7 @@
 # The gallery of controls in a real window: it answers clicks, drags and typed text, also once it has been resized.
 source "$(dirname "$0")/common.sh"
 
-start_display
+start_display 1024x768
 export LC_ALL=C.UTF-8
 ASAN_OPTIONS=detect_leaks=0 "$programs/qiv-controls" >events &
 controls=$!

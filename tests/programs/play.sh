@@ -10,7 +10,7 @@ printf '#!/bin/sh\n' >root/scripts/build
 chmod +x root/scripts/build
 ln -s "$programs" root/build/release
 
-start_display
+start_display 1024x768
 export XDG_DATA_HOME=$work/data ASAN_OPTIONS=detect_leaks=0
 
 # play_and_leave COMMAND ACTION: starts the game by scripts/play and, once its window is shown, runs COMMAND and

@@ -3,7 +3,7 @@
 # XDG.
 source "$(dirname "$0")/common.sh"
 
-start_display
+start_display 1024x768
 start_devserver "$programs" 2>devserver.log
 
 # The display's own libraries never free some of what they allocate.
