@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -32,9 +33,11 @@ benchmark::ConsoleReporter::OutputOptions outputOptions() {
 
 }  // namespace
 
-LimitReporter::LimitReporter(std::size_t nameWidth) : ConsoleReporter(outputOptions()), nameWidth_(nameWidth) {}
+LimitReporter::LimitReporter(std::size_t nameWidth, std::vector<std::string> expected, bool filtered)
+    : ConsoleReporter(outputOptions()), nameWidth_(nameWidth), expected_(std::move(expected)), filtered_(filtered) {}
 
 bool LimitReporter::ReportContext(const Context& context) {
+    ran_ = true;
     Context narrower = context;
     narrower.name_field_width = nameWidth_;
     return ConsoleReporter::ReportContext(narrower);
@@ -60,6 +63,7 @@ void LimitReporter::ReportRuns(const std::vector<Run>& runs) {
 }
 
 bool LimitReporter::judge(std::FILE* out) const {
+    if (!ran_) return true;
     const auto milliseconds = [this](const std::string& name) -> std::optional<double> {
         const auto found = figures_.find(name);
         if (found == figures_.end() || !found->second.error.empty()) return std::nullopt;
@@ -69,34 +73,62 @@ bool LimitReporter::judge(std::FILE* out) const {
         return Row{std::move(name), fmt::format("{:.3f} {}", figure, unit), fmt::format("<= {:g} {}", limit, unit),
                    figure <= limit};
     };
+    // A figure that is not there falls short, but for a run that left it out by choice.
+    std::vector<std::string> notJudged;
+    const auto missing = [](std::string name, std::string limit, std::string why) {
+        return Row{std::move(name), "missing", std::move(limit), false, std::move(why)};
+    };
     const auto timeAgainst = [&](const std::string& name, double ms, const std::string& other, double times) {
         const auto base = milliseconds(other);
-        if (!base) return Row{name, fmt::format("{:.3f} ms", ms), fmt::format("{} x {}, not run", times, other), {}};
+        if (!base && filtered_ && !figures_.contains(other)) {
+            notJudged.push_back(name);
+            return Row{name, fmt::format("{:.3f} ms", ms), fmt::format("{} x {}, not run", times, other), {}};
+        }
+        if (!base) {
+            return Row{name, fmt::format("{:.3f} ms", ms), fmt::format("{} x {}", times, other), false,
+                       other + " gave no figure"};
+        }
         Row row = atMost(name, ms, times * *base, "ms");
         row.limit += fmt::format(" ({} x {})", times, other);
         return row;
     };
 
     std::vector<Row> rows;
+    std::vector<std::string> names = expected_;
     for (const std::string& name : order_) {
+        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        if (!figures_.contains(name)) {
+            if (filtered_) {
+                notJudged.push_back(name);
+            } else {
+                rows.push_back(missing(name, "", "it did not run"));
+            }
+            continue;
+        }
         const Figure& figure = figures_.at(name);
         if (!figure.error.empty()) {
             rows.push_back({name, "failed", "", false, figure.error});
             continue;
         }
         const double ms = figure.seconds * 1000;
-        const auto counter = [&](const std::string& key) {
+        const auto counter = [&](const std::string& key) -> std::optional<double> {
             const auto found = figure.counters.find(key);
-            return found == figure.counters.end() ? 0.0 : found->second;
+            if (found == figure.counters.end()) return std::nullopt;
+            return found->second;
         };
         if (name == "load_tables") {
             rows.push_back(atMost(name, ms, kTablesMs, "ms"));
         } else if (name.starts_with("open_dialog/")) {
             rows.push_back(atMost(name, ms, kDialogMs, "ms"));
         } else if (name == "dispatch") {
-            const double rate = counter("items_per_second");
-            rows.push_back({name, fmt::format("{:.0f} /s", rate), fmt::format(">= {:.0f} /s", kMovesPerSecond),
-                            rate >= kMovesPerSecond});
+            const std::string limit = fmt::format(">= {:.0f} /s", kMovesPerSecond);
+            if (const auto rate = counter("items_per_second")) {
+                rows.push_back({name, fmt::format("{:.0f} /s", *rate), limit, *rate >= kMovesPerSecond});
+            } else {
+                rows.push_back(missing(name, limit, "no rate was counted"));
+            }
         } else if (name == "frame_floor") {
             rows.push_back({name, fmt::format("{:.3f} ms", ms), "the measure of frame_crowd", {}});
         } else if (name == "frame_crowd") {
@@ -113,16 +145,25 @@ bool LimitReporter::judge(std::FILE* out) const {
             rows.push_back(row);
         } else if (name == "lifetimes") {
             for (const std::string kind : {"objects", "textures"}) {
-                const double gained = counter(kind + "_gained");
-                rows.push_back(
-                    {fmt::format("lifetimes: {} gained", kind), fmt::format("{:.0f}", gained), "= 0", gained == 0});
+                const std::string row = fmt::format("lifetimes: {} gained", kind);
+                if (const auto gained = counter(kind + "_gained")) {
+                    rows.push_back({row, fmt::format("{:.0f}", *gained), "= 0", *gained == 0});
+                } else {
+                    rows.push_back(missing(row, "= 0", "not counted"));
+                }
             }
         } else if (name == "launch") {
             rows.push_back(atMost(name, ms, kLaunchMs, "ms"));
         } else if (name == "town_memory") {
-            Row row = atMost("town_memory: peak resident", counter("peak_mb"), kResidentMb, "MB");
-            row.figure += fmt::format(" ({:.1f} MB at the end)", counter("resident_mb"));
-            rows.push_back(row);
+            const std::string row = "town_memory: peak resident";
+            const auto peak = counter("peak_mb");
+            const auto end = counter("resident_mb");
+            if (peak && end) {
+                rows.push_back(atMost(row, *peak, kResidentMb, "MB"));
+                rows.back().figure += fmt::format(" ({:.1f} MB at the end)", *end);
+            } else {
+                rows.push_back(missing(row, fmt::format("<= {:g} MB", kResidentMb), "no size was told"));
+            }
         } else {
             rows.push_back({name, fmt::format("{:.3f} ms", ms), "", {}});
         }
@@ -144,6 +185,11 @@ bool LimitReporter::judge(std::FILE* out) const {
         fmt::print(out, "{:<{}}  {:>{}}  {:<{}}  {}{}\n", row.name, nameWidth, row.figure, figureWidth, row.limit,
                    limitWidth, verdict, row.why.empty() ? "" : ": " + row.why);
         if (row.ok == false) allReached = false;
+    }
+    if (!notJudged.empty()) {
+        std::string list;
+        for (const std::string& name : notJudged) list += (list.empty() ? "" : ", ") + name;
+        fmt::print(out, "\nnot judged, since the benchmarks were filtered: {}\n", list);
     }
     return allReached;
 }

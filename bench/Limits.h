@@ -13,13 +13,15 @@ namespace qiv {
 /// to them, keeps every figure, and at the end holds each against its limit.
 class LimitReporter : public benchmark::ConsoleReporter {
 public:
-    /// `nameWidth` fits the longest name.
-    explicit LimitReporter(std::size_t nameWidth);
+    /// `nameWidth` fits the longest name. Each of `expected` that gives no figure falls short, unless the benchmarks
+    /// were `filtered`: then only those that ran are judged, and the others are named as not judged.
+    LimitReporter(std::size_t nameWidth, std::vector<std::string> expected, bool filtered);
 
     bool ReportContext(const Context& context) override;
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    /// Prints a table of every figure with its limit; false when any falls short.
+    /// Prints a table of every figure with its limit; false when any falls short. A run that only listed the
+    /// benchmarks has nothing to judge.
     bool judge(std::FILE* out) const;
 
 private:
@@ -31,6 +33,9 @@ private:
     };
 
     std::size_t nameWidth_;
+    std::vector<std::string> expected_;
+    bool filtered_;
+    bool ran_ = false;
     std::vector<std::string> order_;
     std::map<std::string, Figure> figures_;
 };

@@ -271,12 +271,15 @@ void launch(benchmark::State& state) {
 }
 
 /// Not a time: the resident size of qiv-drive, at its peak and at the end, once the veteran has been a while in the
-/// town among the development server's players.
-void townMemory(benchmark::State& state) {
+/// town among the development server's players and has opened and closed every built dialog there.
+void townMemory(benchmark::State& state, const std::vector<DialogTypeId>& dialogs) {
+    std::string commands = "login\nwait 10\n";
+    for (const DialogTypeId type : dialogs) commands += fmt::format("open {}\nwait 1\nclose\n", static_cast<int>(type));
+    commands += "memory\n";
     for (auto _ : state) {
         Program drive("qiv-drive", {"--account", "veteran"});
-        drive.send("login\nwait 10\nmemory\n", true);
-        const auto line = drive.readLine(std::chrono::seconds(120));
+        drive.send(commands, true);
+        const auto line = drive.readLine(std::chrono::seconds(300));
         const auto sizes = nlohmann::json::parse(line.value_or(""), nullptr, false);
         if (drive.wait() != 0 || !sizes.is_object() || !sizes.contains("peak_mb")) {
             state.SkipWithError("qiv-drive did not tell its size");
@@ -308,15 +311,18 @@ int main(int argc, char** argv) {
 
     constexpr auto kMs = benchmark::kMillisecond;
     std::size_t nameWidth = 0;
-    const auto add = [&nameWidth](const std::string& name, auto&&... arguments) {
+    std::vector<std::string> names;
+    const auto add = [&](const std::string& name, auto&&... arguments) {
         nameWidth = std::max(nameWidth, name.size());
+        names.push_back(name);
         return benchmark::RegisterBenchmark(name.c_str(), arguments...);
     };
+    const std::vector<DialogTypeId> dialogs = builtDialogs();
     // These start programs of their own, so they come before this one has anything in memory or on the clock.
     add("launch", launch)->UseManualTime()->Iterations(kLaunches)->Unit(kMs);
-    add("town_memory", townMemory)->Iterations(1)->Unit(benchmark::kSecond);
+    add("town_memory", townMemory, dialogs)->Iterations(1)->Unit(benchmark::kSecond);
     add("load_tables", loadTables)->Unit(kMs);
-    for (const DialogTypeId type : builtDialogs()) {
+    for (const DialogTypeId type : dialogs) {
         // Each opening waits half a second of game time for the window to go, so a count is set rather than a time.
         add(fmt::format("open_dialog/{}", static_cast<int>(type)), openDialog, type)->Iterations(kOpenings)->Unit(kMs);
     }
@@ -325,9 +331,13 @@ int main(int argc, char** argv) {
     add("frame_floor", frameFloor)->Unit(kMs);
     add("frame_crowd", frameCrowd)->Unit(kMs);
     add("logic_crowd", logicCrowd)->Arg(200)->Arg(2000)->Unit(kMs);
-    nameWidth = std::max(nameWidth, std::string_view("logic_crowd/2000").size());
+    names.back() = "logic_crowd/200";
+    names.push_back("logic_crowd/2000");
+    nameWidth = std::max(nameWidth, names.back().size());
     add("lifetimes", lifetimes)->Iterations(1)->Unit(benchmark::kSecond);
-    LimitReporter reporter(nameWidth);
+    // Without a filter every benchmark runs, and one that gives no figure falls short.
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    LimitReporter reporter(nameWidth, names, !filter.empty() && filter != "." && filter != "all");
 
     try {
         // The tables are read before the game starts, as at launch.

@@ -72,6 +72,7 @@ const std::string_view Commands::kHelp =
   login [HERO]          taps its way from the login screen into the world, past the daily windows and the
                         offer of the resource pack; a new account gets the hero of that number, 1 to 6
   open DIALOG_ID [A B]  opens a dialog
+  close                 closes the open dialogs
   shot FILE.png         saves a picture of the screen
   dump                  prints the scene, the open dialogs, the visible texts and the number of soft assertions
   memory                prints the resident size of the process, now and at its peak, in megabytes
@@ -90,6 +91,7 @@ void Commands::run(std::string_view line) {
     if (verb == "login") return logIn(wordsOf(rest));
     if (verb == "wait") return game_.wait(numberIn(rest, 0.0f, kLongestWait));
     if (verb == "back" && rest.empty()) return game_.back();
+    if (verb == "close" && rest.empty()) return close();
     if (verb == "dump" && rest.empty()) return dump();
     if (verb == "memory" && rest.empty()) return memory();
     if (verb == "press" && !rest.empty()) return game_.tapText(rest);
@@ -115,6 +117,11 @@ void Commands::open(const Words& words) {
     CDialogManager::getInstance().openDialog(type, argument(1), argument(2));
     if (!CDialogManager::getInstance().isOpen(type)) throw DriveError("that dialog does not open");
     game_.wait(0.5f);  // It slides into place.
+}
+
+void Commands::close() {
+    CDialogManager::getInstance().closeDialog();
+    game_.wait(0.5f);  // It slides away.
 }
 
 void Commands::logIn(const Words& words) {

@@ -27,6 +27,7 @@ private:
     void tap(const Words& words);
     void drag(const Words& words);
     void open(const Words& words);
+    void close();
     void logIn(const Words& words);
     void dump();
     void memory();

@@ -69,10 +69,27 @@ void openAndCloseEveryDialog(GameDriver& game) {
     CDialogManager& dialogs = CDialogManager::getInstance();
     for (const DialogTypeId type : dialogs.builtDialogs()) {
         dialogs.openDialog(type);
+        // Asked at once, since a window may close itself within its first frames.
+        if (!dialogs.isOpen(type)) throw DriveError(fmt::format("dialog {} does not open", static_cast<int>(type)));
         game.wait(kSettle);
         dialogs.closeDialog();
         game.wait(kSettle);
     }
+}
+
+bool chatWindowShows() {
+    const Node* window = CSceneManager::getInstance().getPanel(HudPanel::ChatWindow);
+    return window && window->parent() && window->isVisible();
+}
+
+/// The chat window lives as long as the game, and goes on and off the scene; it is closed as a player closes it.
+void openAndCloseTheChatWindow(GameDriver& game) {
+    CSceneManager::getInstance().addChatChannel();
+    if (!game.waitUntil(chatWindowShows, kSettle)) throw DriveError("the chat window does not open");
+    game.wait(kSettle);
+    game.tap("OnClickLeaveBtnCallBack");
+    if (!game.waitUntil([] { return !chatWindowShows(); }, kSettle)) throw DriveError("the chat window does not close");
+    game.wait(kSettle);
 }
 
 void closeWhenSettled(GameDriver& game, PanelSlot slot) {
@@ -122,6 +139,7 @@ LiveCounts liveCounts() {
 
 void openAndCloseEveryWindow(GameDriver& game) {
     openAndCloseEveryDialog(game);
+    openAndCloseTheChatWindow(game);
     openAndCloseEveryPanel(game);
 }
 

@@ -18,10 +18,10 @@ struct LiveCounts {
 /// Purges the caches, then counts the engine objects and textures.
 LiveCounts liveCounts();
 
-/// From the town: opens each window that has been built, dialogs, panels and tooltips, and closes it again once it is
-/// in place and its requests are answered. The panels that need the escort road are opened there, and the round
-/// comes back to the town. Throws `DriveError` when a window does not open, or when a panel has been built that the
-/// round does not know how to open.
+/// From the town: opens each window that has been built, dialogs, the chat window, panels and tooltips, and closes it
+/// again once it is in place and its requests are answered. The panels that need the escort road are opened there, and
+/// the round comes back to the town. Throws `DriveError` when a window does not open, or when a panel has been built
+/// that the round does not know how to open.
 void openAndCloseEveryWindow(GameDriver& game);
 
 /// Whether the panel in that slot shows what is on the escort road, and so opens only there.
