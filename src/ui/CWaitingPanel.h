@@ -9,7 +9,8 @@ namespace qiv {
 class CWaitingPanel final : public CPanel {
 public:
     CWaitingPanel() {
-        add<Label>("Waiting...", Font("Marker Felt", 30));
+        // It stands over whatever scene is showing, so a dark rim keeps it readable on light ground.
+        add<Label>("Waiting...", Font("Marker Felt", 30))->setOutline(colors::black, 2);
         centerFrame();
     }
     static Ref<CPanel> create() { return make<CWaitingPanel>(); }

@@ -14,7 +14,10 @@
 #include "app/WindowedGame.h"
 #include "devserver/features/Instances.h"
 #include "devserver/features/ResourcePack.h"
+#include "devserver/features/Scenes.h"
 #include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -27,6 +30,7 @@
 #include "protocol/Broadcasts.h"
 #include "protocol/Message.h"
 #include "scene/CSceneManager.h"
+#include "scene/LoadingScene.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "ui/widgets/Progress.h"
@@ -77,6 +81,9 @@ constexpr int kEscortKey = 20;
 constexpr int kLastStoryTask = 14;
 /// Long enough for a friend to answer a private line.
 constexpr float kAnswerSeconds = 3;
+/// The map of the first team instance, and a place on it clear of the portal's name.
+constexpr int kTeamGate = 5;
+constexpr CPoint kTeamGathering{800, 570};
 
 CDialogManager& dialogs() {
     return CDialogManager::getInstance();
@@ -174,7 +181,17 @@ Album newcomer() {
     return {"A newcomer",
             "newcomer",
             {
-                {"login", "The login screen, with drifting clouds and falling snow", [](GameDriver& g) { g.wait(1); }},
+                {"logo", "The logo, shown before the login screen",
+                 [](GameDriver& g) {
+                     CSceneManager::getInstance().switchScene(SceneTypeId::Logo);
+                     g.waitForScene(SceneTypeId::Logo);
+                     g.wait(0.5f);
+                 }},
+                {"login", "The login screen, with drifting clouds and falling snow",
+                 [](GameDriver& g) {
+                     g.waitForScene(SceneTypeId::Login);
+                     g.wait(1);
+                 }},
                 {"servers", "Choosing a server", tapping({"OnClickEGServerBtnCallBack"})},
                 {"account-login", "Logging in with an account",
                  [](GameDriver& g) {
@@ -286,6 +303,12 @@ Album veteran() {
              waitForPanel(g, PanelSlot::FullscreenDialog, 2);
              g.wait(3);  // The lines type themselves out.
          }},
+        {"waiting", "Waiting for an answer",
+         [](GameDriver& g) {
+             panels().closeAll();
+             panels().openWaitingPanel();
+             waitForPanel(g, PanelSlot::Waiting, 2);
+         }},
         {"menu", "The menu unfolded",
          [](GameDriver& g) {
              panels().closeAll();
@@ -327,7 +350,7 @@ Album veteran() {
     pictures.push_back({"chat-typing", "Typing a line", [](GameDriver& g) {
                             g.tap("mGeneralChannelBtn");
                             g.fillIn("mInputNode", "Who rides to Old Harbour? 同去吗？");
-                            g.wait(0.3f);
+                            g.wait(0.6f);  // The ripple of the tap fades.
                         }});
     const std::vector<std::pair<DialogTypeId, std::string>> windows{
         {DialogTypeId::Package, "bag"},   {DialogTypeId::Storage, "warehouse"},  {DialogTypeId::Hero, "heroes"},
@@ -363,8 +386,22 @@ Album veteran() {
                             player().instances().openMainInstance(kFirstInstance);
                             g.wait(0.8f);
                         }});
+    pictures.push_back(
+        {"loading", "The loading screen between scenes", [](GameDriver& g) {
+             // It shows for a frame or two only, so the tap goes without the frames that follow a
+             // gesture, and the frames after it are watched one by one.
+             const auto labels = g.findAll<Label>();
+             const auto patch =
+                 std::ranges::find_if(labels, [](const Label* label) { return label->text() == "Herb Patch"; });
+             expect(patch != labels.end(), "the herb patch is not shown");
+             const Vec2 point = (*patch)->worldBox().center();
+             input().touchBegan(point);
+             g.step();
+             input().touchEnded(point);
+             const auto loading = [] { return dynamic_cast<LoadingScene*>(director().runningScene()) != nullptr; };
+             expect(g.waitUntil(loading, 20), "the loading screen does not show");
+         }});
     pictures.push_back({"fight-start", "A fight begins", [](GameDriver& g) {
-                            g.tapText("Herb Patch");
                             g.waitForScene(SceneTypeId::Fight);
                             g.wait(1.2f);
                         }});
@@ -392,13 +429,22 @@ Album veteran() {
                             g.tap("mYaoQingBtn");
                             waitForPanel(g, PanelSlot::FriendList, 2);
                         }});
+    pictures.push_back(
+        {"team-instance", "The gathering place of a team instance", [](GameDriver& g) {
+             panels().closeAll();
+             dialogs().closeDialog();
+             g.wait(0.3f);
+             g.tap("OnClickLeaveBtnCallBack");
+             g.waitForScene(SceneTypeId::Main);
+             devserver::Account* veteran = g.server().world().findByLogin("veteran");
+             expect(veteran, "the veteran has no account");
+             devserver::enterMap(*veteran, kTeamGate, kTeamGathering);
+             expect(g.waitUntil([&g] { return player().mapId == kTeamGate && g.scene() == SceneTypeId::Main; }),
+                    "the team instance's map does not come");
+             g.wait(1.5f);
+         }});
     pictures.push_back({"boss", "The Flood Dragon awake in Dragon Marsh", [](GameDriver& g) {
                             panels().closeAll();
-                            dialogs().closeDialog();
-                            g.wait(0.3f);
-                            g.tap("OnClickLeaveBtnCallBack");
-                            g.waitForScene(SceneTypeId::Main);
-                            g.wait(1);
                             tapInMenu(g, "mColBtn2");
                             g.tap(fmt::format("map{}", kDragonMarshId));
                             expect(g.waitUntil([] { return player().mapId == kDragonMarshId; }, 60),
