@@ -26,7 +26,6 @@ bool isFile(const fs::path& path) {
 void Files::prependSearchPath(const fs::path& folder) {
     std::erase(searchPaths_, folder);
     searchPaths_.insert(searchPaths_.begin(), folder);
-    ++searchPathChanges_;
 }
 
 void Files::setWritablePath(fs::path folder) {

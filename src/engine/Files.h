@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,14 +12,9 @@ namespace qiv {
 class Files {
 public:
     const std::vector<std::filesystem::path>& searchPaths() const { return searchPaths_; }
-    void setSearchPaths(std::vector<std::filesystem::path> paths) {
-        searchPaths_ = std::move(paths);
-        ++searchPathChanges_;
-    }
+    void setSearchPaths(std::vector<std::filesystem::path> paths) { searchPaths_ = std::move(paths); }
     /// Puts `folder` before all others, so that its files replace theirs.
     void prependSearchPath(const std::filesystem::path& folder);
-    /// Grows whenever the search paths change, and with them what a name may stand for.
-    std::uint64_t searchPathChanges() const { return searchPathChanges_; }
 
     const std::filesystem::path& writablePath() const { return writablePath_; }
     /// Creates the folder if need be.
@@ -34,7 +28,6 @@ public:
 
 private:
     std::vector<std::filesystem::path> searchPaths_;
-    std::uint64_t searchPathChanges_ = 0;
     std::filesystem::path writablePath_;
 };
 

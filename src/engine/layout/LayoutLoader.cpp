@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/Director.h"
-#include "engine/Files.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
@@ -165,13 +164,9 @@ void expand(MarkupElement& root) {
 }
 
 /// The layouts read since the caches were last purged, expanded, by name: a list reads the layout of its cells once
-/// for every cell. Like the pictures, a file that is written anew is read anew after the next purge. Shared, so that a
-/// purge during a build leaves the element in use alone.
-struct ExpandedLayouts {
-    std::map<std::string, std::shared_ptr<const MarkupElement>, std::less<>> byName;
-    /// Of the search paths that the names were found through.
-    std::uint64_t searchPathChanges = 0;
-};
+/// for every cell. Like the pictures, a file that is written anew, or that a download brings, is read anew after the
+/// next purge, which comes before every window. Shared, so that a purge during a build leaves the element in use alone.
+using ExpandedLayouts = std::map<std::string, std::shared_ptr<const MarkupElement>, std::less<>>;
 
 ExpandedLayouts& expandedLayouts() {
     return singleton<ExpandedLayouts>();
@@ -180,21 +175,17 @@ ExpandedLayouts& expandedLayouts() {
 /// Null, and reported, when the file is missing or damaged; a fault is not kept, so it is reported each time.
 std::shared_ptr<const MarkupElement> expandedLayout(const std::string& file) {
     ExpandedLayouts& layouts = expandedLayouts();
-    if (layouts.searchPathChanges != files().searchPathChanges()) {
-        layouts.byName.clear();
-        layouts.searchPathChanges = files().searchPathChanges();
-    }
-    if (const auto found = layouts.byName.find(file); found != layouts.byName.end()) return found->second;
+    if (const auto found = layouts.find(file); found != layouts.end()) return found->second;
     auto element = readMarkup(file);
     if (!element) return nullptr;
     expand(*element);
-    return layouts.byName[file] = std::make_shared<const MarkupElement>(std::move(*element));
+    return layouts[file] = std::make_shared<const MarkupElement>(std::move(*element));
 }
 
 }  // namespace
 
 void purgeLayouts() {
-    expandedLayouts().byName.clear();
+    expandedLayouts().clear();
 }
 
 bool readLayout(Node& root, const std::string& file, std::string_view loaderName) {
