@@ -1,6 +1,7 @@
 #include "bench/Limits.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -187,9 +188,7 @@ bool LimitReporter::judge(std::FILE* out) const {
         if (row.ok == false) allReached = false;
     }
     if (!notJudged.empty()) {
-        std::string list;
-        for (const std::string& name : notJudged) list += (list.empty() ? "" : ", ") + name;
-        fmt::print(out, "\nnot judged, since the benchmarks were filtered: {}\n", list);
+        fmt::print(out, "\nnot judged, since the benchmarks were filtered: {}\n", fmt::join(notJudged, ", "));
     }
     return allReached;
 }

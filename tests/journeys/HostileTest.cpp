@@ -1,8 +1,6 @@
 #include <thread>
 
 #include "app/Handlers.h"
-#include "devserver/features/ResourcePack.h"
-#include "engine/Settings.h"
 #include "model/user/CUserOwn.h"
 #include "scene/login/CDialog_SelectServer.h"
 #include "services/GameConfiguration.h"
@@ -13,7 +11,6 @@
 #include "ui/CDialogManager.h"
 #include "ui/CErrorDialog.h"
 #include "ui/CPanelManager.h"
-#include "ui/widgets/Progress.h"
 
 namespace qiv::test {
 namespace {
@@ -30,8 +27,6 @@ constexpr int kWindowShares = 6;
 constexpr std::string_view kSceneMovers[] = {"MS_GC_SEND_USER_SCENE_INFO", "MS_GC_BATTLE_PREPARE"};
 /// Frames for the last of the nonsense to arrive and play out.
 constexpr int kFramesAfter = 66;
-/// How much of the resource pack arrives before the rest is held back, so that its download stays under way.
-constexpr int kPackShownPercent = 40;
 
 struct Place {
     Spot spot;
@@ -151,20 +146,13 @@ private:
         CDialogManager& dialogs = CDialogManager::getInstance();
         // With the pack installed, its download would end within the frame that opens the window.
         if (type == DialogTypeId::LevelDownload) {
-            pack_ = std::make_unique<HeldPack>(devserver::ResourcePack().zip(), kPackShownPercent);
-            configuration().setString("level_30", pack_->url());
-            game->waitForDownloads(false);
+            pack_ = HeldPack::forTheGame(*game);
         }
         dialogs.openDialog(type);
         game->wait(0.5f);
         ASSERT_TRUE(dialogs.isOpen(type));
         if (type == DialogTypeId::LevelDownload) {
-            ASSERT_TRUE(game->waitUntil(
-                [this] {
-                    return std::ranges::any_of(game->findAll<Progress>(),
-                                               [](const Progress* bar) { return bar->value() == kPackShownPercent; });
-                },
-                10))
+            ASSERT_TRUE(game->waitUntil([this] { return pack_->standsHeld(*game); }, 10))
                 << "the download does not get under way";
         }
     }

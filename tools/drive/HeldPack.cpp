@@ -3,12 +3,20 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
+
+#include "devserver/features/ResourcePack.h"
 #include "devserver/net/Socket.h"
+#include "engine/Settings.h"
+#include "ui/widgets/Progress.h"
+
+#include "tools/drive/GameDriver.h"
 
 namespace qiv {
 
 namespace {
 constexpr int kWhole = 100;
+constexpr int kShownPercent = 40;
 }  // namespace
 
 HeldPack::HeldPack(std::string archive, int shownPercent)
@@ -39,6 +47,18 @@ HeldPack::~HeldPack() {
     letGo();
     http_->stop();
     listener_.join();
+}
+
+std::unique_ptr<HeldPack> HeldPack::forTheGame(GameDriver& game) {
+    auto pack = std::make_unique<HeldPack>(devserver::ResourcePack().zip(), kShownPercent);
+    configuration().setString("level_30", pack->url());
+    game.waitForDownloads(false);
+    return pack;
+}
+
+bool HeldPack::standsHeld(GameDriver& game) const {
+    return std::ranges::any_of(game.findAll<Progress>(),
+                               [this](const Progress* bar) { return bar->value() == shownPercent_; });
 }
 
 std::string HeldPack::url() const {

@@ -12,6 +12,8 @@ class Server;
 
 namespace qiv {
 
+class GameDriver;
+
 /// Serves an archive on the loopback interface in two parts: the first at once, the rest only once let go. A download
 /// of it stands still part of the way through for as long as that takes, however fast the machine.
 class HeldPack {
@@ -20,9 +22,15 @@ public:
     HeldPack(std::string archive, int shownPercent);
     ~HeldPack();
 
+    /// The development server's resource pack, held at 40 %, in place of the pack that the game downloads next; the
+    /// driver stops waiting for downloads, so that the held one can be seen.
+    static std::unique_ptr<HeldPack> forTheGame(GameDriver& game);
+
     std::string url() const;
     /// The progress that a download reports while it is held.
     int shownPercent() const { return shownPercent_; }
+    /// Whether a progress bar of the game stands where the download is held.
+    bool standsHeld(GameDriver& game) const;
     /// Sends the rest.
     void letGo();
 

@@ -13,14 +13,12 @@
 
 #include "app/WindowedGame.h"
 #include "devserver/features/Instances.h"
-#include "devserver/features/ResourcePack.h"
 #include "devserver/features/Scenes.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Settings.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/ChatManager.h"
 #include "model/manager/GuideUiId.h"
@@ -74,8 +72,6 @@ constexpr const char* kFloodDragon = "Flood Dragon";
 constexpr int kDragonMarshId = 4;
 /// Flowers that every player sees.
 constexpr std::uint8_t kGrandFlowers = 2;
-/// How much of the resource pack arrives before the rest is held back.
-constexpr int kPackShownPercent = 40;
 /// The escort key's place in the guide, and the last task of the story, which is told full-screen.
 constexpr int kEscortKey = 20;
 constexpr int kLastStoryTask = 14;
@@ -245,22 +241,16 @@ Album veteran() {
     std::vector<Picture> pictures{
         {"download-offer", "The resource pack is offered",
          [pack](GameDriver& g) {
-             *pack = std::make_unique<HeldPack>(devserver::ResourcePack().zip(), kPackShownPercent);
-             configuration().setString("level_30", (*pack)->url());
+             *pack = HeldPack::forTheGame(g);
              g.enterWorld();
              expect(g.waitUntil([] { return dialogs().alertDialog() != nullptr; }, 5), "the pack is not offered");
              g.wait(0.5f);
          }},
         {"window-download", "Window 46: the resource pack on its way",
          [pack](GameDriver& g) {
-             g.waitForDownloads(false);
              g.tap("mConfirmBtn");
-             const auto underWay = [&g, &pack] {
-                 return std::ranges::any_of(g.findAll<Progress>(), [&pack](const Progress* bar) {
-                     return bar->value() == (*pack)->shownPercent();
-                 });
-             };
-             expect(g.waitUntil(underWay, 30), "the download does not get under way");
+             expect(g.waitUntil([&g, &pack] { return (*pack)->standsHeld(g); }, 30),
+                    "the download does not get under way");
              g.wait(0.3f);
          }},
         {"town", "The starting town as the veteran, with other players about",
