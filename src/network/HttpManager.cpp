@@ -42,7 +42,15 @@ std::string userQuery(std::int64_t userCode) {
 void handleServerlistSuccess(const std::string& body) {
     GameServerClient& client = GameServerClient::getInstance();
     client.clearServerList();
-    for (const ServerInfo& server : orHint(readServerList(body), kServerListError)) client.addServerList(server);
+    const auto servers = readServerList(body);
+    client.serverListFailed = !servers;
+    for (const ServerInfo& server : orHint(servers, kServerListError)) client.addServerList(server);
+    post(note::SERVERLIST_CHANGE);
+}
+
+/// The login screen says so where the server's name would stand, until a later request succeeds.
+void handleServerlistFailure() {
+    GameServerClient::getInstance().serverListFailed = true;
     post(note::SERVERLIST_CHANGE);
 }
 
@@ -75,7 +83,8 @@ void HttpManager::init() {
     };
 
     clear();
-    registerWebInfo(WebId::ServerList, {"serverlist.php", handleServerlistSuccess, kServerListError});
+    registerWebInfo(WebId::ServerList,
+                    {"serverlist.php", handleServerlistSuccess, kServerListError, handleServerlistFailure});
     registerWebInfo(WebId::War, {"war.php", handleWarSuccess, {}});
     registerWebInfo(WebId::ArenaHistory, {"arenadb.php", handleArenaSuccess, kArenaError});
     registerWebInfo(WebId::HeroInfo, {"heroinfo.php", handleHeroinfoSuccess, kHeroInfoError});
@@ -128,6 +137,10 @@ void HttpManager::onHttpRequestCompleted(const HttpResponse& response) const {
     }
     logError("HTTP Status Code: {}, tag = {}", response.statusCode, response.tag);
     if (!info->failureKey.empty()) showError(info->failureKey, response.error);
+    if (info->onFailure) {
+        const auto onFailure = info->onFailure;
+        onFailure();
+    }
 }
 
 }  // namespace qiv
