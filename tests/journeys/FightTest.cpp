@@ -122,12 +122,15 @@ TEST_F(Fight, AMeleeRoundKeepsItsTimes) {
     EXPECT_NEAR(timeOf([&] { return at(4).position() == home; }), 1.81, kFewFrames);
 }
 
-TEST_F(Fight, AReplayRestoresEvenOneStillFallingAndSendsNothing) {
+TEST_F(Fight, TheFallenFallBeforeTheResultAndAReplayRaisesThemWithoutARequest) {
     logIn();
     play({{1, 4, kEffects, 13, -1}, {1, 4, kMp, 30, -1}, {1, 13, kHp, -500, -1}, {1, 13, kDeath, 0, -1}});
     for (int replay = 0; replay < 2; ++replay) {
+        const float fall = timeOf([&] { return showsFrame(13, "die"); });
+        const float result = timeOf([] { return CPanelManager::getInstance().isOpen(PanelSlot::InstanceWarLost); });
+        EXPECT_LT(fall, result);
+        EXPECT_FALSE(at(13).isVisible()) << "the fallen is gone before the result shows";
         ASSERT_TRUE(endsWith(PanelSlot::InstanceWarLost));
-        EXPECT_TRUE(showsFrame(13, "die"));
 
         // The server is not polled meanwhile, so whatever is sent stays in its connection.
         const Vec2 button = game->find("mRepeat")->worldBox().center();

@@ -35,6 +35,8 @@ public:
     bool isRanged() const;
     bool isAway() const { return away_; }
     bool isDead() const { return dead_; }
+    /// Dead, and not yet gone from the field: its fall is due or under way.
+    bool isFalling() const { return dead_ && isVisible(); }
     /// The column: 0 to 2 on the left side, 5 to 7 on the right.
     int getPosX() const;
     int row() const;
