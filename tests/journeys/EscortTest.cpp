@@ -99,8 +99,18 @@ TEST_F(Escort, FromMakingReadyOverARobberyToTheReward) {
     EXPECT_GT(game->find<ScrollView>("mScrollView")->contentOffset().y, top);
     game->wait(0.5f);
     game->tapText("青云子");
+    EXPECT_FALSE(isOpen(PanelSlot::FriendList));
+    EXPECT_EQ(text("mFriendName"), "") << "a bot thinks it over first";
+    // It may say no, as a player may; then it is asked again.
+    for (int ask = 1; ask < 10 && text("mFriendName").empty(); ++ask) {
+        game->wait(6);
+        if (!text("mFriendName").empty()) break;
+        game->tap("mYaoQingBtn");
+        game->wait(0.5f);
+        game->tapText("青云子");
+    }
     EXPECT_EQ(text("mFriendName"), "青云子");
-    EXPECT_FALSE(isOpen(PanelSlot::FriendList) || isEnabled("mYaoQingBtn"));
+    EXPECT_FALSE(isEnabled("mYaoQingBtn"));
 
     game->tapText("Set Out");
     EXPECT_FALSE(game->find("mBaiXianBtn"));
