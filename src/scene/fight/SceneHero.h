@@ -31,6 +31,7 @@ public:
     void clearState();
 
     bool isPresent() const { return initial_.heroId > 0; }
+    const Label& nameLabel() const { return *name_; }
     /// Whether its plain attacks are made from where it stands.
     bool isRanged() const;
     bool isAway() const { return away_; }
