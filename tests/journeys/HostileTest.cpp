@@ -163,9 +163,10 @@ private:
 TEST_P(Garbled, RepliesLeaveTheGameToBePlayedAgain) {
     goTo(GetParam().spot);
     if (GetParam().spot == Spot::LoggingIn) {
-        // A player who waits for the world may look at the servers meanwhile.
+        // The waiting panel stands over the login screen and takes every touch.
+        ASSERT_TRUE(CPanelManager::getInstance().isOpen(PanelSlot::Waiting));
         tapWithoutTheServer("OnClickEGServerBtnCallBack");
-        ASSERT_EQ(game->findAll<CDialog_SelectServer>().size(), 1u);
+        EXPECT_TRUE(game->findAll<CDialog_SelectServer>().empty());
     }
     garble(static_cast<std::uint32_t>(GetParam().spot));
     expectALoginThatWorks();
