@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,7 +31,10 @@ public:
     /// One page of the web server.
     struct WebInfo {
         std::string path;  ///< Also the tag of its requests.
-        std::function<void(const std::string& body)> onSuccess;
+        /// Reads the body on the web client's worker thread, and so may touch nothing else.
+        std::function<std::any(std::string_view body)> read;
+        /// Takes what `read` made, on the main thread.
+        std::function<void(const std::any& answer)> onSuccess;
         /// The text key of the hint for a failed request; without one the failure is only logged.
         std::string_view failureKey;
         /// Runs after the hint, for a page whose failure the screen must go on telling.
