@@ -115,7 +115,7 @@ TEST_F(CoreLoop, TheTaskArrowLeadsOnWhenAGuideIsAbandoned) {
     EXPECT_TRUE(tutorial.isCurrentStep(GuideUiId::BagClose)) << "no gift is left to confirm";
     CDialogManager::getInstance().closeDialog();
     EXPECT_TRUE(game->comesToSee("Tap to go"));
-    EXPECT_FALSE(tutorial.currentStep());
+    EXPECT_TRUE(tutorial.isCurrentStep(GuideUiId::BagClose)) << "the guide waits for the bag to be opened again";
 
     ASSERT_NO_FATAL_FAILURE(playUntil([this] { return hasFinished(kLastTutorialTask); }));
 }
