@@ -46,7 +46,14 @@ std::string userQuery(std::int64_t userCode) {
 void handleServerlistSuccess(const std::optional<std::vector<ServerInfo>>& servers) {
     GameServerClient& client = GameServerClient::getInstance();
     client.clearServerList();
+    client.serverListFailed = !servers;
     for (const ServerInfo& server : orHint(servers, kServerListError)) client.addServerList(server);
+    post(note::SERVERLIST_CHANGE);
+}
+
+/// The login screen says so where the server's name would stand, until a later request succeeds.
+void handleServerlistFailure() {
+    GameServerClient::getInstance().serverListFailed = true;
     post(note::SERVERLIST_CHANGE);
 }
 
@@ -69,13 +76,14 @@ std::string wholeBody(std::string_view body) {
 
 /// A page whose body `read` turns into an answer on the web client's worker, for `apply` on the main thread.
 template <class Read, class Apply>
-HttpManager::WebInfo page(std::string path, Read read, Apply apply, std::string_view failureKey = {}) {
+HttpManager::WebInfo page(std::string path, Read read, Apply apply, std::string_view failureKey = {},
+                          std::function<void()> onFailure = {}) {
     using Answer = std::invoke_result_t<Read, std::string_view>;
     return {std::move(path), [read](std::string_view body) { return std::any(read(body)); },
             [apply](const std::any& answer) {
                 if (const auto* read = std::any_cast<Answer>(&answer)) apply(*read);
             },
-            failureKey};
+            failureKey, std::move(onFailure)};
 }
 
 }  // namespace
@@ -94,8 +102,8 @@ void HttpManager::init() {
     };
 
     clear();
-    registerWebInfo(WebId::ServerList,
-                    page("serverlist.php", readServerList, handleServerlistSuccess, kServerListError));
+    registerWebInfo(WebId::ServerList, page("serverlist.php", readServerList, handleServerlistSuccess, kServerListError,
+                                            handleServerlistFailure));
     registerWebInfo(WebId::War, page("war.php", wholeBody, handleWarSuccess));
     registerWebInfo(WebId::ArenaHistory, page("arenadb.php", readArenaHistory, handleArenaSuccess, kArenaError));
     registerWebInfo(WebId::HeroInfo, page("heroinfo.php", wholeBody, handleHeroinfoSuccess, kHeroInfoError));
@@ -157,6 +165,10 @@ void HttpManager::onHttpRequestCompleted(const HttpResponse& response) const {
         logError("HTTP request failed, tag = {}, status {}: {}", response.tag, response.statusCode, response.error);
     }
     if (!info->failureKey.empty()) showError(info->failureKey, response.error);
+    if (info->onFailure) {
+        const auto onFailure = info->onFailure;
+        onFailure();
+    }
 }
 
 }  // namespace qiv

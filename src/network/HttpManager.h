@@ -37,6 +37,8 @@ public:
         std::function<void(const std::any& answer)> onSuccess;
         /// The text key of the hint for a failed request; without one the failure is only logged.
         std::string_view failureKey;
+        /// Runs after the hint, for a page whose failure the screen must go on telling.
+        std::function<void()> onFailure = {};
     };
 
     static HttpManager& sharedManager();
@@ -53,7 +55,8 @@ public:
     /// `params` is the query of a GET or the form of a POST, already encoded.
     void requestWeb(WebId id, bool get, std::optional<std::string> params = std::nullopt);
 
-    /// Fills the list of `GameServerClient`, then posts "SERVERLIST_CHANGE".
+    /// Fills the list of `GameServerClient`, then posts "SERVERLIST_CHANGE"; a failure posts it too, with the
+    /// list's `serverListFailed` set.
     void requestServerlist() { requestWeb(WebId::ServerList, true); }
     /// Posts "NOTICE_CHANGE", with the text if there is one.
     void requestNotice() { requestWeb(WebId::Notice, true); }
