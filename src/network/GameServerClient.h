@@ -64,6 +64,8 @@ public:
     int maxServerId() const;
     const ServerInfo* getServerInfo(int serverId) const;
     std::string getServerName(int serverId) const;
+    /// The web server could not be reached for the list, or its answer could not be read.
+    bool serverListFailed = false;
 
     /// Records a server as the most recent, and saves the three.
     void addLastServerId(int serverId);
