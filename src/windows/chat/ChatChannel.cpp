@@ -19,7 +19,8 @@ void ChatChannel::addLine(std::string_view markup, const HtmlButtonCallback& onN
         lines_.front()->removeFromParent();
         lines_.pop_front();
     }
-    lines_.push_back(HtmlParser::createParserHtml(markup, static_cast<int>(node->width() - 2 * kMargin), false, onName));
+    lines_.push_back(
+        HtmlParser::createParserHtml(markup, static_cast<int>(node->width() - 2 * kMargin), false, onName));
     scrollView->addContent(lines_.back());
     placeLines();
 }
