@@ -44,6 +44,8 @@ public:
     void fill(const Transform& toScreen, Rect area, const Paint& paint);
 
     std::size_t drawCount() const { return draws_.size(); }
+    /// Readies the textures of the collected draws, as submitting them would.
+    void upload();
     /// Sends the collected draws to SDL; it may be called again to replay them.
     void submit();
     void present();
