@@ -55,11 +55,16 @@ void Director::step(bool drawing) {
 }
 
 void Director::draw() {
+    readyFrame();
+    if (renderer_) renderer_->submit();
+}
+
+void Director::readyFrame() {
     if (!renderer_) return;
     const Transform toScreen = worldToScreen();
     renderer_->beginFrame(toScreen.apply(Rect({}, designSize_)), viewScale());
     if (running_) running_->visit(*renderer_, toScreen);
-    renderer_->submit();
+    renderer_->upload();
 }
 
 void Director::purgeCachedData() {
