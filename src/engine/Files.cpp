@@ -67,6 +67,8 @@ MappedFile Files::map(std::string_view name) const {
     const auto size = fs::file_size(*path, error);
     void* data = error || size == 0 ? MAP_FAILED : mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
     close(file);
+    // Such a file is read here and there, a typeface by its glyphs: without read-ahead only the pages touched stay.
+    if (data != MAP_FAILED) madvise(data, size, MADV_RANDOM);
     return data == MAP_FAILED ? MappedFile() : MappedFile(data, size);
 }
 

@@ -8,8 +8,8 @@
 
 namespace qiv {
 
-/// A file's bytes in memory as they lie on disk, read only: a page is read when it is first touched, and the system
-/// may drop it again, so a large file of which little is used costs little.
+/// A file's bytes in memory as they lie on disk, read only: a page is read when it is first touched, without those
+/// around it, and the system may drop it again, so a large file of which little is used costs little.
 class MappedFile {
 public:
     MappedFile() = default;
