@@ -20,6 +20,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using Texts = std::vector<std::string>;
 
 class RecordingHost final : public Host {
@@ -134,7 +135,8 @@ TEST_F(WebClient, HugeOrDeepAnswersAreRefusedWithoutHoldingUpAFrame) {
     EXPECT_LT(longestFrameUntilAnswered(), std::chrono::milliseconds(5));
     EXPECT_THAT(hints(), ElementsAre(tr("ERROR_SERVERLIST") + "the answer is longer than 262144 bytes",
                                      tr("ERROR_NOTICE"), tr("ERROR_ARENA_HISTORY")));
-    EXPECT_THAT(notes, ElementsAre("NOTICE_CHANGE"));
+    // The login screen hears of the list that failed, so that it can say so.
+    EXPECT_THAT(notes, UnorderedElementsAre("SERVERLIST_CHANGE", "NOTICE_CHANGE"));
     EXPECT_THAT(takeLog(LogLevel::Error), ElementsAre("HTTP answer cut at 262144 bytes, tag = serverlist.php"));
 
     // Within the bound, an answer far longer than any real one is read off the main thread.

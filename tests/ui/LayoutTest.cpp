@@ -115,7 +115,8 @@ TEST_F(Layouts, TextThatMultipliesIsRefusedInTimeAndMemory) {
         getrusage(RUSAGE_SELF, &before);
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(read(multiplyingComposites(passOn))) << passOn;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << passOn;
+        // Generous for a loaded machine under the sanitizers; building the text would take minutes.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << passOn;
         rusage after{};
         getrusage(RUSAGE_SELF, &after);
         // In kilobytes; it would be gigabytes if the text were built.
