@@ -42,6 +42,7 @@ Transform Director::worldToScreen() const {
 void Director::step(bool drawing) {
     if (!animating_) return;
     advanceSteppedClock(kFrameSeconds);
+    const bool replacing = next_ != nullptr;
     if (const Ref<Scene> next = std::exchange(next_, nullptr)) {
         endScene();
         running_ = next;
@@ -51,6 +52,10 @@ void Director::step(bool drawing) {
     scheduler().update(kFrameSeconds);
     if (drawing) draw();
     releaseFrameObjects();
+    // The scene that was replaced is gone now, and the pictures that only it showed, a background that fills the
+    // screen above all, go with it rather than wait for the next purge. Sheets wait for the purges: their frames may
+    // be named again.
+    if (replacing) textureCache().purgeUnused();
     userDefaults().flush();
 }
 
