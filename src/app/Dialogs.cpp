@@ -4,7 +4,9 @@
 #include "windows/escort/CBaiXian_Panel.h"
 #include "windows/heroes/CDialog_DaoYou.h"
 #include "windows/instances/CDialog_Instance.h"
+#include "windows/inventory/CDialog_BuyItem.h"
 #include "windows/inventory/CDialog_Package.h"
+#include "windows/inventory/CDialog_Shop.h"
 #include "windows/inventory/CDialog_Storage.h"
 #include "windows/quests/CDialog_Task.h"
 #include "windows/system/CDialog_About.h"
@@ -17,8 +19,10 @@ namespace qiv {
 void registerDialogs() {
     const std::vector<std::pair<DialogTypeId, DialogFactory>> factories{
         // Inventory
-        {DialogTypeId::Package, &CDialog_Package::createDialog},
+        {DialogTypeId::Shop, &CDialog_Shop::createDialog},
         {DialogTypeId::Storage, &CDialog_Storage::createDialog},
+        {DialogTypeId::Package, &CDialog_Package::createDialog},
+        {DialogTypeId::BuyItem, &CDialog_BuyItem::createDialog},
 
         // Rewards
 
