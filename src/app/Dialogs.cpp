@@ -8,6 +8,7 @@
 #include "windows/inventory/CDialog_Package.h"
 #include "windows/inventory/CDialog_Shop.h"
 #include "windows/inventory/CDialog_Storage.h"
+#include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
 #include "windows/system/CDialog_About.h"
 #include "windows/system/CDialog_LevelDownload.h"
@@ -22,6 +23,7 @@ void registerDialogs() {
         {DialogTypeId::Shop, &CDialog_Shop::createDialog},
         {DialogTypeId::Storage, &CDialog_Storage::createDialog},
         {DialogTypeId::Package, &CDialog_Package::createDialog},
+        {DialogTypeId::Strengthen, &CDialog_Strengthen::createDialog},
         {DialogTypeId::BuyItem, &CDialog_BuyItem::createDialog},
 
         // Rewards
