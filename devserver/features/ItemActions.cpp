@@ -187,7 +187,7 @@ Item* firstStored(Account& account, int itemId) {
 }
 
 /// A piece of equipment is upgraded by the recipe whose base it is, in its own place; a ticket makes its recipe's
-/// result from the first base piece held. Missing materials are bought for spirit stones when asked, and so is the
+/// result from the first base piece held. Both use up the ticket. Missing materials are bought for spirit stones when asked, and so is the
 /// strengthening that would otherwise drop by five levels.
 ComposeResult tryCompose(Account& account, const ItemComposeRequest& request) {
     const auto [named, info] = findOwned(account, request.code);
@@ -198,7 +198,8 @@ ComposeResult tryCompose(Account& account, const ItemComposeRequest& request) {
     const ITEM_INFO* result = recipe ? tables().item.getItem(recipe->resultItemId) : nullptr;
     if (!result) return kCannotCompose;
     Item* base = upgrades ? named : firstStored(account, recipe->baseItemId);
-    if (!base) return kLacksMaterials;
+    // Either way the recipe's ticket is used up.
+    if (!base || account.state<Inventory>().count(recipe->ticketId) == 0) return kLacksMaterials;
 
     Inventory& inventory = account.state<Inventory>();
     int cost = 0;
@@ -218,7 +219,7 @@ ComposeResult tryCompose(Account& account, const ItemComposeRequest& request) {
     if (!spend(account, MoneyType::SpiritStones, cost)) return kComposeLacksStones;
 
     for (const ItemCountInfo& material : recipe->materials) takeItem(account, material.id, material.count);
-    if (!upgrades) consume(account, *named, 1);
+    upgrades ? takeItem(account, recipe->ticketId, 1) : consume(account, *named, 1);
     const int heroId = base->isIn(ItemContainerType::Equipment) ? place->ownerHeroId : 0;
     consume(account, *base, 1);
     const std::int64_t code = account.world.newCode();

@@ -5,6 +5,7 @@
 #include "windows/heroes/CDialog_DaoYou.h"
 #include "windows/instances/CDialog_Instance.h"
 #include "windows/inventory/CDialog_BuyItem.h"
+#include "windows/inventory/CDialog_Item_Synthesis.h"
 #include "windows/inventory/CDialog_Package.h"
 #include "windows/inventory/CDialog_Shop.h"
 #include "windows/inventory/CDialog_Storage.h"
@@ -24,6 +25,7 @@ void registerDialogs() {
         {DialogTypeId::Storage, &CDialog_Storage::createDialog},
         {DialogTypeId::Package, &CDialog_Package::createDialog},
         {DialogTypeId::Strengthen, &CDialog_Strengthen::createDialog},
+        {DialogTypeId::ItemSynthesis, &CDialog_Item_Synthesis::createDialog},
         {DialogTypeId::BuyItem, &CDialog_BuyItem::createDialog},
 
         // Rewards
