@@ -6,7 +6,7 @@
 #include "network/requests/UserRequests.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
-#include "windows/inventory/OfferWindow.h"
+#include "windows/common/OfferWindow.h"
 
 namespace qiv {
 

@@ -12,7 +12,7 @@
 #include "util/I18N.h"
 #include "util/Notes.h"
 #include "windows/common/ItemDescription.h"
-#include "windows/inventory/OfferWindow.h"
+#include "windows/common/OfferWindow.h"
 
 namespace qiv {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/inventory/OfferWindow.h"
+#include "windows/common/OfferWindow.h"
 
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
