@@ -5,16 +5,13 @@
 #include "engine/Sdl.h"
 
 namespace qiv {
-namespace {
 
-/// Edges are rounded rather than sizes, so that neighbours meet without a seam.
 SDL_Rect toPixels(const Rect& rect) {
+    // Edges are rounded rather than sizes, so that neighbours meet without a seam.
     const auto round = [](float value) { return static_cast<int>(std::floor(value + 0.5f)); };
     const int x = round(rect.minX()), y = round(rect.minY());
     return {x, y, round(rect.maxX()) - x, round(rect.maxY()) - y};
 }
-
-}  // namespace
 
 std::unique_ptr<Renderer> Renderer::offscreen(Size pixels) {
     const SDL_Rect size = toPixels({{}, pixels});

@@ -88,6 +88,30 @@ TEST_F(Map, ATapWalksToTheNearestGroundAndReportsTheArrival) {
     EXPECT_EQ(arrivals.back().position.y, 768 - 310);
 }
 
+TEST_F(Map, SittingDownOnTheWayTakesTheMarkerAndTheErrandAway) {
+    const auto markerShown = [this] {
+        return std::ranges::any_of(map->children(), [](const Ref<Node>& child) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            return sprite && sprite->frame() && sprite->frame()->name == "move_target_ani.png";
+        });
+    };
+    tap(Vec2(1000, 130));
+    advance(0.2f);
+    ASSERT_TRUE(markerShown());
+    player().startSitDown();
+    EXPECT_FALSE(markerShown());
+
+    self.findPathToNpc(501);
+    ASSERT_TRUE(self.isMoving());
+    player().startSitDown();
+    player().stopSitDown();
+    map->center(2850, 0);
+    tap("hotspot1002");
+    advance(6);
+    EXPECT_EQ(subjectOf(PanelSlot::NPCDialog), 0) << "the talk given up is not held on arrival at the door";
+    EXPECT_EQ(sent<ScenePlayerClickRequest>().size(), 1u);
+}
+
 TEST_F(Map, AHeldFingerAimsAnewEachSecondUntilItLifts) {
     input().touchBegan({1000, 130});
     advance(3.1f);

@@ -113,8 +113,8 @@ void ScenePlayer::setTeamLeader(bool leader) {
     leaderMark_->setVisible(leader);
 }
 
-void ScenePlayer::setCallback(Node& owner, WalkCallback onMove, WalkCallback onArrive) {
-    callbacks_ = std::make_shared<Callbacks>(Callbacks{std::move(onMove), std::move(onArrive)});
+void ScenePlayer::setCallback(Node& owner, WalkCallback onMove, WalkCallback onArrive, WalkCallback onBreakOff) {
+    callbacks_ = std::make_shared<Callbacks>(Callbacks{std::move(onMove), std::move(onArrive), std::move(onBreakOff)});
     owner.atExit([callbacks = callbacks_] { *callbacks = {}; });
 }
 
@@ -200,8 +200,10 @@ void ScenePlayer::selfMove(Vec2 point) {
 }
 
 void ScenePlayer::sitdown() {
-    if (isSelf && moving_) post(note::UPDATE_FIND_PATH, 0);
+    const bool brokeOff = moving_;
+    if (isSelf && brokeOff) post(note::UPDATE_FIND_PATH, 0);
     changePosture(ScenePlayerState::Seated);
+    if (brokeOff) notify(&Callbacks::onBreakOff);
 }
 
 void ScenePlayer::stopSitdown() {

@@ -174,7 +174,8 @@ void ScrollBGLayer::addScenePlayer(ScenePlayer& figure, bool isSelf) {
     if (!isSelf) return;
     self_ = &figure;
     self_->setCallback(*this, std::bind_front(&ScrollBGLayer::playerMoveCallback, this),
-                       std::bind_front(&ScrollBGLayer::playerArriveCallback, this));
+                       std::bind_front(&ScrollBGLayer::playerArriveCallback, this),
+                       [this](ScenePlayer&) { playerBreakOffCallback(); });
     playerMoveCallback(figure);
 }
 
@@ -201,6 +202,12 @@ void ScrollBGLayer::playerArriveCallback(const Node& figure) {
     }
     forgetTargets();
     CMessageHandlerCollection::CG_SCENE_PLAYER_ARRIVE_Generator(gameChannel(), figure.position());
+}
+
+/// A walk given up on the way leaves no marker behind, and no errand that a later walk would run on arrival.
+void ScrollBGLayer::playerBreakOffCallback() {
+    hideMoveTargetAni();
+    forgetTargets();
 }
 
 // Walking by touch

@@ -44,6 +44,7 @@ private:
 
     void playerMoveCallback(const Node& figure);
     void playerArriveCallback(const Node& figure);
+    void playerBreakOffCallback();
 
     void walkTo(Vec2 point);
     void checkLongPress(Vec2 finger);

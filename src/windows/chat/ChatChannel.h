@@ -11,7 +11,7 @@ namespace qiv {
 class ChatChannel {
 public:
     static constexpr std::size_t kMostLines = 20;
-    /// The room of two rows of text. A line gets it whether it wraps or not.
+    /// The room of two rows of text, which a line gets even when it is shorter.
     static constexpr float kLineHeight = 52;
     static constexpr float kMargin = 10;
 
