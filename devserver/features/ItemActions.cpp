@@ -187,8 +187,8 @@ Item* firstStored(Account& account, int itemId) {
 }
 
 /// A piece of equipment is upgraded by the recipe whose base it is, in its own place; a ticket makes its recipe's
-/// result from the first base piece held. Both use up the ticket. Missing materials are bought for spirit stones when asked, and so is the
-/// strengthening that would otherwise drop by five levels.
+/// result from the first base piece held. Both use up the ticket. Missing materials are bought for spirit stones when
+/// asked, and so is the strengthening that would otherwise drop by five levels.
 ComposeResult tryCompose(Account& account, const ItemComposeRequest& request) {
     const auto [named, info] = findOwned(account, request.code);
     if (!info || !(named->isStored() || named->isIn(ItemContainerType::Equipment))) return kCannotCompose;
