@@ -392,6 +392,33 @@ Album veteran() {
                             dialogs().openDialog(DialogTypeId::Package);
                             g.wait(1);
                         }});
+    pictures.push_back({"shop-and-bag", "Window 2: the shop beside the bag", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Package);
+                            g.tap("OnClickOpenShopCallBack");
+                            g.wait(1);
+                            expect(dialogs().isOpen(DialogTypeId::Shop), "the shop does not open");
+                        }});
+    pictures.push_back({"shop-buy-back", "The shop's buy-back list", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Shop);
+                            g.tap("mPackageCell2");
+                            g.tap("mOperateBtn");
+                            g.wait(1);
+                        }});
+    pictures.push_back({"window-strengthen", "Window 9: strengthening",
+                        [](GameDriver& g) { openDialog(g, DialogTypeId::Strengthen); }});
+    pictures.push_back({"window-synthesis", "Window 17: synthesis beside the hero and the bag", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Hero);
+                            dialogs().openDialog(DialogTypeId::Package);
+                            g.wait(0.8f);
+                            g.tap("mPackageCell3");
+                            g.tap("mChangeBtn");
+                            g.wait(1);
+                            expect(dialogs().isOpen(DialogTypeId::ItemSynthesis), "synthesis does not open");
+                        }});
+    pictures.push_back(
+        {"window-buy-copper", "Window 29: buying copper", [](GameDriver& g) { openDialog(g, DialogTypeId::BuyItem); }});
+    pictures.push_back({"window-buy-energy", "Window 29: buying energy",
+                        [](GameDriver& g) { openDialog(g, DialogTypeId::BuyItem, 1); }});
     pictures.push_back({"window-instances", "Window 10: the floors of an instance", [](GameDriver& g) {
                             dialogs().closeDialog();
                             g.wait(0.5f);
