@@ -3,6 +3,7 @@
 #include "ui/CDialogManager.h"
 #include "windows/escort/CBaiXian_Panel.h"
 #include "windows/heroes/CDialog_DaoYou.h"
+#include "windows/heroes/CDialog_Recruit.h"
 #include "windows/instances/CDialog_Instance.h"
 #include "windows/inventory/CDialog_Package.h"
 #include "windows/inventory/CDialog_Storage.h"
@@ -24,6 +25,7 @@ void registerDialogs() {
 
         // Heroes
         {DialogTypeId::Hero, &CDialog_DaoYou::createDialog},
+        {DialogTypeId::Recruit, &CDialog_Recruit::createDialog},
 
         // Spirits
 
