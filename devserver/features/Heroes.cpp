@@ -23,7 +23,7 @@ int sealGain(std::span<const std::uint8_t> counts) {
     int gain = 0;
     for (int level = 0; level < std::ssize(counts); ++level) {
         const SEAL_INFO* seal = tables().seal.getSealInfo(level);
-        for (int use = 0; seal && use < counts[level]; ++use) gain += seal->value - use * seal->valueStep;
+        if (seal) gain += seal->valueOf(counts[level]);
     }
     return gain;
 }

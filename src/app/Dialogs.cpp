@@ -3,6 +3,7 @@
 #include "ui/CDialogManager.h"
 #include "windows/escort/CBaiXian_Panel.h"
 #include "windows/heroes/CDialog_DaoYou.h"
+#include "windows/heroes/CDialog_DaoYou_Seal.h"
 #include "windows/heroes/CDialog_Recruit.h"
 #include "windows/instances/CDialog_Instance.h"
 #include "windows/inventory/CDialog_Package.h"
@@ -26,6 +27,7 @@ void registerDialogs() {
         // Heroes
         {DialogTypeId::Hero, &CDialog_DaoYou::createDialog},
         {DialogTypeId::Recruit, &CDialog_Recruit::createDialog},
+        {DialogTypeId::HeroSeal, &CDialog_DaoYou_Seal::createDialog},
 
         // Spirits
 

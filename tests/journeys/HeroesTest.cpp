@@ -1,11 +1,15 @@
 #include "devserver/features/Heroes.h"
+#include "devserver/features/Items.h"
 #include "devserver/features/Tasks.h"
+#include "devserver/features/Users.h"
 #include "model/user/CUserOwn.h"
 #include "model/user/CUserTaskManager.h"
 #include "tests/support/JourneyTest.h"
+#include "ui/CAlertDialog.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "ui/TabStrip.h"
+#include "util/I18N.h"
 
 namespace qiv::test {
 namespace {
@@ -78,6 +82,48 @@ TEST_F(Heroes, RecruitingThroughTheTooltipFinishesTheLastTask) {
     open(DialogTypeId::Hero);
     ASSERT_NE(tabOf(kIronOx), nullptr);
     EXPECT_EQ(tabOf(kIronOx)->title(), "Iron Ox");
+}
+
+TEST_F(Heroes, SealsGiveLessEachTimeAndAreBoughtBelowTheVipSealLevel) {
+    constexpr int kJadeTigerSeal = 303, kSpiritAttribute = 1;
+    launch();
+    account().vipLevel = 4;  // whose seals below level 3 may be bought
+    devserver::giveItem(account(), kJadeTigerSeal, 3);
+    game->enterWorld();
+    open(DialogTypeId::Hero);
+    tapAndWait("onClickSealBtn");
+    ASSERT_TRUE(dialogs().isOpen(DialogTypeId::HeroSeal));
+
+    const auto breakSeal = [this](std::string_view point) {
+        game->tap(point);
+        game->tap("mSealBtn");
+        const std::string question = dialogs().alertDialog() ? dialogs().alertDialog()->message() : "";
+        game->tap("mConfirmBtn");
+        game->wait(0.5f);
+        return question;
+    };
+    const int sealed = std::stoi(text("mLabelFinish"));
+    breakSeal("mSealPointBtn13");
+    EXPECT_EQ(breakSeal("mSealPointBtn13"), tr("SEAL_AFFIRM", "Master Yun", 25, "Strength"));
+    EXPECT_EQ(std::stoi(text("mLabelFinish")), sealed + 55);
+    game->tap("mSealPointBtn13");
+    EXPECT_EQ(text("mLabelInfo"), tr("SEAL_STATE0", 4, "Strength", 2, 5) + "\n" + tr("SEAL_STATE1", 55));
+    game->tap("mSealBtn");
+    EXPECT_EQ(dialogs().alertDialog()->message(), tr("SEAL_AFFIRM", "Master Yun", 20, "Strength"));
+    game->tap("mCancelBtn");
+
+    tapAndWait("mLongSealBtn");
+    const int stones = account().state<devserver::Wallet>()[MoneyType::SpiritStones];
+    EXPECT_EQ(breakSeal("mSealPointBtn22"), tr("SEAL_PRICE_AFFIRM", 30, "Master Yun", 20, "Spirit"));
+    EXPECT_TRUE(shows("ERROR_HERO_COMPLETE"));
+    EXPECT_EQ(account().state<devserver::Wallet>()[MoneyType::SpiritStones], stones - 30);
+    EXPECT_EQ(player().getMainHero()->sealCounts[kSpiritAttribute][2], 1);
+
+    game->tap("mSealPointBtn23");
+    game->tap("mSealBtn");
+    EXPECT_TRUE(shows("ERROR_HERO_SEAL_ITEM"));
+    EXPECT_EQ(dialogs().alertDialog(), nullptr);
+    EXPECT_FALSE(tooltipIsOpen());
 }
 
 }  // namespace
