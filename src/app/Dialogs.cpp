@@ -4,6 +4,7 @@
 #include "windows/escort/CBaiXian_Panel.h"
 #include "windows/heroes/CDialog_DaoYou.h"
 #include "windows/heroes/CDialog_DaoYou_Seal.h"
+#include "windows/heroes/CDialog_JingMai.h"
 #include "windows/heroes/CDialog_Recruit.h"
 #include "windows/instances/CDialog_Instance.h"
 #include "windows/inventory/CDialog_Package.h"
@@ -27,6 +28,7 @@ void registerDialogs() {
         // Heroes
         {DialogTypeId::Hero, &CDialog_DaoYou::createDialog},
         {DialogTypeId::Recruit, &CDialog_Recruit::createDialog},
+        {DialogTypeId::JingMai, &CDialog_JingMai::createDialog},
         {DialogTypeId::HeroSeal, &CDialog_DaoYou_Seal::createDialog},
 
         // Spirits

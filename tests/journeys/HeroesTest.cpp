@@ -126,5 +126,40 @@ TEST_F(Heroes, SealsGiveLessEachTimeAndAreBoughtBelowTheVipSealLevel) {
     EXPECT_FALSE(tooltipIsOpen());
 }
 
+TEST_F(Heroes, AMeridianTakesItsPriceAtOnceAndGrowsWithinTheRules) {
+    constexpr int kThunderPoint = 14, kHeavensPivot = 15, kOxGate = 0;
+    launch();
+    party().channelLevels[kThunderPoint] = 2;
+    party().channelLevels[kOxGate] = 60;
+    account().state<devserver::Wallet>()[MoneyType::Channel] = 2000;
+    game->enterWorld();
+    open(DialogTypeId::JingMai);
+    const Rect list = game->find("mScrollView")->worldBox();
+    game->drag(list.center() - Vec2(0, list.size.height / 3), list.center() + Vec2(0, list.size.height));
+
+    game->tap("mPointBtn13");
+    EXPECT_EQ(text("mNeedLiLian"), tr("CHANNELS_INFO_UPMONEY") + "900");
+    tapWithoutTheServer("mUpgradeBtn");
+    EXPECT_EQ(text("mNeedLiLian"), tr("CHANNELS_INFO_UPMONEY") + "1600") << "before the server answers";
+    EXPECT_EQ(text("mGradeNum13"), "3");
+    tapWithoutTheServer("mUpgradeBtn");
+    EXPECT_TRUE(shows("ERROR_CHANNELS_MONEY")) << "1100 Qi are left";
+    game->wait(0.5f);
+    EXPECT_EQ(party().channelLevels[kThunderPoint], 3);
+    EXPECT_EQ(player().channelCurrency, 1100);
+
+    game->tap(*game->find("mJmHero"));
+    EXPECT_EQ(game->find("mDescNode"), nullptr) << "a touch beside the points hides the description";
+    game->tap("mPointBtn14");
+    game->tap("mUpgradeBtn");
+    EXPECT_TRUE(shows("ERROR_CHANNELS_LOCKED"));
+    EXPECT_EQ(party().channelLevels[kHeavensPivot], 0);
+    game->drag(list.center() + Vec2(0, list.size.height / 3), list.center() - Vec2(0, list.size.height * 2));
+    game->tap("mPointBtn0");
+    game->tap("mUpgradeBtn");
+    EXPECT_TRUE(shows("ERROR_CHANNELS_LIMIT"));
+    EXPECT_EQ(player().channelLevels[kOxGate], 60);
+}
+
 }  // namespace
 }  // namespace qiv::test
