@@ -149,6 +149,41 @@ TEST_F(SceneGraph, ANodeMovesBetweenScenesWithItsTimersButNotItsObservers) {
     EXPECT_FALSE(node->isScheduled("tick"));
 }
 
+TEST_F(SceneGraph, AWindowHearsWhatItsBaseHearsAndAnObserverThatWouldBeLostIsReported) {
+    struct Base : Node {
+        explicit Base(std::string& journal) : journal(journal) {}
+        void onEnter() override {
+            Node::onEnter();
+            observe("N", [this] { journal += "base "; });
+        }
+        void onExit() override {
+            observe("N", [this] { journal += "gone "; });
+            Node::onExit();
+        }
+        std::string& journal;
+    };
+    struct Derived final : Base {
+        using Base::Base;
+        void onEnter() override {
+            Base::onEnter();
+            observe("N", [this] { journal += "derived "; });
+        }
+    };
+    const auto window = make<Derived>(journal);
+    scene.addChild(window);
+    post("N");
+    EXPECT_EQ(journal, "base derived ");
+    EXPECT_THAT(test::takeLog(LogLevel::Assertion), testing::IsEmpty());
+
+    window->removeFromParent();
+    window->observe("N", [] {});
+    post("N");
+    EXPECT_EQ(journal, "base derived ");
+    const auto reported = test::takeLog(LogLevel::Assertion);
+    ASSERT_EQ(reported.size(), 2u) << "as it leaves, and outside the scene";
+    EXPECT_THAT(reported[1], HasSubstr("SceneGraphTest.cpp"));
+}
+
 TEST_F(SceneGraph, ANodeThatMovesAwayAsItLeavesRunsInItsNewPlaceOnly) {
     struct Restless : Node {
         void onExit() override {

@@ -2,6 +2,7 @@
 
 #include "app/Windows.h"
 #include "configs/ConfigCenter.h"
+#include "model/manager/NewbieManager.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
 #include "protocol/ItemMessages.h"
@@ -203,6 +204,21 @@ TEST_F(ItemWindows, TheBagHidesALockedShopAndIgnoresWhatLiesBeyondItsCells) {
     own(kFang);
     receive(ItemContainerExtendReply{0, {ItemContainerType::Package, 0, 120}});
     EXPECT_TRUE(sees("/54"));
+}
+
+TEST_F(ItemWindows, TheBagPointsAtTheGuidesItemWhenItArrivesWhileTheBagIsOpen) {
+    NewbieManager& guide = NewbieManager::sharedManager();
+    guide.onTaskState(2, TutorialTaskState::Finished);
+    guide.nextStep(GuideUiId::Bag);
+    ASSERT_TRUE(guide.isCurrentStep(GuideUiId::BagCell, kSword));
+    dialogs().openDialog(DialogTypeId::Package);
+    EXPECT_FALSE(sees("The sword"));
+
+    own(kFang);
+    own(kSword);
+    EXPECT_TRUE(sees("The sword"));
+    tap("mPackageCell1");
+    EXPECT_FALSE(guide.isCurrentStep(GuideUiId::BagCell));
 }
 
 TEST_F(ItemWindows, TheHeroWindowHoldsTenTabsAndKeepsItsSelectionThroughUpdates) {
