@@ -6,6 +6,7 @@
 #include "windows/heroes/CDialog_DaoYou_Seal.h"
 #include "windows/heroes/CDialog_JingMai.h"
 #include "windows/heroes/CDialog_Recruit.h"
+#include "windows/heroes/CDialog_Zhenfa.h"
 #include "windows/instances/CDialog_Instance.h"
 #include "windows/inventory/CDialog_Package.h"
 #include "windows/inventory/CDialog_Storage.h"
@@ -28,6 +29,7 @@ void registerDialogs() {
         // Heroes
         {DialogTypeId::Hero, &CDialog_DaoYou::createDialog},
         {DialogTypeId::Recruit, &CDialog_Recruit::createDialog},
+        {DialogTypeId::Zhenfa, &CDialog_Zhenfa::createDialog},
         {DialogTypeId::JingMai, &CDialog_JingMai::createDialog},
         {DialogTypeId::HeroSeal, &CDialog_DaoYou_Seal::createDialog},
 

@@ -2,10 +2,12 @@
 #include "devserver/features/Items.h"
 #include "devserver/features/Tasks.h"
 #include "devserver/features/Users.h"
+#include "engine/Input.h"
 #include "model/user/CUserOwn.h"
 #include "model/user/CUserTaskManager.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
+#include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "ui/TabStrip.h"
@@ -159,6 +161,73 @@ TEST_F(Heroes, AMeridianTakesItsPriceAtOnceAndGrowsWithinTheRules) {
     game->tap("mUpgradeBtn");
     EXPECT_TRUE(shows("ERROR_CHANNELS_LIMIT"));
     EXPECT_EQ(player().channelLevels[kOxGate], 60);
+}
+
+/// Drags heroes with the mouse, as a player would, between the places of the formation and its bench.
+class Formation : public Heroes {
+protected:
+    static constexpr int kMainHero = 2, kRedLotus = 16, kIronOx = 11, kLittleSparrow = 12;
+
+    void SetUp() override {
+        launch();
+        party().heroes[kLittleSparrow].recruitState = RecruitState::Recruited;  // two wait on the bench
+        game->enterWorld();
+        open(DialogTypeId::Zhenfa);
+    }
+    /// Where the place or bench slot of that name lies on the screen, shown or not.
+    Vec2 at(std::string_view name) {
+        const Node* node = dialogs().getDialog(DialogTypeId::Zhenfa)->findByName(name);
+        if (!node) throw DriveError("no " + std::string(name));
+        return node->worldPosition();
+    }
+    void drag(std::string_view from, std::string_view to) { game->drag(at(from), at(to)); }
+    int serverPlace(int heroId) { return party().heroes.at(heroId).position; }
+};
+
+TEST_F(Formation, HeroesMoveAndChangePlacesByDragAndDrop) {
+    drag("mHeadIcon0", "mUnlock0");
+    EXPECT_EQ(serverPlace(kIronOx), 0);
+    EXPECT_EQ(player().getHero(kIronOx)->position, 0);
+    drag("mUnlock0", "mUnlock3");
+    EXPECT_EQ(std::pair(serverPlace(kIronOx), serverPlace(kRedLotus)), std::pair(3, 0)) << "they change places";
+    drag("mUnlock0", "mHeadIcon5");
+    EXPECT_EQ(serverPlace(kRedLotus), devserver::Hero::kNotPlaced);
+    EXPECT_NE(game->find("mHeadIcon0"), nullptr) << "the bench fills from its first free slot";
+    drag("mUnlock4", "mUnlock6");
+    EXPECT_EQ(serverPlace(kMainHero), 6) << "the main hero may move within the formation";
+}
+
+TEST_F(Formation, TheMainHeroStaysAndASixthIsRefused) {
+    drag("mUnlock4", "mHeadIcon3");
+    EXPECT_TRUE(shows("ERROR_ZHENFA_1"));
+    drag("mHeadIcon0", "mUnlock4");
+    EXPECT_TRUE(shows("ERROR_ZHENFA_1")) << "nor can a hero from the bench take its place";
+    EXPECT_EQ(serverPlace(kMainHero), 4);
+    EXPECT_EQ(game->find("mUnlock4")->worldPosition(), at("mUnlock4"));
+
+    drag("mHeadIcon0", "mUnlock0");
+    ASSERT_EQ(serverPlace(kIronOx), 0);
+    const Vec2 waiting = at("mHeadIcon1");
+    drag("mHeadIcon1", "mUnlock2");
+    EXPECT_TRUE(shows("ERROR_ZHENFA_2"));
+    EXPECT_EQ(serverPlace(kLittleSparrow), devserver::Hero::kNotPlaced);
+    ASSERT_NE(game->find("mHeadIcon1"), nullptr);
+    EXPECT_EQ(game->find("mHeadIcon1")->worldPosition(), waiting) << "the refused hero goes back to the bench";
+}
+
+TEST_F(Formation, ACancelledDragPutsTheHeroBack) {
+    const Vec2 home = at("mHeadIcon0");
+    input().touchBegan(home);
+    game->step();
+    input().touchMoved(at("mUnlock0"));
+    game->step();
+    EXPECT_EQ(game->find("mHeadIcon0")->worldPosition(), at("mUnlock0")) << "the hero follows the finger";
+    input().touchCancelled();
+    game->wait(0.5f);
+    EXPECT_EQ(game->find("mHeadIcon0")->worldPosition(), home);
+    EXPECT_EQ(serverPlace(kIronOx), devserver::Hero::kNotPlaced);
+    drag("mHeadIcon0", "mUnlock0");
+    EXPECT_EQ(serverPlace(kIronOx), 0) << "and can be dragged again";
 }
 
 }  // namespace
