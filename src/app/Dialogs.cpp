@@ -3,6 +3,7 @@
 #include "ui/CDialogManager.h"
 #include "windows/escort/CBaiXian_Panel.h"
 #include "windows/heroes/CDialog_DaoYou.h"
+#include "windows/heroes/CDialog_DaoYou_Practice.h"
 #include "windows/heroes/CDialog_DaoYou_Seal.h"
 #include "windows/heroes/CDialog_JingMai.h"
 #include "windows/heroes/CDialog_Recruit.h"
@@ -30,6 +31,7 @@ void registerDialogs() {
         {DialogTypeId::Hero, &CDialog_DaoYou::createDialog},
         {DialogTypeId::Recruit, &CDialog_Recruit::createDialog},
         {DialogTypeId::Zhenfa, &CDialog_Zhenfa::createDialog},
+        {DialogTypeId::HeroPractice, &CDialog_DaoYou_Practice::createDialog},
         {DialogTypeId::JingMai, &CDialog_JingMai::createDialog},
         {DialogTypeId::HeroSeal, &CDialog_DaoYou_Seal::createDialog},
 

@@ -163,6 +163,46 @@ TEST_F(Heroes, AMeridianTakesItsPriceAtOnceAndGrowsWithinTheRules) {
     EXPECT_EQ(player().channelLevels[kOxGate], 60);
 }
 
+TEST_F(Heroes, PracticeRollsAreKeptOrLetGoForTheHeroTheyWereRolledFor) {
+    constexpr int kThunderGeneral = 17;
+    launch();
+    party().heroes.at(kThunderGeneral).practiceValues = {240, 240, 240};  // the limit at level 58
+    game->enterWorld();
+    open(DialogTypeId::Hero);
+    tapAndWait("onPracticeBtn");
+    ASSERT_TRUE(dialogs().isOpen(DialogTypeId::HeroPractice));
+    EXPECT_TRUE(game->sees("Secluded:")) << "VIP 6 may practise in four ways";
+    EXPECT_FALSE(game->sees("Guided:"));
+
+    game->tap("onClickXiulianBtn");
+    ASSERT_TRUE(game->waitUntil([this] { return game->find("mSaveBtn") != nullptr; }, 2));
+    game->tap("tab1");
+    EXPECT_EQ(game->find("mSaveBtn"), nullptr) << "another hero's roll is let go";
+    EXPECT_NE(game->find("mXiulianBtn"), nullptr);
+    game->tap("onClickXiulianBtn");
+    EXPECT_TRUE(shows("ERROR_PRACTICE_MAX")) << "this hero is at the limit already";
+    EXPECT_EQ(game->find("mSaveBtn"), nullptr);
+
+    game->tap("tab0");
+    const CUserHero& self = *player().getMainHero();
+    const auto copper = account().state<devserver::Wallet>()[MoneyType::Copper];
+    game->tap("onClickXiulianBtn");
+    ASSERT_TRUE(game->waitUntil([this] { return game->find("mSaveBtn") != nullptr; }, 2));
+    EXPECT_EQ(account().state<devserver::Wallet>()[MoneyType::Copper], copper - 1000);
+    const auto rolled = player().practiceResult;
+    EXPECT_EQ(text("mAddValue1"),
+              formatText(rolled[1] > self.practiceValues[1] ? "+%d" : "%d", rolled[1] - self.practiceValues[1]));
+    tapAndWait("mSaveBtn");
+    EXPECT_EQ(self.practiceValues, rolled);
+    EXPECT_EQ(party().heroes.at(2).practiceValues, rolled);
+    EXPECT_EQ(game->find("mSaveBtn"), nullptr);
+
+    account().state<devserver::Wallet>()[MoneyType::Copper] = 10;
+    game->tap("onClickXiulianBtn");
+    EXPECT_TRUE(game->comesToSee(tr("ERROR_PRACTICE", "Copper")));
+    EXPECT_EQ(game->find("mSaveBtn"), nullptr);
+}
+
 /// Drags heroes with the mouse, as a player would, between the places of the formation and its bench.
 class Formation : public Heroes {
 protected:

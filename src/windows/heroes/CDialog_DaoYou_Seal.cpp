@@ -34,7 +34,7 @@ int pointNumber(int type, int point) {
 }  // namespace
 
 Ref<CDialog> CDialog_DaoYou_Seal::createDialog(int, int) {
-    return CDialog_DaoYou_Seal_Loader::load("UIRES/Dialog_HeroSeal.ccbi");
+    return CDialog_DaoYou_Seal_Loader::load("UIRES/Dialog_HeroSeal.ccbi", "Daoyou_Seal");
 }
 
 void CDialog_DaoYou_Seal::bind(LayoutBinder& layout) {
