@@ -4,6 +4,7 @@
 #include "windows/escort/CBaiXian_Panel.h"
 #include "windows/heroes/CDialog_DaoYou.h"
 #include "windows/heroes/CDialog_DaoYou_Practice.h"
+#include "windows/heroes/CDialog_DaoYou_Property.h"
 #include "windows/heroes/CDialog_DaoYou_Seal.h"
 #include "windows/heroes/CDialog_JingMai.h"
 #include "windows/heroes/CDialog_Recruit.h"
@@ -34,6 +35,7 @@ void registerDialogs() {
         {DialogTypeId::HeroPractice, &CDialog_DaoYou_Practice::createDialog},
         {DialogTypeId::JingMai, &CDialog_JingMai::createDialog},
         {DialogTypeId::HeroSeal, &CDialog_DaoYou_Seal::createDialog},
+        {DialogTypeId::HeroProperty, &CDialog_DaoYou_Property::createDialog},
 
         // Spirits
 

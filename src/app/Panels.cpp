@@ -4,6 +4,7 @@
 #include "windows/common/CItemInfoTooltipPanel.h"
 #include "windows/escort/CFriendList.h"
 #include "windows/escort/CYaBaoInfo_Panel.h"
+#include "windows/heroes/CDialog_DaoYou_Property.h"
 #include "windows/heroes/CHeroSealTooltipPanel.h"
 #include "windows/heroes/CHero_RecruitInfo_Panel.h"
 #include "windows/instances/CBoss_WarLostPanel.h"
@@ -29,6 +30,7 @@ void registerPanels() {
     // Heroes
     panels.registerTooltip(TooltipKind::Recruit, &CHero_RecruitInfo_Panel::createPanel);
     panels.registerTooltip(TooltipKind::HeroSeal, &CHeroSealTooltipPanel::createPanel);
+    panels.registerPanel<PanelSlot::SkillList, CSkillList_Panel>();
 
     // Spirits
 

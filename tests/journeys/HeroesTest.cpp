@@ -203,6 +203,31 @@ TEST_F(Heroes, PracticeRollsAreKeptOrLetGoForTheHeroTheyWereRolledFor) {
     EXPECT_EQ(game->find("mSaveBtn"), nullptr);
 }
 
+TEST_F(Heroes, DetailsFollowTheSelectedHeroAndLeadToTheSkills) {
+    logIn();
+    open(DialogTypeId::Hero);
+    tapAndWait("onClickPropertyBtn");
+    const auto sheetOf = [](int heroId) {
+        return formatText("Battle Power:\u00a0%d\n", player().getHero(heroId)->fightLevel);
+    };
+    EXPECT_THAT(text("mPropertyName"), testing::StartsWith(sheetOf(player().selectedHeroId)));
+    EXPECT_EQ(text("mSkillName"), "Cloud Splitter");
+    game->tap("tab1");
+    EXPECT_THAT(text("mPropertyName"), testing::StartsWith(sheetOf(17)));
+    EXPECT_EQ(text("mSkillName"), "Heaven's Drum");
+
+    tapAndWait("OnClickSkillBtnCallBack");
+    ASSERT_TRUE(CPanelManager::getInstance().isOpen(PanelSlot::SkillList));
+    EXPECT_TRUE(game->sees("Swallow Cut")) << "the first skill is at the top";
+    EXPECT_FALSE(game->sees("Headlong Rush")) << "a monster's skill is not listed";
+    game->tap(Vec2(4, 4));
+    EXPECT_FALSE(CPanelManager::getInstance().isOpen(PanelSlot::SkillList));
+
+    dialogs().closeDialog(DialogTypeId::Hero);
+    game->wait(0.5f);
+    EXPECT_EQ(dialogs().openDialogs(), std::vector{DialogTypeId::HeroProperty}) << "the details stay";
+}
+
 /// Drags heroes with the mouse, as a player would, between the places of the formation and its bench.
 class Formation : public Heroes {
 protected:

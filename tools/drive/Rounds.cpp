@@ -53,6 +53,7 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
          }},
         {PanelSlot::FriendList, [] { panels().openFriendList_Panel(); }},
         {PanelSlot::HelpTip, [] { panels().openHelpTipPanel(HelpTipId::Hero, middle()); }},
+        {PanelSlot::SkillList, [] { panels().openSkillListPanel(); }},
     };
     return openings;
 }
