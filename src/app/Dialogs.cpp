@@ -2,6 +2,7 @@
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
 #include "windows/escort/CBaiXian_Panel.h"
+#include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou.h"
 #include "windows/heroes/CDialog_DaoYou_Practice.h"
 #include "windows/heroes/CDialog_DaoYou_Property.h"
@@ -36,6 +37,7 @@ void registerDialogs() {
         {DialogTypeId::JingMai, &CDialog_JingMai::createDialog},
         {DialogTypeId::HeroSeal, &CDialog_DaoYou_Seal::createDialog},
         {DialogTypeId::HeroProperty, &CDialog_DaoYou_Property::createDialog},
+        {DialogTypeId::BianQiang, &CDialog_BianQiang::createDialog},
 
         // Spirits
 

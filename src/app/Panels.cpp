@@ -4,6 +4,7 @@
 #include "windows/common/CItemInfoTooltipPanel.h"
 #include "windows/escort/CFriendList.h"
 #include "windows/escort/CYaBaoInfo_Panel.h"
+#include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou_Property.h"
 #include "windows/heroes/CHeroSealTooltipPanel.h"
 #include "windows/heroes/CHero_RecruitInfo_Panel.h"
@@ -31,6 +32,7 @@ void registerPanels() {
     panels.registerTooltip(TooltipKind::Recruit, &CHero_RecruitInfo_Panel::createPanel);
     panels.registerTooltip(TooltipKind::HeroSeal, &CHeroSealTooltipPanel::createPanel);
     panels.registerPanel<PanelSlot::SkillList, CSkillList_Panel>();
+    panels.registerPanel<PanelSlot::BianQiangTip, CBianQiangTip_Panel>();
 
     // Spirits
 

@@ -1,10 +1,13 @@
 #include "devserver/features/Heroes.h"
+#include "devserver/features/Instances.h"
 #include "devserver/features/Items.h"
 #include "devserver/features/Tasks.h"
 #include "devserver/features/Users.h"
 #include "engine/Input.h"
 #include "model/user/CUserOwn.h"
 #include "model/user/CUserTaskManager.h"
+#include "network/GameServerChannel.h"
+#include "network/requests/InstanceRequests.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialog.h"
@@ -226,6 +229,34 @@ TEST_F(Heroes, DetailsFollowTheSelectedHeroAndLeadToTheSkills) {
     dialogs().closeDialog(DialogTypeId::Hero);
     game->wait(0.5f);
     EXPECT_EQ(dialogs().openDialogs(), std::vector{DialogTypeId::HeroProperty}) << "the details stay";
+}
+
+TEST_F(Heroes, ALostFightOffersTheWaysToGrowStronger) {
+    logIn("anna");
+    account().state<devserver::InstanceProgress>().instances[1].cleared[3] = {};
+    CMessageHandlerCollection::CG_INSTANCE_FIGHT_Generator(gameChannel(), 1, 4, false, false);
+    game->waitForScene(SceneTypeId::Fight);
+    ASSERT_TRUE(game->waitUntil([this] { return game->find("mLeave") != nullptr; }, 120));
+    ASSERT_TRUE(CPanelManager::getInstance().isOpen(PanelSlot::InstanceWarLost));
+    game->tap("mLeave");
+    game->waitForScene(SceneTypeId::Main);
+    ASSERT_TRUE(game->waitUntil([] { return CPanelManager::getInstance().isOpen(PanelSlot::BianQiangTip); }, 2));
+    EXPECT_TRUE(shows("BIANQIANG_PANEL_TIP"));
+    tapAndWait("mBianQiangBtn");
+    EXPECT_FALSE(CPanelManager::getInstance().isOpen(PanelSlot::BianQiangTip));
+    EXPECT_EQ(dialogs().openDialogs(), std::vector{DialogTypeId::BianQiang});
+}
+
+TEST_F(Heroes, TheWaysToGrowStrongerArePackedAndLeadToTheirWindows) {
+    logIn();
+    open(DialogTypeId::BianQiang);
+    // Star reading and strengthening are not in this build, so meridians move up to the third place.
+    EXPECT_EQ(game->find("mZhanXingBtn"), nullptr);
+    ASSERT_NE(game->find("mJingMaiBtn"), nullptr);
+    EXPECT_EQ(game->find("mJingMaiBtn")->position(), Vec2(350, 150));
+    tapAndWait("mXiuLianBtn");
+    EXPECT_EQ(dialogs().openDialogs(), (std::vector{DialogTypeId::Hero, DialogTypeId::HeroPractice}));
+    EXPECT_NE(game->find("mHeroInfo"), nullptr) << "the practice window found its hero";
 }
 
 /// Drags heroes with the mouse, as a player would, between the places of the formation and its bench.
