@@ -2,7 +2,14 @@
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
 #include "windows/escort/CBaiXian_Panel.h"
+#include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou.h"
+#include "windows/heroes/CDialog_DaoYou_Practice.h"
+#include "windows/heroes/CDialog_DaoYou_Property.h"
+#include "windows/heroes/CDialog_DaoYou_Seal.h"
+#include "windows/heroes/CDialog_JingMai.h"
+#include "windows/heroes/CDialog_Recruit.h"
+#include "windows/heroes/CDialog_Zhenfa.h"
 #include "windows/instances/CDialog_Instance.h"
 #include "windows/inventory/CDialog_BuyItem.h"
 #include "windows/inventory/CDialog_Item_Synthesis.h"
@@ -32,6 +39,13 @@ void registerDialogs() {
 
         // Heroes
         {DialogTypeId::Hero, &CDialog_DaoYou::createDialog},
+        {DialogTypeId::Recruit, &CDialog_Recruit::createDialog},
+        {DialogTypeId::Zhenfa, &CDialog_Zhenfa::createDialog},
+        {DialogTypeId::HeroPractice, &CDialog_DaoYou_Practice::createDialog},
+        {DialogTypeId::JingMai, &CDialog_JingMai::createDialog},
+        {DialogTypeId::HeroSeal, &CDialog_DaoYou_Seal::createDialog},
+        {DialogTypeId::HeroProperty, &CDialog_DaoYou_Property::createDialog},
+        {DialogTypeId::BianQiang, &CDialog_BianQiang::createDialog},
 
         // Spirits
 

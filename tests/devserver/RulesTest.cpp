@@ -162,6 +162,43 @@ TEST_F(Rules, HeroesAreRecruitedPlacedAndDismissed) {
     EXPECT_EQ(recruit(11), 0) << "comes back for nothing";
 }
 
+TEST_F(Rules, CultivationIsPaidForAndRefusedAsTheHintsExpect) {
+    Party& party = novice.account().state<Party>();
+    mainHero(novice.account()).level = 60;
+    novice.account().vipLevel = 4;  // practice up to type 2, and seals below level 3 for sale
+    const auto practise = [&](std::uint8_t type) {
+        return novice.ask<HeroPracticeReply>(HeroPracticeRequest{1, type});
+    };
+    EXPECT_EQ(practise(3).result, 2) << "beyond the VIP level";
+    money[MoneyType::SpiritStones] = 5;
+    const auto poor = practise(2);
+    EXPECT_EQ(std::pair(poor.result, poor.moneyType), (std::pair<std::uint8_t, std::uint8_t>(1, 2)));
+    const auto rolled = practise(1);
+    ASSERT_EQ(rolled.result, 0);
+    EXPECT_EQ(money[MoneyType::SpiritStones], 3);
+    EXPECT_EQ(novice.ask<HeroInfoUpdatePush>(HeroPracticeSaveRequest{}).record.practiceValues, rolled.values);
+
+    const auto seal = [&](int buyItemId) { return novice.ask<HeroSealReply>(HeroSealRequest{0, buyItemId, 1}).result; };
+    money[MoneyType::SpiritStones] = 100;
+    EXPECT_NE(seal(303), 0) << "level 3 is not for sale at this VIP level";
+    EXPECT_EQ(seal(302), 0);
+    EXPECT_EQ(money[MoneyType::SpiritStones], 70);
+
+    money[MoneyType::Channel] = 100;
+    EXPECT_EQ(novice.ask<CurrencyUpdatePush>(HeroChannelUpgradeRequest{0}).currencies[4], 90);
+    EXPECT_EQ(party.channelLevels[0], 1);
+    EXPECT_EQ(novice.ask<UserBasicInfoPush>(HeroChannelUpgradeRequest{15}).info.channelLevels[15], 0)
+        << "not open below level 70, and the client hears the levels that stand";
+
+    for (int id = 11; id <= 15; ++id) party.heroes[id] = {.id = id, .recruitState = RecruitState::Recruited};
+    for (const auto& [id, position] : {std::pair{11, 0}, {12, 1}, {13, 2}, {14, 3}})
+        party.heroes[id].position = position;
+    EXPECT_EQ(novice.ask<HeroStageLocationStatePush>(HeroSetStageLocationRequest{15, 5}).slots[5].heroId, 0)
+        << "a sixth hero";
+    EXPECT_EQ(novice.ask<HeroStageLocationStatePush>(HeroSetStageLocationRequest{15, 0}).slots[0].heroId, 15)
+        << "but one may take a placed hero's place";
+}
+
 void carryOut(WireClient& player, const TASK_INFO& task) {
     if (task.targetKind == TaskTarget::Recruit) player.send(HeroRecruitRequest{task.targetId});
     if (task.targetInstanceId == 0) return;
