@@ -10,6 +10,7 @@
 #include "ui/CDialogManager.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
+#include "util/UnitExchange.h"
 #include "windows/common/CHero_Goods_Panel.h"
 #include "windows/inventory/CDialog_BuyItem.h"
 #include "windows/inventory/CDialog_Item_Synthesis.h"
@@ -58,6 +59,13 @@ TEST_F(TradeWindows, StrengthenPricesAboveTenThousandAreShownInTensOfThousands) 
         {GlobalConfig::strengthenPrice(30, 20), label + "1.45" + unit},
     };
     for (const auto& [price, shown] : cases) EXPECT_EQ(CDialog_Strengthen::priceText(price), shown) << price;
+}
+
+// The unit follows a fraction in the strengthening price and a whole number on the heads-up display and the
+// escort panel: it must read right after both.
+TEST_F(TradeWindows, TheSamplesMoneyUnitReadsAfterFractionsAndWholeNumbers) {
+    EXPECT_EQ(CDialog_Strengthen::priceText(11400), tr("QIANGHUA_PRICE_LABEL") + "1.14×10K");
+    EXPECT_EQ(UnitExchange::getCopperString(2480000, 100000), "248×10K");
 }
 
 TEST_F(TradeWindows, KeepingTheStrengtheningCostsUpToFiftyStones) {

@@ -62,6 +62,10 @@ void CDialog_Strengthen::bind(LayoutBinder& layout) {
     dots_ = PageDots::createIn(*mNodePanel);
 }
 
+void CDialog_Strengthen::onLoaded() {
+    layoutNameColour_ = mGoodsName->color();
+}
+
 void CDialog_Strengthen::onEnter() {
     CDialog::onEnter();
     observe(note::PACKAGE_ITEM_CHANGE, &CDialog_Strengthen::onItemChange);
@@ -172,7 +176,7 @@ void CDialog_Strengthen::ShowSelectedItemInfo(std::int64_t code) {
     showDetails(true);
     mStrengthenItem->setFrame(picture(info->getIconName()));
     mGoodsName->setText(info->name);
-    mGoodsName->setColor(itemQualityColour(info->quality).value_or(mGoodsName->color()));
+    mGoodsName->setColor(listQualityColour(info->quality).value_or(layoutNameColour_));
     mItemGrade->setText(I18N::getQianghuaName(item->strengthenLevel));
 
     std::string lines;
