@@ -68,6 +68,36 @@ TEST_F(TradeWindows, TheSamplesMoneyUnitReadsAfterFractionsAndWholeNumbers) {
     EXPECT_EQ(UnitExchange::getCopperString(2480000, 100000), "248×10K");
 }
 
+TEST_F(TradeWindows, StrengtheningShowsNoEmptyDetailsUntilAPieceIsChosen) {
+    // The grade and the price, each with the frame around it.
+    const auto details = [](const CDialog_Strengthen& window) {
+        std::vector<bool> shown;
+        for (const char* name : {"mItemGrade", "mStrengthenPrice"}) {
+            const Node* text = window.findByName(name);
+            shown.push_back(text->isVisible());
+            shown.push_back(text->parent()->isVisible());
+        }
+        return shown;
+    };
+    dialogs().openDialog(DialogTypeId::Strengthen);
+    advance(0.5f);
+    auto* window = dialogs().getDialog<CDialog_Strengthen>(DialogTypeId::Strengthen);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->cells().empty());
+    EXPECT_EQ(details(*window), std::vector({false, false, false, false})) << "neither the texts nor their frames";
+    tap("OnClickStrengthenCallBack");
+    EXPECT_TRUE(sent<ItemStrengthenRequest>().empty());
+
+    own(kSword);
+    dialogs().closeDialog();
+    dialogs().openDialog(DialogTypeId::Strengthen);
+    advance(0.5f);
+    window = dialogs().getDialog<CDialog_Strengthen>(DialogTypeId::Strengthen);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->selectedItemCode(), kSword) << "the first piece is chosen at once";
+    EXPECT_EQ(details(*window), std::vector({true, true, true, true}));
+}
+
 TEST_F(TradeWindows, KeepingTheStrengtheningCostsUpToFiftyStones) {
     EXPECT_EQ(GlobalConfig::keepStrengthenPrice(10, 0), 0);
     // Levels 20 down to 16 of an item of level 30 cost 14500 + 13145 + 11876 + 10692 + 9588 copper.

@@ -165,6 +165,10 @@ void CDialog_Strengthen::showDetails(bool shown) {
                                                    mStrengthenInfo.get(), mStrengthenPrice.get()}) {
         part->setVisible(shown);
     }
+    // The grade's plate and the price's coin frame their texts: without a piece chosen they would stand empty.
+    for (Node* frame : {mItemGrade->parent(), mStrengthenPrice->parent()}) {
+        if (frame) frame->setVisible(shown);
+    }
 }
 
 void CDialog_Strengthen::ShowSelectedItemInfo(std::int64_t code) {
