@@ -156,6 +156,7 @@ TEST_F(Heroes, AMeridianTakesItsPriceAtOnceAndGrowsWithinTheRules) {
     game->tap(*game->find("mJmHero"));
     EXPECT_EQ(game->find("mDescNode"), nullptr) << "a touch beside the points hides the description";
     game->tap("mPointBtn14");
+    EXPECT_EQ(game->find<Sprite>("mSelectedJM14")->frame()->name, "jmpoint_btn.png") << "a locked point looks locked";
     game->tap("mUpgradeBtn");
     EXPECT_TRUE(shows("ERROR_CHANNELS_LOCKED"));
     EXPECT_EQ(party().channelLevels[kHeavensPivot], 0);
