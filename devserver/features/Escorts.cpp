@@ -28,6 +28,10 @@ constexpr int kBestKind = 5;
 constexpr int kMaxRefreshPrice = 10;
 constexpr int kRobberyCooldown = 5 * kSecondsPerMinute;
 constexpr int kPercentPerPower = 10;
+/// A bot that is asked to guard takes a few seconds to answer, and says no one time in four.
+constexpr int kBotThinksAtLeast = 2;
+constexpr int kBotThinksAtMost = 5;
+constexpr int kBotRefusesOneIn = 4;
 
 const EscortSettings& rules() {
     return tables().escort.settings();
@@ -208,17 +212,6 @@ void appoint(Account& owner, Account& guard) {
     owner.send(EscortInviteGuardReply{kDone, guard.name});
 }
 
-/// A bot agrees at once; a player's answer is awaited.
-void invite(Account& owner, const EscortInviteGuardRequest& request) {
-    Account* guard = owner.world.findByName(request.nickname);
-    if (escorting(owner).next.guard) return owner.send(EscortInviteGuardReply{kHasGuard});
-    if (!guard || !mayBeAsked(owner, *guard)) return owner.send(EscortInviteGuardReply{kAway});
-    if (guardsLeft(*guard) <= 0) return owner.send(EscortInviteGuardReply{kFriendHasNoGuardsLeft});
-    if (guard->isBot()) return appoint(owner, *guard);
-    escorting(*guard).inviters.insert(owner.code);
-    guard->send(EscortInviteNotifyPush{owner.name});
-}
-
 void answerInvitation(Account& guard, const EscortReplyInviteRequest& request) {
     Account* owner = guard.world.findByName(request.inviterName);
     const bool invited = owner && escorting(guard).inviters.erase(owner->code) > 0;
@@ -231,6 +224,26 @@ void answerInvitation(Account& guard, const EscortReplyInviteRequest& request) {
     if (escorting(*owner).next.guard) return guard.send(EscortReplyInviteReply{kGuardedAlready});
     appoint(*owner, guard);
     guard.send(EscortReplyInviteReply{kDone, owner->name});
+}
+
+/// As a player would, and so with the same chances that the owner has set out or found a guard meanwhile.
+void letBotAnswer(Account& bot, Account& owner) {
+    World& world = bot.world;
+    const bool accepts = world.random(1, kBotRefusesOneIn) != 1;
+    world.after(world.random(kBotThinksAtLeast, kBotThinksAtMost), [&bot, inviter = owner.name, accepts] {
+        answerInvitation(bot, {inviter, accepts});
+    });
+}
+
+/// A player's answer, and a bot's, is awaited.
+void invite(Account& owner, const EscortInviteGuardRequest& request) {
+    Account* guard = owner.world.findByName(request.nickname);
+    if (escorting(owner).next.guard) return owner.send(EscortInviteGuardReply{kHasGuard});
+    if (!guard || !mayBeAsked(owner, *guard)) return owner.send(EscortInviteGuardReply{kAway});
+    if (guardsLeft(*guard) <= 0) return owner.send(EscortInviteGuardReply{kFriendHasNoGuardsLeft});
+    escorting(*guard).inviters.insert(owner.code);
+    if (guard->isBot()) return letBotAnswer(*guard, owner);
+    guard->send(EscortInviteNotifyPush{owner.name});
 }
 
 // Robbery

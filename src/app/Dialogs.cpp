@@ -11,8 +11,12 @@
 #include "windows/heroes/CDialog_Recruit.h"
 #include "windows/heroes/CDialog_Zhenfa.h"
 #include "windows/instances/CDialog_Instance.h"
+#include "windows/inventory/CDialog_BuyItem.h"
+#include "windows/inventory/CDialog_Item_Synthesis.h"
 #include "windows/inventory/CDialog_Package.h"
+#include "windows/inventory/CDialog_Shop.h"
 #include "windows/inventory/CDialog_Storage.h"
+#include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
 #include "windows/system/CDialog_About.h"
 #include "windows/system/CDialog_LevelDownload.h"
@@ -24,8 +28,12 @@ namespace qiv {
 void registerDialogs() {
     const std::vector<std::pair<DialogTypeId, DialogFactory>> factories{
         // Inventory
-        {DialogTypeId::Package, &CDialog_Package::createDialog},
+        {DialogTypeId::Shop, &CDialog_Shop::createDialog},
         {DialogTypeId::Storage, &CDialog_Storage::createDialog},
+        {DialogTypeId::Package, &CDialog_Package::createDialog},
+        {DialogTypeId::Strengthen, &CDialog_Strengthen::createDialog},
+        {DialogTypeId::ItemSynthesis, &CDialog_Item_Synthesis::createDialog},
+        {DialogTypeId::BuyItem, &CDialog_BuyItem::createDialog},
 
         // Rewards
 

@@ -65,6 +65,21 @@ TEST_F(Escorts, OnlyAnInvitationMakesAGuard) {
     EXPECT_EQ(anna.ask<EscortInviteGuardReply>(EscortInviteGuardRequest{false, "Master Yun"}).result, 4);
 }
 
+TEST_F(Escorts, ABotThinksBeforeItAnswersAndMayAcceptLikeAPlayer) {
+    std::vector<int> answers;
+    while (answers.empty() || answers.back() != 0) {
+        ASSERT_LT(answers.size(), 12U) << "no bot ever accepts";
+        veteran.clear();
+        veteran.send(EscortInviteGuardRequest{false, "Old Pine"});
+        EXPECT_TRUE(veteran.all<EscortInviteGuardReply>().empty()) << "a bot answers at once";
+        advanceSteppedClock(6);
+        answers.push_back(veteran.last<EscortInviteGuardReply>().result);
+        EXPECT_TRUE(answers.back() == 0 || answers.back() == 3) << answers.back();
+    }
+    EXPECT_EQ(veteran.last<EscortInviteGuardReply>().guardName, "Old Pine");
+    EXPECT_EQ(veteran.ask<EscortInviteGuardReply>(EscortInviteGuardRequest{false, "Nightshade"}).result, 4);
+}
+
 TEST_F(Escorts, RobberiesAreLimitedAndCostOwnerAndGuard) {
     putOnRoad(anna.account(), {.kind = 5, .guard = &bob.account()});
     EXPECT_EQ(rob(anna, anna.account()), 4);

@@ -88,6 +88,58 @@ TEST_F(Rules, ItemsAreSoldBoughtBackBoughtOpenedAndDropped) {
     EXPECT_EQ(std::tuple(bag.count(401), bag.count(501), bag.count(104)), std::tuple(0, 0, 1));
 }
 
+TEST_F(Rules, StrengtheningCostsCopperAndStopsAtTheMainHerosLevel) {
+    const auto sword = put(101, 1, 0);
+    const auto fang = put(402, 1, 1);
+    mainHero(novice.account()).level = 2;
+    money[MoneyType::Copper] = 200;
+    const auto result = novice.ask<ItemActionResultPush>(ItemStrengthenRequest{sword});
+    EXPECT_EQ(std::tuple(result.result, result.action), std::tuple(0, 8)) << "an action that opens no window";
+    EXPECT_EQ(bag.find(sword)->strengthenLevel, 1);
+    EXPECT_EQ(money[MoneyType::Copper], 200 - GlobalConfig::strengthenPrice(1, 1));
+    money[MoneyType::Copper] = GlobalConfig::strengthenPrice(1, 2) - 1;
+    EXPECT_EQ(act(ItemStrengthenRequest{sword}), 3) << "short of copper";
+    money[MoneyType::Copper] = 10000;
+    EXPECT_EQ(act(ItemStrengthenRequest{sword}), 0);
+    EXPECT_EQ(act(ItemStrengthenRequest{sword}), 2) << "at the main hero's level";
+    EXPECT_EQ(act(ItemStrengthenRequest{fang}), 2) << "not equipment";
+    EXPECT_EQ(bag.find(sword)->strengthenLevel, 2);
+}
+
+TEST_F(Rules, SynthesisUsesUpTheRecipeAndBuysWhatIsLackingOnlyWhenAsked) {
+    // The sword's recipe: its ticket, 2 fangs and 3 irons for a River Steel Sword.
+    const auto sword = put(101, 1, 0);
+    bag.find(sword)->strengthenLevel = 8;
+    const auto ticket = put(451, 1, 1);
+    put(402, 5, 2);
+    put(404, 1, 3);
+    const auto compose = [&](std::int64_t code, bool autoBuy, bool keep) {
+        return novice.ask<ItemComposeReply>(ItemComposeRequest{code, autoBuy, keep}).result;
+    };
+    EXPECT_EQ(compose(402, false, false), 3) << "no recipe";
+    EXPECT_EQ(compose(sword, false, false), 1) << "two irons lacking";
+    money[MoneyType::SpiritStones] = 0;
+    EXPECT_EQ(compose(sword, true, false), 2);
+    money[MoneyType::SpiritStones] = 100;
+    EXPECT_EQ(compose(sword, true, false), 0);
+    EXPECT_EQ(money[MoneyType::SpiritStones], 100 - 2 * tables().item.getItem(404)->makeUpPrice);
+    EXPECT_EQ(bag.find(sword), nullptr);
+    EXPECT_EQ(bag.find(ticket), nullptr);
+    EXPECT_EQ(std::pair(bag.count(402), bag.count(404)), std::pair(3, 0));
+    const Item* made = bag.at({Package, 0, 0});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(std::pair(made->itemId, made->strengthenLevel), std::pair(111, 3)) << "five levels are lost";
+
+    // From a ticket, keeping the strengthening.
+    put(452, 1, 4);
+    const auto robe = put(103, 1, 5);
+    bag.find(robe)->strengthenLevel = 4;
+    put(401, 4, 6);
+    put(405, 2, 7);
+    EXPECT_EQ(compose(bag.at({Package, 0, 4})->code, false, true), 0);
+    EXPECT_EQ(bag.at({Package, 0, 5})->strengthenLevel, 4);
+}
+
 TEST_F(Rules, HeroesAreRecruitedPlacedAndDismissed) {
     const auto recruit = [&](int id) { return novice.ask<HeroRecruitReply>(HeroRecruitRequest{id}).result; };
     const auto place = [&](int id, std::int8_t position) {

@@ -177,17 +177,42 @@ TEST_F(Chat, LinesFillTheViewFromTheTopAndThenScroll) {
     EXPECT_EQ(view.scrollView->contentOffset(), Vec2{});
 }
 
-TEST_F(Chat, TheLongestLinesKeepToTheirRoomAndTheirNamesCanBeTapped) {
+TEST_F(Chat, TheLongestLinesWrapAtFullSizeWithoutOverlapAndTheirNamesCanBeTapped) {
     logIn();
     auto bob = otherPlayer("bob");
     for (const char letter : {'a', 'W'}) bob.send(ChatSendMsgRequest{.text = std::string(200, letter)});
+    bob.send(ChatSendMsgRequest{.text = "short"});
     openChat();
-    for (const Ref<Node>& line : game->find<ScrollView>("mScrollView0")->container().children()) {
-        for (const Ref<Node>& piece : line->children())
-            EXPECT_GE(piece->worldBox().minY(), line->worldPosition().y - ChatChannel::kLineHeight) << textOf(*line);
+    const auto& lines = game->find<ScrollView>("mScrollView0")->container().children();
+    ASSERT_GE(lines.size(), 3u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Node& line = *lines[i];
+        // A line draws downwards from its origin, and the next one begins where it ends.
+        const float bottom =
+            i + 1 < lines.size() ? lines[i + 1]->worldPosition().y : line.worldPosition().y - ChatChannel::kLineHeight;
+        for (const Ref<Node>& piece : line.children()) {
+            EXPECT_GE(piece->worldBox().minY(), bottom - 0.5f) << textOf(line);
+            if (const auto* label = dynamic_cast<const Label*>(piece.get())) {
+                EXPECT_GE(label->font().size * line.scaleY(), 18) << textOf(line);
+            }
+        }
     }
     tapName("bob");
     EXPECT_TRUE(isMenuOpen());
+}
+
+TEST_F(Chat, AnEmptyViewSaysWhatItWillHoldUntilItsFirstLine) {
+    logIn("anna");
+    auto bob = otherPlayer("bob");
+    openChat();
+    show(Guild);
+    EXPECT_TRUE(game->sees(tr("CHAT_VIEW_EMPTY3")));
+    show(Private);
+    EXPECT_TRUE(game->sees(tr("CHAT_VIEW_EMPTY1")));
+    bob.send(ChatSendMsgRequest{ChatChannelId::Private, account().code, "psst"});
+    game->wait(0.1f);
+    EXPECT_FALSE(game->sees(tr("CHAT_VIEW_EMPTY1")));
+    EXPECT_THAT(linesOf(Private), ElementsAre(HasSubstr("psst")));
 }
 
 TEST_F(Chat, TheFriendsButtonComesWithTheFeature) {

@@ -1,10 +1,14 @@
+#include <set>
+
 #include "devserver/features/Escorts.h"
 #include "devserver/features/Heroes.h"
+#include "engine/Clock.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollView.h"
 #include "model/user/CUserOwn.h"
 #include "protocol/EscortMessages.h"
 #include "scene/escort/EscortPlayer.h"
+#include "scene/fight/SceneHero.h"
 #include "scene/hud/PopupIcon.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
@@ -99,8 +103,18 @@ TEST_F(Escort, FromMakingReadyOverARobberyToTheReward) {
     EXPECT_GT(game->find<ScrollView>("mScrollView")->contentOffset().y, top);
     game->wait(0.5f);
     game->tapText("青云子");
+    EXPECT_FALSE(isOpen(PanelSlot::FriendList));
+    EXPECT_EQ(text("mFriendName"), "") << "a bot thinks it over first";
+    // It may say no, as a player may; then it is asked again.
+    for (int ask = 1; ask < 10 && text("mFriendName").empty(); ++ask) {
+        game->wait(6);
+        if (!text("mFriendName").empty()) break;
+        game->tap("mYaoQingBtn");
+        game->wait(0.5f);
+        game->tapText("青云子");
+    }
     EXPECT_EQ(text("mFriendName"), "青云子");
-    EXPECT_FALSE(isOpen(PanelSlot::FriendList) || isEnabled("mYaoQingBtn"));
+    EXPECT_FALSE(isEnabled("mYaoQingBtn"));
 
     game->tapText("Set Out");
     EXPECT_FALSE(game->find("mBaiXianBtn"));
@@ -225,6 +239,55 @@ TEST_F(Escort, ThePickerShieldsTheWindowAndAPlayerAnswersInTheirOwnTime) {
     game->wait(0.1f);
     EXPECT_EQ(text("mFriendName"), "Anna");
 }
+
+/// The sample's carts, the player's among them, on the narrowest and the widest screen.
+class CartNames : public JourneyTest, public testing::WithParamInterface<Size> {
+protected:
+    const Label* nameOf(std::string_view owner) {
+        for (const Label* label : game->findAll<Label>()) {
+            if (label->text() == owner && dynamic_cast<const OffsetSprite*>(label->parent())) return label;
+        }
+        throw DriveError("no cart of " + std::string(owner));
+    }
+};
+
+TEST_P(CartNames, NeverCoverOneAnotherOnTheRoadOrInARobbery) {
+    logIn("veteran", {.screen = GetParam()});
+    putOnRoad(account(), {.kind = 5});
+    game->tap("mNGKeyBtn12");
+    game->waitForScene(SceneTypeId::Escort);
+    game->wait(1);
+    std::set<std::string> seen;
+    for (int check = 0; check < 150; ++check) {
+        std::vector<const Label*> names;
+        for (const EscortPlayer* cart : game->findAll<EscortPlayer>()) {
+            for (const Label* label : game->findAll<Label>()) {
+                if (label->parent() && label->parent()->parent() == cart) names.push_back(label);
+            }
+        }
+        ASSERT_GE(names.size(), 6U) << check;
+        for (const std::string& pair : overlapping(names)) seen.insert(pair);
+        game->wait(2);
+    }
+    EXPECT_THAT(seen, testing::IsEmpty());
+
+    // And a robbery's fighters.
+    game->tap(nameOf("Willow")->parent()->parent()->worldPosition() + Vec2(0, 40));
+    game->tap("mQiangBaoBtn");
+    game->waitForScene(SceneTypeId::Fight);
+    const auto ended = [] { return CPanelManager::getInstance().isOpen(PanelSlot::InstanceWarLost); };
+    for (float waited = 0; waited < 120 && !ended(); waited += kFrameSeconds) {
+        std::vector<const Label*> names;
+        for (const SceneHero* fighter : game->findAll<SceneHero>()) names.push_back(&fighter->nameLabel());
+        for (const std::string& pair : overlapping(names)) seen.insert(pair);
+        game->step();
+    }
+    EXPECT_TRUE(ended());
+    EXPECT_THAT(seen, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CartNames, testing::Values(Size{1024, 768}, Size{1707, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace qiv::test

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "devserver/features/Fights.h"
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Instances.h"
@@ -14,6 +16,7 @@
 namespace qiv {
 namespace {
 
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using Actions = std::vector<Protocol_BattleAction>;
 
@@ -122,12 +125,15 @@ TEST_F(Fight, AMeleeRoundKeepsItsTimes) {
     EXPECT_NEAR(timeOf([&] { return at(4).position() == home; }), 1.81, kFewFrames);
 }
 
-TEST_F(Fight, AReplayRestoresEvenOneStillFallingAndSendsNothing) {
+TEST_F(Fight, TheFallenFallBeforeTheResultAndAReplayRaisesThemWithoutARequest) {
     logIn();
     play({{1, 4, kEffects, 13, -1}, {1, 4, kMp, 30, -1}, {1, 13, kHp, -500, -1}, {1, 13, kDeath, 0, -1}});
     for (int replay = 0; replay < 2; ++replay) {
+        const float fall = timeOf([&] { return showsFrame(13, "die"); });
+        const float result = timeOf([] { return CPanelManager::getInstance().isOpen(PanelSlot::InstanceWarLost); });
+        EXPECT_LT(fall, result);
+        EXPECT_FALSE(at(13).isVisible()) << "the fallen is gone before the result shows";
         ASSERT_TRUE(endsWith(PanelSlot::InstanceWarLost));
-        EXPECT_TRUE(showsFrame(13, "die"));
 
         // The server is not polled meanwhile, so whatever is sent stays in its connection.
         const Vec2 button = game->find("mRepeat")->worldBox().center();
@@ -261,6 +267,36 @@ TEST_F(Fight, EveryFighterIsOnTheNarrowestScreen) {
         EXPECT_TRUE(body.minX() >= 0 && body.maxX() <= 1024 && body.minY() >= 0 && body.maxY() <= 768) << position;
     }
 }
+
+/// The sample's fights, on the narrowest and the widest screen.
+class FigureNames : public Fight, public testing::WithParamInterface<Size> {
+protected:
+    std::vector<std::string> overlappingNames() {
+        std::vector<const Label*> names;
+        for (const SceneHero* fighter : game->findAll<SceneHero>()) names.push_back(&fighter->nameLabel());
+        return test::overlapping(names);
+    }
+};
+
+TEST_P(FigureNames, NeverCoverOneAnotherFromTheLineUpToTheResult) {
+    logIn("veteran", {.screen = GetParam()});
+    const auto ended = [] { return CPanelManager::getInstance().isOpen(PanelSlot::InstanceBattlesWon); };
+    for (int floor = 0; floor < 5; ++floor) {
+        enterFloor(1, floor);
+        std::set<std::string> seen;
+        for (float waited = 0; waited < 120 && !ended(); waited += kFrameSeconds) {
+            for (const std::string& pair : overlappingNames()) seen.insert(pair);
+            game->step();
+        }
+        EXPECT_THAT(seen, IsEmpty()) << "floor " << floor;
+        ASSERT_TRUE(endsWith(PanelSlot::InstanceBattlesWon));
+        game->tap("mLeave");
+        game->waitForScene(SceneTypeId::Main);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FigureNames, testing::Values(Size{1024, 768}, Size{1707, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace qiv

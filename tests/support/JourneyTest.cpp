@@ -34,6 +34,20 @@ std::string nameOf(Spot spot) {
     return kNames[static_cast<int>(spot)];
 }
 
+std::vector<std::string> overlapping(const std::vector<const Label*>& labels) {
+    std::vector<std::string> pairs;
+    for (auto one = labels.begin(); one != labels.end(); ++one) {
+        if (!(*one)->isShown() || (*one)->text().empty()) continue;
+        for (auto other = std::next(one); other != labels.end(); ++other) {
+            if (!(*other)->isShown() || (*other)->text().empty()) continue;
+            const Rect common = (*one)->worldBox().intersection((*other)->worldBox());
+            if (common.size.width > 0 && common.size.height > 0)
+                pairs.push_back(fmt::format("{} / {}", (*one)->text(), (*other)->text()));
+        }
+    }
+    return pairs;
+}
+
 void JourneyTest::launch(const std::string& account, const Start& start) {
     login_ = account;
     game.emplace(LaunchOptions{.account = account, .size = start.screen},

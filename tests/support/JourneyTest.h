@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/Label.h"
 #include "tests/support/TestRun.h"
 #include "tests/support/WireClient.h"
 #include "tools/drive/GameDriver.h"
@@ -24,6 +25,9 @@ std::string nameOf(Spot spot);
 inline void PrintTo(Spot spot, std::ostream* out) {
     *out << nameOf(spot);
 }
+
+/// The pairs of shown texts among these whose boxes cover one another, as "A / B".
+std::vector<std::string> overlapping(const std::vector<const Label*>& labels);
 
 /// Plays the real game against a development server. A soft assertion, or a text, picture, sound or layout that is
 /// reported missing, fails the test.

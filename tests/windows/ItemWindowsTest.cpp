@@ -221,6 +221,29 @@ TEST_F(ItemWindows, TheBagPointsAtTheGuidesItemWhenItArrivesWhileTheBagIsOpen) {
     EXPECT_FALSE(guide.isCurrentStep(GuideUiId::BagCell));
 }
 
+/// The bag and the hero window end only the guide's steps on their own controls that lead elsewhere; a guide
+/// waiting for their close button goes on when they are closed another way.
+TEST_F(ItemWindows, ClosingAWindowEndsOnlyTheStepsThatItsPartsGiveUp) {
+    NewbieManager& guide = NewbieManager::sharedManager();
+    const auto reachStep = [&](int task, int steps) {
+        guide.clear();
+        guide.onTaskState(task, TutorialTaskState::Finished);
+        for (int step = 0; step < steps; ++step) guide.nextStep(GuideUiId{guide.currentStep()->uiId});
+    };
+    const std::tuple<int, int, DialogTypeId, GuideUiId, bool> cases[] = {
+        {2, 1, DialogTypeId::Package, GuideUiId::BagCell, false},
+        {2, 3, DialogTypeId::Package, GuideUiId::BagClose, true},
+        {3, 1, DialogTypeId::Hero, GuideUiId::HeroClose, true},
+    };
+    for (const auto& [task, steps, window, step, goesOn] : cases) {
+        reachStep(task, steps);
+        ASSERT_TRUE(guide.isCurrentStep(step)) << static_cast<int>(step);
+        dialogs().openDialog(window);
+        dialogs().closeDialog(window);
+        EXPECT_EQ(guide.isCurrentStep(step), goesOn) << static_cast<int>(step);
+    }
+}
+
 TEST_F(ItemWindows, TheHeroWindowHoldsTenTabsAndKeepsItsSelectionThroughUpdates) {
     for (const int id : {1, 2, 3, 11, 12, 13, 14, 15, 16, 17, 18}) receive(UserHeroInfoPush{{heroRecord(id)}});
     dialogs().openDialog(DialogTypeId::Hero);

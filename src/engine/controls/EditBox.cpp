@@ -9,6 +9,7 @@ constexpr std::string_view kBlink = "caret";
 constexpr float kBlinkSeconds = 0.5f;
 constexpr float kSideMargin = 12;
 constexpr float kCaretWidth = 2;
+constexpr float kCaretGap = 4;
 
 bool beginsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
@@ -83,8 +84,7 @@ void EditBox::setContentSize(Size size) {
     background_->setPosition(size.center());
     field_->setContentSize({std::max(size.width - 2 * kSideMargin, 0.0f), size.height});
     field_->setPosition({kSideMargin, 0});
-    placeholder_->setMaxWidth(field_->width());
-    placeholder_->place(anchor::left, {0, size.height / 2});
+    placeholder_->setMaxWidth(field_->width() - kCaretWidth - kCaretGap);
     refresh();
 }
 
@@ -135,6 +135,12 @@ void EditBox::insertText(std::string_view text) {
         if (static_cast<unsigned char>(byte) < ' ') continue;
         if (beginsCharacter(byte) && maxLength_ > 0 && ++length > maxLength_) break;
         accepted += byte;
+    }
+    const auto fits = [&] { return !fits_ || fits_(std::string(text_).insert(caret_, accepted)); };
+    while (!accepted.empty() && !fits()) {
+        // The last character, whatever its length.
+        while (accepted.size() > 1 && !beginsCharacter(accepted.back())) accepted.pop_back();
+        accepted.pop_back();
     }
     text_.insert(caret_, accepted);
     caret_ += accepted.size();
@@ -194,6 +200,8 @@ void EditBox::refresh() {
     const std::string head = text_.substr(0, caret_) + composition_;
     label_->setText(displayed(head + text_.substr(caret_)));
     placeholder_->setVisible(label_->text().empty());
+    // The caret stands before the placeholder, not on its first letter.
+    placeholder_->place(anchor::left, {editing_ ? kCaretWidth + kCaretGap : 0, height() / 2});
 
     const float room = std::max(field_->width() - kCaretWidth, 0.0f);
     const float caretX = editing_ ? widthOf(head) : 0;

@@ -113,8 +113,8 @@ void ScenePlayer::setTeamLeader(bool leader) {
     leaderMark_->setVisible(leader);
 }
 
-void ScenePlayer::setCallback(Node& owner, WalkCallback onMove, WalkCallback onArrive) {
-    callbacks_ = std::make_shared<Callbacks>(Callbacks{std::move(onMove), std::move(onArrive)});
+void ScenePlayer::setCallback(Node& owner, WalkCallback onMove, WalkCallback onArrive, WalkCallback onBreakOff) {
+    callbacks_ = std::make_shared<Callbacks>(Callbacks{std::move(onMove), std::move(onArrive), std::move(onBreakOff)});
     owner.atExit([callbacks = callbacks_] { *callbacks = {}; });
 }
 
@@ -200,8 +200,10 @@ void ScenePlayer::selfMove(Vec2 point) {
 }
 
 void ScenePlayer::sitdown() {
-    if (isSelf && moving_) post(note::UPDATE_FIND_PATH, 0);
+    const bool brokeOff = moving_;
+    if (isSelf && brokeOff) post(note::UPDATE_FIND_PATH, 0);
     changePosture(ScenePlayerState::Seated);
+    if (brokeOff) notify(&Callbacks::onBreakOff);
 }
 
 void ScenePlayer::stopSitdown() {
@@ -232,6 +234,22 @@ void ScenePlayer::onLevelup() {
 
 void ScenePlayer::removeLevelupEffect() {
     if (levelupEffect_) std::exchange(levelupEffect_, nullptr)->removeFromParent();
+}
+
+Rect ScenePlayer::labelsBox() const {
+    Rect box;
+    for (const Label* label : {nameLabel_, guildLabel_}) {
+        if (label->text().empty() || !label->isShown()) continue;
+        const Rect own = label->worldBox();
+        if (box.size.empty()) {
+            box = own;
+            continue;
+        }
+        const Vec2 low{std::min(box.minX(), own.minX()), std::min(box.minY(), own.minY())};
+        const Vec2 high{std::max(box.maxX(), own.maxX()), std::max(box.maxY(), own.maxY())};
+        box = {low, Size(high.x - low.x, high.y - low.y)};
+    }
+    return box;
 }
 
 bool ScenePlayer::hitTest(Vec2 point) const {

@@ -33,8 +33,9 @@ public:
     void setNickname(int group, std::string_view text);
     void setGuildname(std::string_view text);
     void setTeamLeader(bool leader);
-    /// Called at each step and on arrival while `isSelf`, until `owner` leaves the scene. Either may be empty.
-    void setCallback(Node& owner, WalkCallback onMove, WalkCallback onArrive);
+    /// Called at each step, on arrival, and when sitting down ends a walk short of its goal, while `isSelf`, until
+    /// `owner` leaves the scene. Any may be empty.
+    void setCallback(Node& owner, WalkCallback onMove, WalkCallback onArrive, WalkCallback onBreakOff = {});
 
     /// Walks there in a straight line. The player's own figure tells the server.
     void runToPlace(Vec2 target);
@@ -60,6 +61,8 @@ public:
     void onLevelup();
     /// Whether the body holds a point of the parent's space.
     bool hitTest(Vec2 point) const;
+    /// Where its name and guild tag lie on the screen; empty when it shows neither.
+    Rect labelsBox() const;
 
     /// True, with a hint, when the player has to follow a team's leader.
     static bool checkInTeamNotMove();
@@ -82,6 +85,7 @@ private:
     struct Callbacks {
         WalkCallback onMove;
         WalkCallback onArrive;
+        WalkCallback onBreakOff;
     };
 
     void onEnter() override;

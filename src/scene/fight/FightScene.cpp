@@ -20,6 +20,9 @@ namespace {
 constexpr float kBeatSeconds = 0.3f;
 /// Only one step of the playback is ever waiting.
 constexpr std::string_view kNextStep = "playback";
+/// The result waits for the last of the fallen to go, but not for a fall that has no animation to end it.
+constexpr float kFallCheckSeconds = 0.1f;
+constexpr float kLongestFall = 3;
 
 /// What the 18 positions take up in the battlefield's own coordinates, with room at the sides for skill names.
 constexpr Rect kFieldArea{0, 0, 1114, 480};
@@ -142,7 +145,7 @@ void FightScene::goNextRound() {
 void FightScene::startRound() {
     if (!ownsRecord()) return;
     const RoundInfo* next = record().nextRound();
-    if (!next) return fightFinish();
+    if (!next) return awaitFalls(0);
     round_ = *next;
     if (!isAttack(round_.type) || !actor().isPresent()) return onActionEffects();
     startAttack();
@@ -237,6 +240,13 @@ bool FightScene::actorStaysForNextRound() const {
     if (next->type == RoundType::Counter) return next->targetPosition == round_.actorPosition;
     return next->type == RoundType::Attack && next->actorPosition == round_.actorPosition &&
            next->targetPosition == round_.targetPosition;
+}
+
+void FightScene::awaitFalls(float waited) {
+    const bool falling =
+        std::ranges::any_of(fighters_, [](const Ref<SceneHero>& fighter) { return fighter->isFalling(); });
+    if (!falling || waited >= kLongestFall) return fightFinish();
+    scheduleOnce(kNextStep, kFallCheckSeconds, [this, waited] { awaitFalls(waited + kFallCheckSeconds); });
 }
 
 void FightScene::fightFinish() {

@@ -44,6 +44,7 @@ private:
     int takeSlot(const RoundActionInfo& action);
     void onActionEffectsComplete();
     bool actorStaysForNextRound() const;
+    void awaitFalls(float waited);
     void fightFinish();
 
     unsigned serial_;

@@ -26,6 +26,7 @@ constexpr float kHpBarHeight = 133;
 constexpr float kNameHeight = 155;
 /// A longer name is set smaller, to keep clear of its neighbours'.
 constexpr float kNameWidth = 160;
+constexpr float kAtHome = 0.5f;
 
 constexpr int kJumpSpeed = 1000;
 constexpr int kJumpHeight = 50;
@@ -76,6 +77,8 @@ Progress* SceneHero::addBar(std::string_view fillFrame, float height) {
 void SceneHero::setPosition(Vec2 position) {
     OffsetSprite::setPosition(position);
     signs_->setPosition(position);
+    // Away from its place a fighter stands beside another or passes by, and its name would lie over theirs.
+    name_->setVisible(position.distanceTo(Isometric::isoToScreen(home())) < kAtHome);
 }
 
 void SceneHero::onEnter() {

@@ -31,10 +31,13 @@ public:
     void clearState();
 
     bool isPresent() const { return initial_.heroId > 0; }
+    const Label& nameLabel() const { return *name_; }
     /// Whether its plain attacks are made from where it stands.
     bool isRanged() const;
     bool isAway() const { return away_; }
     bool isDead() const { return dead_; }
+    /// Dead, and not yet gone from the field: its fall is due or under way.
+    bool isFalling() const { return dead_ && isVisible(); }
     /// The column: 0 to 2 on the left side, 5 to 7 on the right.
     int getPosX() const;
     int row() const;

@@ -44,7 +44,9 @@ private:
 
     void playerMoveCallback(const Node& figure);
     void playerArriveCallback(const Node& figure);
+    void playerBreakOffCallback();
 
+    void keepNpcNamesClear();
     void walkTo(Vec2 point);
     void checkLongPress(Vec2 finger);
     void showMoveTargetAni(Vec2 point);

@@ -1,19 +1,15 @@
 #include "windows/chat/ChatChannel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qiv {
 namespace {
 
-/// A line too long for its two rows is set smaller, since it would otherwise print over the next.
-Ref<HtmlParser> fitLine(std::string_view markup, float width, const HtmlButtonCallback& onName) {
-    Ref<HtmlParser> line;
-    for (const float scale : {1.0f, 0.875f, 0.75f, 0.66f, 0.5f}) {
-        line = HtmlParser::createParserHtml(markup, static_cast<int>(width / scale), false, onName);
-        line->setScale(scale);
-        if (line->getHtmlParserHeight() * scale <= ChatChannel::kLineHeight) break;
-    }
-    return line;
+/// A line holds the room of two rows at least, and grows by whole rows when it wraps further: set smaller, it would
+/// be too small to read.
+float roomOf(HtmlParser& line) {
+    return std::max(ChatChannel::kLineHeight, std::ceil(line.getHtmlParserHeight()));
 }
 
 }  // namespace
@@ -23,18 +19,21 @@ void ChatChannel::addLine(std::string_view markup, const HtmlButtonCallback& onN
         lines_.front()->removeFromParent();
         lines_.pop_front();
     }
-    lines_.push_back(fitLine(markup, node->width() - 2 * kMargin, onName));
+    lines_.push_back(
+        HtmlParser::createParserHtml(markup, static_cast<int>(node->width() - 2 * kMargin), false, onName));
     scrollView->addContent(lines_.back());
+    if (emptyHint) emptyHint->setVisible(false);
     placeLines();
 }
 
 void ChatChannel::placeLines() {
-    const float used = kLineHeight * static_cast<float>(lines_.size());
+    float used = 0;
+    for (const Ref<HtmlParser>& line : lines_) used += roomOf(*line);
     float top = std::max(used, node->height());
     scrollView->setContainerSize({scrollView->containerSize().width, top});
     for (const Ref<HtmlParser>& line : lines_) {
         line->setPosition({kMargin, top});
-        top -= kLineHeight;
+        top -= roomOf(*line);
     }
     if (used >= node->height()) scrollView->setContentOffset({});
 }

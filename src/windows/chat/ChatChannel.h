@@ -11,12 +11,14 @@ namespace qiv {
 class ChatChannel {
 public:
     static constexpr std::size_t kMostLines = 20;
-    /// The room of two rows of text. A line gets it whether it wraps or not.
+    /// The room of two rows of text, which a line gets even when it is shorter.
     static constexpr float kLineHeight = 52;
     static constexpr float kMargin = 10;
 
     Ref<Node> node;
     Ref<ScrollView> scrollView;
+    /// Says what the view will hold, until its first line comes. Optional.
+    Ref<Node> emptyHint;
 
     /// Drops the oldest line if the view is full, and brings the new one into sight.
     void addLine(std::string_view markup, const HtmlButtonCallback& onName);
