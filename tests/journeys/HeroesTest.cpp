@@ -251,7 +251,7 @@ TEST_F(Heroes, ALostFightOffersTheWaysToGrowStronger) {
 TEST_F(Heroes, TheWaysToGrowStrongerArePackedAndLeadToTheirWindows) {
     logIn();
     open(DialogTypeId::BianQiang);
-    // Star reading and strengthening are not in this build, so meridians move up to the third place.
+    // Star reading is not in this build, so meridians move up to the third place.
     EXPECT_EQ(game->find("mZhanXingBtn"), nullptr);
     ASSERT_NE(game->find("mJingMaiBtn"), nullptr);
     EXPECT_EQ(game->find("mJingMaiBtn")->position(), Vec2(350, 150));
