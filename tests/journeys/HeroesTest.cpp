@@ -14,6 +14,7 @@
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "ui/TabStrip.h"
+#include "ui/widgets/ProgressRing.h"
 #include "util/I18N.h"
 
 namespace qiv::test {
@@ -111,6 +112,7 @@ TEST_F(Heroes, SealsGiveLessEachTimeAndAreBoughtBelowTheVipSealLevel) {
     breakSeal("mSealPointBtn13");
     EXPECT_EQ(breakSeal("mSealPointBtn13"), tr("SEAL_AFFIRM", "Master Yun", 25, "Strength"));
     EXPECT_EQ(std::stoi(text("mLabelFinish")), sealed + 55);
+    EXPECT_EQ(game->find<ProgressRing>("mSealPoint13")->percentage(), 40) << "two of five";
     game->tap("mSealPointBtn13");
     EXPECT_EQ(text("mLabelInfo"), tr("SEAL_STATE0", 4, "Strength", 2, 5) + "\n" + tr("SEAL_STATE1", 55));
     game->tap("mSealBtn");
