@@ -4,10 +4,12 @@
 #include "configs/ConfigCenter.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
+#include "protocol/HeroMessages.h"
 #include "protocol/ItemMessages.h"
 #include "tests/support/ModelTest.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialogManager.h"
+#include "ui/TabStrip.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
 #include "util/UnitExchange.h"
@@ -96,6 +98,17 @@ TEST_F(TradeWindows, StrengtheningShowsNoEmptyDetailsUntilAPieceIsChosen) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->selectedItemCode(), kSword) << "the first piece is chosen at once";
     EXPECT_EQ(details(*window), std::vector({true, true, true, true}));
+}
+
+TEST_F(TradeWindows, StrengtheningHasATabForEachOfTenHeroesAndTheBag) {
+    for (const int id : {1, 2, 3, 11, 12, 13, 14, 15, 16, 17}) receive(UserHeroInfoPush{{heroRecord(id)}});
+    dialogs().openDialog(DialogTypeId::Strengthen);
+    advance(0.5f);
+    const TabStrip& tabs = *find<TabStrip>("mTitleNode");
+    ASSERT_EQ(player().getSortedHeroList().size(), 10u);
+    EXPECT_EQ(tabs.count(), 11);
+    for (const int heroId : player().getSortedHeroList()) EXPECT_NE(tabs.tab(heroId), nullptr) << heroId;
+    EXPECT_NE(tabs.tab(CDialog_Strengthen::kBagTab), nullptr);
 }
 
 TEST_F(TradeWindows, KeepingTheStrengtheningCostsUpToFiftyStones) {

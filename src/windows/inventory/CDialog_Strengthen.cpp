@@ -39,7 +39,8 @@ std::string CDialog_Strengthen::priceText(int price) {
 }
 
 void CDialog_Strengthen::bind(LayoutBinder& layout) {
-    // The tabs need no dots: the list's pages have them.
+    // The tabs need no dots: the list's pages have them. So every hero, of the ten that a player may hold, has a tab
+    // beside the bag's.
     tabs_.bind(
         layout, [this](int tag) { tag == kBagTab ? getPackageEquitmentList() : getHeroEquitmentList(tag); }, "");
     layout.member("mStrengthenScrollView", mStrengthenScrollView);
@@ -93,7 +94,6 @@ void CDialog_Strengthen::HeroTitleListInit() {
         const bool wears = std::ranges::any_of(hero->equipment, [](std::int64_t code) { return code > 0; });
         if (wearer == kBagTab && wears) wearer = heroId;
     }
-    tabs.resize(std::min(tabs.size(), HeroTabs::kMaxTabs - 1));
     tabs.push_back({kBagTab, tr("QIANGHUA_UNDRESS_LABEL")});
     tabs_.setTabs(tabs);
     // The tab of the list that is shown is the one that stands out.
