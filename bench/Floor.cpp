@@ -25,7 +25,7 @@ FloorFrame::FloorFrame(const Renderer& renderer) : renderer_(renderer.sdlRendere
             continue;
         }
         const bool solid = draw.texture->isOpaque() && paint.opacity == SDL_ALPHA_OPAQUE && draw.degrees == 0;
-        auto texture = bake(renderer.sdlRenderer(), renderer.pixelScale(), draw, shown, solid);
+        auto texture = bake(renderer, draw, shown, solid);
         if (!texture) continue;
         SDL_SetTextureBlendMode(texture.get(), paint.additive ? SDL_BLENDMODE_ADD
                                                : solid        ? SDL_BLENDMODE_NONE
@@ -35,13 +35,13 @@ FloorFrame::FloorFrame(const Renderer& renderer) : renderer_(renderer.sdlRendere
     SDL_SetRenderTarget(renderer_, nullptr);
 }
 
-std::unique_ptr<SDL_Texture, FloorFrame::TextureDeleter> FloorFrame::bake(const std::shared_ptr<SDL_Renderer>& owner,
-                                                                          float pixelScale, const Renderer::Draw& draw,
+std::unique_ptr<SDL_Texture, FloorFrame::TextureDeleter> FloorFrame::bake(const Renderer& owner,
+                                                                          const Renderer::Draw& draw,
                                                                           const SDL_Rect& shown, bool solid) {
-    SDL_Renderer* renderer = owner.get();
-    // Textures are uploaded at the screen's scale, so the draw's source is in their pixels scaled alike.
-    const Upload upload = draw.texture->upload(owner, pixelScale);
-    SDL_Texture* source = upload.texture;
+    SDL_Renderer* renderer = owner.sdlRenderer().get();
+    // The pixels that the game's renderer takes of the texture as it uploaded it.
+    const Renderer::Copy copy = owner.copyOf(draw);
+    SDL_Texture* source = copy.texture;
     const std::unique_ptr<SDL_Texture, TextureDeleter> canvas(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, shown.w, shown.h));
     if (!source || !canvas || SDL_SetRenderTarget(renderer, canvas.get()) != 0) return nullptr;
@@ -54,12 +54,11 @@ std::unique_ptr<SDL_Texture, FloorFrame::TextureDeleter> FloorFrame::bake(const 
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, paint.color.r, paint.color.g, paint.color.b);
     SDL_SetTextureAlphaMod(source, static_cast<Uint8>(paint.opacity));
-    const SDL_Rect from = toPixels({draw.source.origin.x * upload.scale.x, draw.source.origin.y * upload.scale.y,
-                                    draw.source.size.width * upload.scale.x, draw.source.size.height * upload.scale.y});
+    const SDL_Rect from{copy.x, copy.y, copy.width, copy.height};
     SDL_Rect to = toPixels(draw.target);
     to.x -= shown.x;
     to.y -= shown.y;
-    const int flip = (paint.flipX ? SDL_FLIP_HORIZONTAL : 0) | (paint.flipY ? SDL_FLIP_VERTICAL : 0);
+    const int flip = (paint.flipX && !copy.mirrored ? SDL_FLIP_HORIZONTAL : 0) | (paint.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyEx(renderer, source, &from, &to, draw.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(shown.w) * shown.h);

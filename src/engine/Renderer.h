@@ -57,6 +57,17 @@ public:
         float degrees = 0;
         Paint paint;
     };
+    /// What a textured draw takes of its texture as uploaded, and whether that is mirrored already so that SDL need not
+    /// flip it. A null texture draws nothing.
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool mirrored = false;
+    };
+    Copy copyOf(const Draw& draw) const;
     /// What was collected for this frame, for tools that take a frame apart.
     const std::vector<Draw>& draws() const { return draws_; }
     std::size_t drawCount() const { return draws_.size(); }
