@@ -167,6 +167,8 @@ void openDialog(benchmark::State& state, DialogTypeId type) {
         dialogs.openDialog(type);
         const bool opened = dialogs.isOpen(type);
         director().step();
+        // Pictures are read when first drawn, so that is part of opening; copying them to the screen is the frame's.
+        director().readyFrame();
         state.PauseTiming();
         // A window may close itself in its first frame, as the download does when it is done at once.
         if (!opened) {

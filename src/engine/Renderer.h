@@ -62,6 +62,8 @@ public:
     std::size_t drawCount() const { return draws_.size(); }
     /// The SDL renderer behind this one, which its textures belong to.
     const std::shared_ptr<SDL_Renderer>& sdlRenderer() const { return renderer_; }
+    /// Readies the textures of the collected draws, as submitting them would.
+    void upload();
     /// Sends the collected draws to SDL; it may be called again to replay them.
     void submit();
     void present();

@@ -42,7 +42,6 @@ public:
     void setAnswerTimeLimit(double seconds);
     /// The server has let the player in, or refused him: the login waits no longer.
     void loginSettled();
-    bool isAwaitingLogin() const { return loginDeadline_.has_value(); }
 
     /// Once at launch: makes the service and reads the recent servers.
     bool initGameServerClient();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Label.h"
+#include "engine/layout/LayoutLoader.h"
 #include "ui/CPanel.h"
 
 namespace qiv {
@@ -9,11 +10,21 @@ namespace qiv {
 class CWaitingPanel final : public CPanel {
 public:
     CWaitingPanel() {
-        // It stands over whatever scene is showing, so a dark rim keeps it readable on light ground.
-        add<Label>("Waiting...", Font("Marker Felt", 30))->setOutline(colors::black, 2);
+        // It stands over whatever scene is showing, light or dark, busy or plain: a plate of shade under a text with
+        // a dark rim keeps it readable on all of them.
+        Ref<Node> plate = buildStyled("frame", "shade");
+        if (!plate) plate = make<Node>();
+        addChild(plate);
+        auto* label = plate->add<Label>("Waiting...", Font("Marker Felt", 30));
+        label->setOutline(colors::black, 2);
+        plate->setContentSize({label->width() + kPadding.width, label->height() + kPadding.height});
+        label->setPosition(plate->contentSize().center());
         centerFrame();
     }
     static Ref<CPanel> create() { return make<CWaitingPanel>(); }
+
+private:
+    static constexpr Size kPadding{56, 28};
 };
 
 }  // namespace qiv

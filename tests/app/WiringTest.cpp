@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/Handlers.h"
+#include "app/Lifecycle.h"
+#include "engine/Audio.h"
 #include "handlers/Handler.h"
 #include "model/manager/BossManager.h"
 #include "model/manager/ChatManager.h"
@@ -22,6 +24,7 @@
 #include "protocol/GuildMessages.h"
 #include "protocol/TeamMessages.h"
 #include "protocol/UserMessages.h"
+#include "services/SoundManager.h"
 #include "services/TimeManager.h"
 #include "tests/support/HostileReplies.h"
 #include "tests/support/ModelSnapshot.h"
@@ -49,6 +52,12 @@ constexpr std::uint32_t kReplyIds[] = {
     0x11010, 0x11011, 0x11012, 0x11100, 0x11200, 0x11201, 0x11203, 0x11204, 0x11205, 0x11206, 0x11207, 0x11208,
     0x11209, 0x1120A, 0x1120C, 0x11300, 0x11301, 0x11302, 0x11303, 0x11304, 0x11305, 0x11306, 0x11307, 0x11308,
 };
+
+TEST(StartUp, LeavesATuneThatPlaysAlone) {
+    SoundManager::sharedManager().playNormalMusic();
+    initialiseManagers();
+    EXPECT_EQ(audio().currentMusic(), SoundManager::g_szNormalMusic);
+}
 
 TEST_F(WiringTest, EveryReplyIdHasOneHandler) {
     std::vector<std::uint32_t> handled;

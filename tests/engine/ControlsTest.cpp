@@ -157,5 +157,19 @@ TEST_F(Controls, EditBoxCountsAndEditsWholeCharacters) {
     EXPECT_FALSE(input().textFocus());
 }
 
+TEST_F(Controls, TheCaretStandsBeforeThePlaceholder) {
+    EditBox* box = scene().add<EditBox>(Size(300, 40));
+    box->setPosition({400, 400});
+    box->setPlaceholder("Say something");
+    tap(*box);
+    const Node* caret = findAll<ColorLayer>().at(0);
+    ASSERT_TRUE(caret->isShown());
+    const auto labels = findAll<Label>();
+    const auto placeholder =
+        std::ranges::find_if(labels, [](const Label* label) { return label->text() == "Say something"; });
+    ASSERT_NE(placeholder, labels.end());
+    EXPECT_LE(caret->worldBox().maxX(), (*placeholder)->worldBox().minX());
+}
+
 }  // namespace
 }  // namespace qiv

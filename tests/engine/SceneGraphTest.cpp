@@ -322,6 +322,29 @@ TEST_F(SceneGraph, APurgeSparesFramesInUseAndTheRestComeBackOnDemand) {
     EXPECT_EQ(sprite->alphaAt({1.5, 0.5}), 0);
 }
 
+TEST_F(SceneGraph, AReplacedScenesOwnPicturesGoWithItWhileMovedNodesAndSheetsKeepTheirs) {
+    const auto write = [](const std::string& name) {
+        Image{1, 1, {0xFF000000}}.savePng(test::tempFolder() / name);
+        return (test::tempFolder() / name).string();
+    };
+    const std::string backdrop = write("backdrop.png"), panel = write("panel.png");
+    write("s.png");
+    test::writeContent("../temp/s.plist", R"(<sheet image="s.png"><frame name="a.png" rect="0 0 1 1"/></sheet>)");
+    ASSERT_TRUE(frameCache().addSheet((test::tempFolder() / "s.plist").string()));
+    scene.add<Sprite>(backdrop);
+    scene.add<Sprite>("a.png");
+    const Ref<Sprite> moving = scene.add<Sprite>(panel);
+    const int live = Texture::liveCount();
+
+    Scene& next = driver.emptyScene();
+    moving->removeFromParent();
+    next.addChild(moving);
+    EXPECT_EQ(Texture::liveCount(), live - 1);
+    EXPECT_EQ(textureCache().load(panel).get(), moving->frame()->texture.get());
+    EXPECT_EQ(frameCache().find("a.png")->texture->size(), Size(1, 1));
+    EXPECT_EQ(Texture::liveCount(), live - 1);
+}
+
 TEST_F(SceneGraph, MissingOrDamagedPicturesAreOneLineEachAndDrawNothing) {
     test::writeContent("images/bad.png", "\x89PNG\r\n\x1a\nrubbish");
     scene.add<Sprite>("images/bad.png");

@@ -188,8 +188,8 @@ TEST_F(Chat, TheLongestLinesWrapAtFullSizeWithoutOverlapAndTheirNamesCanBeTapped
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Node& line = *lines[i];
         // A line draws downwards from its origin, and the next one begins where it ends.
-        const float bottom = i + 1 < lines.size() ? lines[i + 1]->worldPosition().y
-                                                   : line.worldPosition().y - ChatChannel::kLineHeight;
+        const float bottom =
+            i + 1 < lines.size() ? lines[i + 1]->worldPosition().y : line.worldPosition().y - ChatChannel::kLineHeight;
         for (const Ref<Node>& piece : line.children()) {
             EXPECT_GE(piece->worldBox().minY(), bottom - 0.5f) << textOf(line);
             if (const auto* label = dynamic_cast<const Label*>(piece.get())) {
@@ -199,6 +199,20 @@ TEST_F(Chat, TheLongestLinesWrapAtFullSizeWithoutOverlapAndTheirNamesCanBeTapped
     }
     tapName("bob");
     EXPECT_TRUE(isMenuOpen());
+}
+
+TEST_F(Chat, AnEmptyViewSaysWhatItWillHoldUntilItsFirstLine) {
+    logIn("anna");
+    auto bob = otherPlayer("bob");
+    openChat();
+    show(Guild);
+    EXPECT_TRUE(game->sees(tr("CHAT_VIEW_EMPTY3")));
+    show(Private);
+    EXPECT_TRUE(game->sees(tr("CHAT_VIEW_EMPTY1")));
+    bob.send(ChatSendMsgRequest{ChatChannelId::Private, account().code, "psst"});
+    game->wait(0.1f);
+    EXPECT_FALSE(game->sees(tr("CHAT_VIEW_EMPTY1")));
+    EXPECT_THAT(linesOf(Private), ElementsAre(HasSubstr("psst")));
 }
 
 TEST_F(Chat, TheFriendsButtonComesWithTheFeature) {

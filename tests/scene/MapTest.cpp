@@ -53,8 +53,11 @@ protected:
         return probe ? probe->subject : 0;
     }
 
+    /// The frame of the mark, which lies over the name.
     static std::string markOver(std::string_view npc) {
-        const auto* mark = dynamic_cast<Sprite*>(scene().findByName(npc)->parent()->children().back().get());
+        const Node& overhead = *scene().findByName(npc)->parent()->children().back();
+        const auto* mark =
+            overhead.children().empty() ? nullptr : dynamic_cast<Sprite*>(overhead.children().back().get());
         return mark ? mark->frame()->name : "";
     }
 
@@ -169,6 +172,30 @@ TEST_F(Map, OnArrivalAnNpcGoesBeforeADoor) {
     EXPECT_EQ(clicks[0].targetId, 1002);
 }
 
+TEST_F(Map, AResidentsNameRisesClearOfAPlayerWhoStandsBehindIt) {
+    const auto covers = [](const Rect& one, const Rect& other) { return !one.intersection(other).size.empty(); };
+    self.setNickname(0, kOwnName);
+    self.setGuildname("[Jade Pavilion]");
+    int wouldBeCovered = 0;
+    for (const NPC_LOCATION& npc : tables().mapNpc.rows().at(1).locations) {
+        const Node& overhead = *scene().findByName(fmt::format("npc{}", npc.npcId))->parent()->children().back();
+        const auto& name = dynamic_cast<const Label&>(*overhead.children().front());
+        const float home = name.worldBox().minY();
+        for (const float behind : {20, 40, 60}) {
+            self.selfMove(Vec2(npc.position.x, npc.position.y + behind));
+            advance(4);
+            Rect unlifted = name.worldBox();
+            unlifted.origin.y = home;
+            if (covers(unlifted, self.labelsBox())) ++wouldBeCovered;
+            EXPECT_FALSE(covers(name.worldBox(), self.labelsBox())) << name.text() << " " << behind;
+        }
+        self.selfMove(Vec2(npc.position.x + 300, 130));
+        advance(3);
+        EXPECT_EQ(name.worldBox().minY(), home) << name.text() << " comes down again";
+    }
+    EXPECT_GT(wouldBeCovered, 0) << "the guild tag would lie on some name";
+}
+
 TEST_F(Map, TheMarkOfAnAcceptedTaskGoesBeforeThatOfANewOne) {
     CUserTaskManager& tasks = player().tasks();
     EXPECT_EQ(markOver("npc502"), "");
@@ -245,6 +272,16 @@ TEST_F(Map, TheWorldMapOffersWhatTheLevelAllowsAndAsksOnArrival) {
     advance(1.2f);
     EXPECT_FALSE(panels.isOpen(PanelSlot::Worldmap)) << "the way back to the current map only closes the window";
     EXPECT_EQ(player().targetMap, 0);
+}
+
+TEST_F(Map, TheWorldMapDropsAMapWhoseRowHasGoneWithATableReadAgain) {
+    panels.openWorldmap();
+    ASSERT_TRUE(scene().findByName("map2"));
+    MapConfig& maps = ConfigCenter::sharedConfigCenter().map;
+    maps.close();
+    maps.loadText("id\n");
+    post(note::SELF_MAIN_HERO_CHANGE);
+    EXPECT_FALSE(scene().findByName("map1")->isVisible());
 }
 
 TEST_F(Map, EveryHelpTipHoldsItsTextAndStaysOnTheScreen) {

@@ -91,6 +91,18 @@ TEST_F(QuestWindows, AnNpcListsThreeTasksAndTalksTheChosenOneThrough) {
     EXPECT_THAT(sent<TaskFinishRequest>(), ElementsAre(Field(&TaskFinishRequest::taskId, 1)));
 }
 
+TEST_F(QuestWindows, AnNpcWithNothingToOfferSaysSoAndCanBeLeft) {
+    panels().openNPCDialog(kHerbalist);
+    EXPECT_THAT(choices(), IsEmpty());
+    EXPECT_TRUE(sees(tr("NPC_TALK_NOTHING_MORE")));
+    tap("OnClickCloseBtn");
+    EXPECT_FALSE(panels().isOpen(PanelSlot::NPCDialog));
+
+    offer(2);
+    panels().openNPCDialog(kHerbalist);
+    EXPECT_FALSE(sees(tr("NPC_TALK_NOTHING_MORE")));
+}
+
 TEST_F(QuestWindows, ATalkAboutATaskUnderWaySendsNothingAndLeadsToRecruiting) {
     spyOn(DialogTypeId::Recruit);
     take(14);  // A story talk, were it not under way.

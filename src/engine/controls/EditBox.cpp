@@ -9,6 +9,7 @@ constexpr std::string_view kBlink = "caret";
 constexpr float kBlinkSeconds = 0.5f;
 constexpr float kSideMargin = 12;
 constexpr float kCaretWidth = 2;
+constexpr float kCaretGap = 4;
 
 bool beginsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
@@ -83,8 +84,7 @@ void EditBox::setContentSize(Size size) {
     background_->setPosition(size.center());
     field_->setContentSize({std::max(size.width - 2 * kSideMargin, 0.0f), size.height});
     field_->setPosition({kSideMargin, 0});
-    placeholder_->setMaxWidth(field_->width());
-    placeholder_->place(anchor::left, {0, size.height / 2});
+    placeholder_->setMaxWidth(field_->width() - kCaretWidth - kCaretGap);
     refresh();
 }
 
@@ -200,6 +200,8 @@ void EditBox::refresh() {
     const std::string head = text_.substr(0, caret_) + composition_;
     label_->setText(displayed(head + text_.substr(caret_)));
     placeholder_->setVisible(label_->text().empty());
+    // The caret stands before the placeholder, not on its first letter.
+    placeholder_->place(anchor::left, {editing_ ? kCaretWidth + kCaretGap : 0, height() / 2});
 
     const float room = std::max(field_->width() - kCaretWidth, 0.0f);
     const float caretX = editing_ ? widthOf(head) : 0;

@@ -236,6 +236,22 @@ void ScenePlayer::removeLevelupEffect() {
     if (levelupEffect_) std::exchange(levelupEffect_, nullptr)->removeFromParent();
 }
 
+Rect ScenePlayer::labelsBox() const {
+    Rect box;
+    for (const Label* label : {nameLabel_, guildLabel_}) {
+        if (label->text().empty() || !label->isShown()) continue;
+        const Rect own = label->worldBox();
+        if (box.size.empty()) {
+            box = own;
+            continue;
+        }
+        const Vec2 low{std::min(box.minX(), own.minX()), std::min(box.minY(), own.minY())};
+        const Vec2 high{std::max(box.maxX(), own.maxX()), std::max(box.maxY(), own.maxY())};
+        box = {low, Size(high.x - low.x, high.y - low.y)};
+    }
+    return box;
+}
+
 bool ScenePlayer::hitTest(Vec2 point) const {
     if (!parent() || !body().frame() || !toParent().apply(body().boundingBox()).contains(point)) return false;
     logInfo("clicked me: {}", nameLabel_->text());

@@ -61,6 +61,8 @@ public:
     void onLevelup();
     /// Whether the body holds a point of the parent's space.
     bool hitTest(Vec2 point) const;
+    /// Where its name and guild tag lie on the screen; empty when it shows neither.
+    Rect labelsBox() const;
 
     /// True, with a hint, when the player has to follow a team's leader.
     static bool checkInTeamNotMove();

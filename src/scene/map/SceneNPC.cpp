@@ -18,6 +18,9 @@ constexpr Color kNameColor{0, 252, 255};
 constexpr float kNameRise = -10;
 constexpr float kMarkRise = 10;
 constexpr float kHitRise = 10;
+constexpr float kClearance = 4;
+/// Enough for the names of every player who can stand there at once.
+constexpr int kMostLifts = 12;
 
 /// The size of the smallest rectangle around the children that take up any room.
 Size extentOfChildren(const Node& node) {
@@ -54,7 +57,8 @@ Ref<SceneNPC> SceneNPC::createNPC(int npcId) {
 
 void SceneNPC::onLoaded() {
     name_ = makeMapLabel("", kNameColor);
-    addChild(name_);
+    addChild(overhead_);
+    overhead_->addChild(name_);
     taskMark_->setAnchor(anchor::bottom);
     setTouchPriority(ScrollBGLayer::kFixturePriority);
     setTouchEnabled(true);
@@ -93,7 +97,27 @@ void SceneNPC::onUpdateTaskState() {
     taskMark_->setPicture(mark);
     taskMark_->setPosition(overhead(kMarkRise));
     taskMark_->runAction(bobbing());
-    addChild(taskMark_);
+    overhead_->addChild(taskMark_);
+}
+
+void SceneNPC::keepNameClearOf(const std::vector<Rect>& others) {
+    if (name_->text().empty() || !isShown()) return;
+    const float lifted = overhead_->position().y;
+    Rect box = name_->worldBox();
+    box.origin.y -= lifted;
+    float lift = 0;
+    // A name that is lifted over one may come to lie on another, higher up.
+    for (int round = 0; round < kMostLifts; ++round) {
+        const auto covering = std::ranges::find_if(others, [&box](const Rect& other) {
+            const Rect common = box.intersection(other);
+            return common.size.width > 0 && common.size.height > 0;
+        });
+        if (covering == others.end()) break;
+        const float rise = covering->maxY() + kClearance - box.minY();
+        box.origin.y += rise;
+        lift += rise;
+    }
+    if (lift != lifted) overhead_->setPositionY(lift);
 }
 
 bool SceneNPC::onTouchBegan(const Touch& touch) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/layout/LayoutLoader.h"
@@ -21,6 +23,10 @@ public:
 
     bool onTouchBegan(const Touch& touch) override;
 
+    /// Lifts the name and the task mark clear of the players' names that would cover them (boxes on the screen),
+    /// and lets them down again when the players have moved on.
+    void keepNameClearOf(const std::vector<Rect>& others);
+
 private:
     void bind(LayoutBinder& layout) override { layout.member("mroot", mroot); }
     void onLoaded() override;
@@ -31,6 +37,8 @@ private:
     Vec2 overhead(float rise) const;
 
     Ref<Node> mroot;
+    /// Holds the name and the task mark, and rises with them.
+    Ref<Node> overhead_ = make<Node>();
     Ref<Label> name_;
     Ref<Sprite> taskMark_ = make<Sprite>();
     int npcId_ = 0;

@@ -28,6 +28,7 @@ constexpr Vec2 kLevelLabelOffset{0, -25};
 constexpr int kHideMenu = 0;
 constexpr std::string_view kLongPressTimer = "checkLongPress";
 constexpr float kLongPressSeconds = 1;
+constexpr std::string_view kNameTimer = "keepNpcNamesClear";
 
 void forgetTargets() {
     player().targetNpc = 0;
@@ -81,10 +82,27 @@ void ScrollBGLayer::onEnter() {
     observe(note::TEAMINSTANCE_MONSTER_UPDATE, [this](const Payload& index) {
         if (index.integer() != 0) updateCurrentMonster(index.integer());
     });
+    schedule(kNameTimer, 0, [this](float) { keepNpcNamesClear(); });
+}
+
+/// Players walk up to the residents and stand in front of them, where a guild tag would lie on the resident's name.
+void ScrollBGLayer::keepNpcNamesClear() {
+    std::vector<Rect> playerNames;
+    std::vector<SceneNPC*> npcs;
+    for (const Ref<Node>& child : children()) {
+        if (const auto* figure = dynamic_cast<const ScenePlayer*>(child.get())) {
+            const Rect box = figure->labelsBox();
+            if (!box.size.empty()) playerNames.push_back(box);
+        } else if (auto* npc = dynamic_cast<SceneNPC*>(child.get())) {
+            npcs.push_back(npc);
+        }
+    }
+    for (SceneNPC* npc : npcs) npc->keepNameClearOf(playerNames);
 }
 
 void ScrollBGLayer::onExit() {
     unschedule(kLongPressTimer);
+    unschedule(kNameTimer);
     Layer::onExit();
 }
 

@@ -46,6 +46,7 @@ private:
     void playerArriveCallback(const Node& figure);
     void playerBreakOffCallback();
 
+    void keepNpcNamesClear();
     void walkTo(Vec2 point);
     void checkLongPress(Vec2 finger);
     void showMoveTargetAni(Vec2 point);

@@ -76,6 +76,7 @@ void CDialog_ChatChannel::bind(LayoutBinder& layout) {
         layout.member(kViews[view].button, channelButtons_[view]);
         layout.member(LayoutBinder::numbered("mChatNode%d", view), views_[view].node);
         layout.member(LayoutBinder::numbered("mScrollView%d", view), views_[view].scrollView);
+        layout.member(LayoutBinder::numbered("mEmptyHint%d", view), views_[view].emptyHint);
     }
     layout.member("mSelectChannel", mSelectChannel);
     layout.member("mInputNode", mInputNode);

@@ -19,8 +19,10 @@ void ChatChannel::addLine(std::string_view markup, const HtmlButtonCallback& onN
         lines_.front()->removeFromParent();
         lines_.pop_front();
     }
-    lines_.push_back(HtmlParser::createParserHtml(markup, static_cast<int>(node->width() - 2 * kMargin), false, onName));
+    lines_.push_back(
+        HtmlParser::createParserHtml(markup, static_cast<int>(node->width() - 2 * kMargin), false, onName));
     scrollView->addContent(lines_.back());
+    if (emptyHint) emptyHint->setVisible(false);
     placeLines();
 }
 

@@ -17,6 +17,8 @@ public:
 
     Ref<Node> node;
     Ref<ScrollView> scrollView;
+    /// Says what the view will hold, until its first line comes. Optional.
+    Ref<Node> emptyHint;
 
     /// Drops the oldest line if the view is full, and brings the new one into sight.
     void addLine(std::string_view markup, const HtmlButtonCallback& onName);

@@ -42,7 +42,9 @@ void CNPCDialogPanel::bind(LayoutBinder& layout) {
     layout.member("mNPCImage", mNPCImage);
     layout.member("mNPCName", mNPCName);
     layout.members("mNPCTask%d", mNPCTask);
+    layout.member("mFarewell", mFarewell);
     layout.selector("onClickNPCTask", this, &CNPCDialogPanel::onClickNPCTask);
+    layout.selector("OnClickCloseBtn", [this] { close(); });
 }
 
 void CNPCDialogPanel::onEnter() {
@@ -78,11 +80,13 @@ void CNPCDialogPanel::showEntry(std::size_t slot, std::string_view title, Entry 
     entries_[slot] = entry;
     mNPCTask[slot]->setTitle(title);
     mNPCTask[slot]->setVisible(true);
+    mFarewell->setVisible(false);
 }
 
 void CNPCDialogPanel::hideEntries() {
     entries_ = {};
     for (const Ref<Button>& button : mNPCTask) button->setVisible(false);
+    mFarewell->setVisible(true);
 }
 
 bool CNPCDialogPanel::holdsArrow() const {

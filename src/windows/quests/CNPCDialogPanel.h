@@ -46,6 +46,8 @@ private:
     Ref<Sprite> mNPCImage;
     Ref<Label> mNPCName;
     std::array<Ref<Button>, kSlots> mNPCTask;
+    /// Says why the choices are missing, where they would be.
+    Ref<Label> mFarewell;
 
     std::array<Entry, kSlots> entries_;
     int taskId_ = 0;
