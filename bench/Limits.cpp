@@ -12,13 +12,16 @@ namespace qiv {
 namespace {
 
 constexpr double kFrameOverFloor = 1.25;
+/// Scaling to the screen must cost next to nothing.
+constexpr double kFrameOverNative = 1.1;
 constexpr double kLogicAt200Ms = 0.5;
-constexpr double kLogicGrowthTo2000 = 12;
-constexpr double kDialogMs = 16;
+/// Ten times the crowd may take at most this many times as long.
+constexpr double kLogicGrowthTo2000 = 11;
+constexpr double kDialogMs = 5;
 constexpr double kMovesPerSecond = 500'000;
 constexpr double kTablesMs = 20;
 constexpr double kLaunchMs = 500;
-constexpr double kResidentMb = 150;
+constexpr double kResidentMb = 75;
 
 struct Row {
     std::string name;
@@ -130,19 +133,19 @@ bool LimitReporter::judge(std::FILE* out) const {
             } else {
                 rows.push_back(missing(name, limit, "no rate was counted"));
             }
-        } else if (name == "frame_floor") {
+        } else if (name == "frame_floor" || name == "frame_crowd_native") {
             rows.push_back({name, fmt::format("{:.3f} ms", ms), "the measure of frame_crowd", {}});
         } else if (name == "frame_crowd") {
             rows.push_back(timeAgainst(name, ms, "frame_floor", kFrameOverFloor));
+            rows.push_back(timeAgainst(name, ms, "frame_crowd_native", kFrameOverNative));
         } else if (name == "logic_crowd/200") {
             rows.push_back(atMost(name, ms, kLogicAt200Ms, "ms"));
         } else if (name == "logic_crowd/2000") {
-            // Twelve times the limit at 200; how the time grows with the crowd is shown beside it.
-            Row row = atMost(name, ms, kLogicGrowthTo2000 * kLogicAt200Ms, "ms");
+            // Measured against the smaller crowd of the same run, so that a loaded machine does not change the verdict.
+            Row row = timeAgainst(name, ms, "logic_crowd/200", kLogicGrowthTo2000);
             if (const auto at200 = milliseconds("logic_crowd/200")) {
                 row.figure += fmt::format(" ({:.1f} x logic_crowd/200)", ms / *at200);
             }
-            row.limit += fmt::format(" ({:g} x {:g} ms)", kLogicGrowthTo2000, kLogicAt200Ms);
             rows.push_back(row);
         } else if (name == "lifetimes") {
             for (const std::string kind : {"objects", "textures"}) {
@@ -156,12 +159,13 @@ bool LimitReporter::judge(std::FILE* out) const {
         } else if (name == "launch") {
             rows.push_back(atMost(name, ms, kLaunchMs, "ms"));
         } else if (name == "town_memory") {
-            const std::string row = "town_memory: peak resident";
+            // What stays once every window has been opened and closed; the peak is shown beside it.
+            const std::string row = "town_memory: resident";
             const auto peak = counter("peak_mb");
             const auto end = counter("resident_mb");
             if (peak && end) {
-                rows.push_back(atMost(row, *peak, kResidentMb, "MB"));
-                rows.back().figure += fmt::format(" ({:.1f} MB at the end)", *end);
+                rows.push_back(atMost(row, *end, kResidentMb, "MB"));
+                rows.back().figure += fmt::format(" ({:.1f} MB at the peak)", *peak);
             } else {
                 rows.push_back(missing(row, fmt::format("<= {:g} MB", kResidentMb), "no size was told"));
             }

@@ -6,12 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <thread>
 
 #include "app/WindowedGame.h"
 #include "app/Windows.h"
+#include "bench/Floor.h"
 #include "bench/Limits.h"
 #include "bench/Programs.h"
 #include "configs/ConfigCenter.h"
@@ -35,6 +37,11 @@ namespace qiv {
 namespace {
 
 constexpr Size kScreen{1280, 720};
+/// As tall as the design, so that nothing is scaled.
+constexpr Size kNativeScreen{1365, 768};
+/// Pixels of the floor's frame that may differ from the game's by more than rounding, as a share.
+constexpr double kFloorLikeness = 0.01;
+constexpr int kRoundingPerChannel = 8;
 /// Far above any code that the development server hands out.
 constexpr std::int64_t kFirstStranger = 7'000'000'000;
 constexpr int kWalkingSpeed = 150;
@@ -53,9 +60,9 @@ const char* const kNames[] = {"云游子", "Lin Feng", "青霞", "Mo Chou", "白
 /// The veteran in the starting town, with as many other players about as a benchmark asks for.
 class Town {
 public:
-    Town() {
+    explicit Town(Size screen) {
         options_.account = "veteran";
-        options_.size = kScreen;
+        options_.size = screen;
         options_.userDir = scratch_.path;
         options_.useFolders();
         useSteppedClock(kSteppedStart);
@@ -111,6 +118,8 @@ public:
 
     static void append(WireBytes& to, const WireBytes& message) { to.insert(to.end(), message.begin(), message.end()); }
 
+    Size screen() const { return options_.size; }
+
     std::optional<GameDriver> game;
 
 private:
@@ -133,8 +142,13 @@ private:
 
 std::optional<Town> town;
 
-Town& theTown() {
-    if (!town) town.emplace();
+/// A town of another screen takes over from the one before, in a game that starts afresh.
+Town& theTown(Size screen = kScreen) {
+    if (town && town->screen() != screen) {
+        town.reset();
+        shutDownEngine();
+    }
+    if (!town) town.emplace(screen);
     return *town;
 }
 
@@ -153,6 +167,8 @@ void openDialog(benchmark::State& state, DialogTypeId type) {
         dialogs.openDialog(type);
         const bool opened = dialogs.isOpen(type);
         director().step();
+        // Pictures are read when first drawn, so that is part of opening; copying them to the screen is the frame's.
+        director().readyFrame();
         state.PauseTiming();
         // A window may close itself in its first frame, as the download does when it is done at once.
         if (!opened) {
@@ -211,7 +227,47 @@ void dispatch(benchmark::State& state) {
     here.walk();
 }
 
+/// The share of pixels in which two pictures of the same size differ by more than rounding.
+double differingShare(const Image& one, const Image& other) {
+    if (one.pixels.size() != other.pixels.size() || one.pixels.empty()) return 1;
+    const auto differs = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) >
+                kRoundingPerChannel) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) count += differs(one.pixels[i], other.pixels[i]);
+    return static_cast<double>(count) / static_cast<double>(one.pixels.size());
+}
+
+/// The crowded town's frame as bare SDL, each picture already at its size on screen: what drawing it costs at least.
 void frameFloor(benchmark::State& state) {
+    Town& here = theTown();
+    here.gather(200);
+    director().step(true);
+    Renderer& renderer = *director().renderer();
+    const Image game = renderer.capture();
+    const FloorFrame floor(renderer);
+    floor.draw();
+    // A floor that left out or misplaced pictures would measure another frame.
+    const double differing = differingShare(game, renderer.capture());
+    state.counters["pictures"] = static_cast<double>(floor.pictureCount());
+    state.counters["differing"] = differing;
+    if (differing > kFloorLikeness) {
+        const std::string why =
+            fmt::format("the floor's frame differs from the game's in {:.1f} % of its pixels", differing * 100);
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    for (auto _ : state) floor.draw();
+}
+
+/// The game's own list of draws for the crowded town, handed to SDL again.
+void frameReplay(benchmark::State& state) {
     Town& here = theTown();
     here.gather(200);
     director().step(true);
@@ -219,8 +275,8 @@ void frameFloor(benchmark::State& state) {
     for (auto _ : state) renderer.submit();
 }
 
-void frameCrowd(benchmark::State& state) {
-    Town& here = theTown();
+void frameCrowd(benchmark::State& state, Size screen) {
+    Town& here = theTown(screen);
     here.gather(200);
     for (auto _ : state) here.frame(state, true);
 }
@@ -329,7 +385,9 @@ int main(int argc, char** argv) {
     // Moves come in at the pace of the socket, which the processor's time would not see.
     add("dispatch", dispatch)->UseRealTime()->Unit(kMs);
     add("frame_floor", frameFloor)->Unit(kMs);
-    add("frame_crowd", frameCrowd)->Unit(kMs);
+    add("frame_replay", frameReplay)->Unit(kMs);
+    add("frame_crowd", frameCrowd, kScreen)->Unit(kMs);
+    add("frame_crowd_native", frameCrowd, kNativeScreen)->Unit(kMs);
     add("logic_crowd", logicCrowd)->Arg(200)->Arg(2000)->Unit(kMs);
     names.back() = "logic_crowd/200";
     names.push_back("logic_crowd/2000");

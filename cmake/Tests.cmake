@@ -18,7 +18,7 @@ add_library(qiv_test_main OBJECT tests/support/main.cpp)
 qiv_configure(qiv_test_main qiv_test_support)
 
 file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/*)
-list(REMOVE_ITEM test_folders support fixtures programs)
+list(REMOVE_ITEM test_folders support fixtures programs fuzz)
 foreach(folder IN LISTS test_folders)
     qiv_sources(sources tests/${folder})
     if(sources)

@@ -30,6 +30,13 @@ if(QIV_CHECK)
     target_compile_options(qiv_checks INTERFACE -Werror ${sanitizers})
     target_compile_definitions(qiv_checks INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(qiv_checks INTERFACE ${sanitizers})
+elseif(QIV_FUZZ)
+    # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main. The warnings are
+    # those of another compiler, so they are the checked build's to judge.
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all)
+    target_compile_options(qiv_checks INTERFACE ${sanitizers} -fsanitize=fuzzer-no-link)
+    target_compile_definitions(qiv_checks INTERFACE _GLIBCXX_ASSERTIONS)
+    target_link_options(qiv_checks INTERFACE ${sanitizers})
 endif()
 
 set(QIV_COMMON_HEADERS <algorithm> <any> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <deque> <filesystem>

@@ -9,6 +9,8 @@ void installFeatures(World& world) {
         installHeroes,
         installItems,
         installSeals,
+        installMeridians,
+        installPractice,
         installSpirits,
         installTasks,
         installInstances,

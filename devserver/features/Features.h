@@ -11,6 +11,8 @@ void installUsers(World& world);
 void installHeroes(World& world);
 void installItems(World& world);
 void installSeals(World& world);
+void installMeridians(World& world);
+void installPractice(World& world);
 void installSpirits(World& world);
 void installTasks(World& world);
 void installInstances(World& world);

@@ -14,6 +14,7 @@ enum RecruitResult : std::uint8_t { kRecruited, kLacksPrestige, kLacksCopper, kP
 
 constexpr int kMostHeroes = 10;
 constexpr int kFormationCentre = 4;
+constexpr int kMostPlaced = 5;
 
 void add(BaseAttribs& sum, const BaseAttribs& attribs, int factor = 1) {
     for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += attribs[i] * factor;
@@ -23,7 +24,7 @@ int sealGain(std::span<const std::uint8_t> counts) {
     int gain = 0;
     for (int level = 0; level < std::ssize(counts); ++level) {
         const SEAL_INFO* seal = tables().seal.getSealInfo(level);
-        for (int use = 0; seal && use < counts[level]; ++use) gain += seal->value - use * seal->valueStep;
+        if (seal) gain += seal->valueOf(counts[level]);
     }
     return gain;
 }
@@ -96,14 +97,20 @@ void dismiss(Account& account, const HeroDismissRequest& request) {
     sendFormation(account);
 }
 
-/// Whoever holds the position takes the mover's old one. The main hero never leaves the formation.
+/// Whoever holds the position takes the mover's old one. The main hero never leaves the formation, and no more than
+/// five stand in it.
 void tryPlace(Account& account, Hero& mover, int position) {
     if (position == Hero::kNotPlaced) {
         if (mover.id != account.heroId) mover.position = position;
         return;
     }
     if (!tables().zhenfa.isLocationActive(position, levelOf(account))) return;
-    for (auto& [id, holder] : account.state<Party>().heroes) {
+    auto& heroes = account.state<Party>().heroes;
+    const auto placed = std::ranges::count_if(heroes, [](const auto& entry) { return entry.second.isPlaced(); });
+    const bool isTaken =
+        std::ranges::any_of(heroes, [&](const auto& entry) { return entry.second.position == position; });
+    if (!mover.isPlaced() && !isTaken && placed >= kMostPlaced) return;
+    for (auto& [id, holder] : heroes) {
         if (holder.position != position) continue;
         if (id == account.heroId && !mover.isPlaced()) return;
         holder.position = mover.position;

@@ -8,10 +8,11 @@
 namespace qiv::devserver {
 namespace {
 
-/// After the first three and `kRecover` the client opens a window.
-enum Action : std::uint8_t { kBuy, kEquip, kUnequip, kSell, kDrop, kRecover, kUse, kMove };
+/// After the first three and `kRecover` the client opens a window; after a strengthening it keeps its own.
+enum Action : std::uint8_t { kBuy, kEquip, kUnequip, kSell, kDrop, kRecover, kUse, kMove, kStrengthen };
 enum Result : std::uint8_t { kDone, kNoRoom, kNotAllowed, kLacksMoney };
 enum ExtendResult : std::uint8_t { kExtended, kLacksStones, kCannotExtend };
+enum ComposeResult : std::uint8_t { kComposed, kLacksMaterials, kComposeLacksStones, kCannotCompose };
 
 constexpr int kPackageLimit = 54;
 constexpr int kWarehouseLimit = 72;
@@ -162,6 +163,77 @@ void buy(Account& account, const ItemBuyRequest& request) {
     answer(account, 0, kBuy, kDone);
 }
 
+/// One level a time, never beyond the main hero's level, for copper.
+void strengthen(Account& account, const ItemStrengthenRequest& request) {
+    const auto [item, info] = findOwned(account, request.code);
+    const bool held = info && (item->isStored() || item->isIn(ItemContainerType::Equipment));
+    if (!held || info->kind != ItemKind::Equipment || item->strengthenLevel >= levelOf(account))
+        return answer(account, request.code, kStrengthen, kNotAllowed);
+    if (!spend(account, MoneyType::Copper, GlobalConfig::strengthenPrice(info->level, item->strengthenLevel + 1)))
+        return answer(account, request.code, kStrengthen, kLacksMoney);
+    ++item->strengthenLevel;
+    sendItems(account, {*item});
+    if (item->isIn(ItemContainerType::Equipment)) {
+        if (const Hero* hero = findHero(account, item->location.ownerHeroId)) sendHero(account, *hero);
+    }
+    answer(account, request.code, kStrengthen, kDone);
+}
+
+Item* firstStored(Account& account, int itemId) {
+    for (auto& [code, item] : account.state<Inventory>().items) {
+        if (item.itemId == itemId && item.isStored()) return &item;
+    }
+    return nullptr;
+}
+
+/// A piece of equipment is upgraded by the recipe whose base it is, in its own place; a ticket makes its recipe's
+/// result from the first base piece held. Both use up the ticket. Missing materials are bought for spirit stones when
+/// asked, and so is the strengthening that would otherwise drop by five levels.
+ComposeResult tryCompose(Account& account, const ItemComposeRequest& request) {
+    const auto [named, info] = findOwned(account, request.code);
+    if (!info || !(named->isStored() || named->isIn(ItemContainerType::Equipment))) return kCannotCompose;
+    const bool upgrades = info->kind == ItemKind::Equipment;
+    const COMPOSE_INFO* recipe = upgrades ? tables().compose.getComposeByBaseItem(info->itemId)
+                                          : tables().compose.getComposeByTicket(info->itemId);
+    const ITEM_INFO* result = recipe ? tables().item.getItem(recipe->resultItemId) : nullptr;
+    if (!result) return kCannotCompose;
+    Item* base = upgrades ? named : firstStored(account, recipe->baseItemId);
+    // Either way the recipe's ticket is used up.
+    if (!base || account.state<Inventory>().count(recipe->ticketId) == 0) return kLacksMaterials;
+
+    Inventory& inventory = account.state<Inventory>();
+    int cost = 0;
+    for (const ItemCountInfo& material : recipe->materials) {
+        const int lacking = material.count - inventory.count(material.id);
+        const ITEM_INFO* row = tables().item.getItem(material.id);
+        if (lacking <= 0) continue;
+        if (!request.autoBuy || !row) return kLacksMaterials;
+        cost += lacking * row->makeUpPrice;
+    }
+    // The result takes the base's place, unless more of the base stay there.
+    const auto place =
+        base->count == 1 ? std::optional(base->location) : inventory.freeLocation(ItemContainerType::Package);
+    if (!place) return kCannotCompose;
+    const int level = base->strengthenLevel;
+    if (request.keepStrengthen) cost += GlobalConfig::keepStrengthenPrice(result->level, level);
+    if (!spend(account, MoneyType::SpiritStones, cost)) return kComposeLacksStones;
+
+    for (const ItemCountInfo& material : recipe->materials) takeItem(account, material.id, material.count);
+    upgrades ? takeItem(account, recipe->ticketId, 1) : consume(account, *named, 1);
+    const int heroId = base->isIn(ItemContainerType::Equipment) ? place->ownerHeroId : 0;
+    consume(account, *base, 1);
+    const std::int64_t code = account.world.newCode();
+    const int kept = request.keepStrengthen ? level : std::max(level - GlobalConfig::kComposeLevelLoss, 0);
+    const Item& made = inventory.items[code] = {code, result->itemId, 1, kept, *place};
+    sendItems(account, {made}, true);
+    if (const Hero* hero = heroId ? findHero(account, heroId) : nullptr) sendHero(account, *hero);
+    return kComposed;
+}
+
+void compose(Account& account, const ItemComposeRequest& request) {
+    account.send(ItemComposeReply{tryCompose(account, request)});
+}
+
 /// The k-th extra position costs 2k spirit stones.
 ExtendResult tryExtend(Account& account, const ItemLocation& last) {
     Inventory& inventory = account.state<Inventory>();
@@ -202,6 +274,8 @@ void installItems(World& world) {
     world.on(sell);
     world.on(recover);
     world.on(buy);
+    world.on(strengthen);
+    world.on(compose);
     world.on(extend);
     world.loggedIn.add(sendInventory);
 }

@@ -98,6 +98,10 @@ void giveItems(Account& veteran) {
     }
     stock("101=1|404=120|111=1|502=5|123=1|401=2|402=14|132=1|300=3|301=4");
     stock("311=2|320=6|407=9|408=1|451=1|453=1|503=2|504=1|125=1");
+    // The sword shows what a synthesis keeps of its strengthening, and its recipe lacks an Ember Stone.
+    for (auto& [code, item] : inventory.items) {
+        if (item.itemId == 111) item.strengthenLevel = 3;
+    }
 }
 
 void giveSpirits(Account& veteran) {

@@ -9,7 +9,7 @@ namespace {
 
 enum SealResult : std::uint8_t { kBroken, kRefused };
 
-/// Takes the seal from the player's stock, or else its price in spirit stones.
+/// Takes the seal from the player's stock, or else its price in spirit stones, which the VIP level may allow.
 bool tryBreak(Account& account, Hero& hero, const HeroSealRequest& request) {
     Item* item = account.state<Inventory>().find(request.itemCode);
     const ITEM_INFO* info = tables().item.getItem(item ? item->itemId : request.buyItemId);
@@ -17,6 +17,7 @@ bool tryBreak(Account& account, Hero& hero, const HeroSealRequest& request) {
     if (!seal) return false;
     std::uint8_t& uses = hero.sealCounts.at(info->kindParam).at(info->level);
     if (uses >= seal->maxUses) return false;
+    if (!item && info->level >= tables().vip.getCurrentVIP(account.vipLevel).sealLevel) return false;
     if (item ? !item->isStored() : !spend(account, MoneyType::SpiritStones, seal->price)) return false;
     if (item) consume(account, *item, 1);
     ++uses;

@@ -52,15 +52,6 @@ void buyEnergy(Account& account, const BuyEnergyRequest& request) {
     account.send(BuyEnergyReply{result, account.state<Wallet>().energyBoughtToday});
 }
 
-void sendBasicInfo(Account& account) {
-    const Wallet& wallet = account.state<Wallet>();
-    UserBasicInfoPush message{{account.code, account.name, account.state<Party>().channelLevels,
-                               wallet.copperBoughtToday, wallet.energyBoughtToday}};
-    const auto tasks = tutorialTasksOf(account);
-    std::copy_n(tasks.begin(), std::min(tasks.size(), message.tutorialTasks.size()), message.tutorialTasks.begin());
-    account.send(message);
-}
-
 void sendVip(Account& account, const GetPayRequest& /*request*/) {
     account.send(VipUpdateReply{toByte(account.vipLevel), account.vipPoints});
 }
@@ -89,6 +80,15 @@ void watchForMidnight(World& world) {
 }
 
 }  // namespace
+
+void sendBasicInfo(Account& account) {
+    const Wallet& wallet = account.state<Wallet>();
+    UserBasicInfoPush message{{account.code, account.name, account.state<Party>().channelLevels,
+                               wallet.copperBoughtToday, wallet.energyBoughtToday}};
+    const auto tasks = tutorialTasksOf(account);
+    std::copy_n(tasks.begin(), std::min(tasks.size(), message.tutorialTasks.size()), message.tutorialTasks.begin());
+    account.send(message);
+}
 
 void sendWallet(Account& account) {
     account.send(CurrencyUpdatePush{toByte(account.group), account.state<Wallet>().amounts});

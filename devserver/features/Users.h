@@ -24,5 +24,7 @@ void earn(Account& account, MoneyType type, int amount);
 bool spend(Account& account, MoneyType type, int amount);
 
 void sendWallet(Account& account);
+/// The player's name, meridians, purchases of the day and tutorial tasks.
+void sendBasicInfo(Account& account);
 
 }  // namespace qiv::devserver

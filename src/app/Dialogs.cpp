@@ -2,10 +2,21 @@
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
 #include "windows/escort/CBaiXian_Panel.h"
+#include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou.h"
+#include "windows/heroes/CDialog_DaoYou_Practice.h"
+#include "windows/heroes/CDialog_DaoYou_Property.h"
+#include "windows/heroes/CDialog_DaoYou_Seal.h"
+#include "windows/heroes/CDialog_JingMai.h"
+#include "windows/heroes/CDialog_Recruit.h"
+#include "windows/heroes/CDialog_Zhenfa.h"
 #include "windows/instances/CDialog_Instance.h"
+#include "windows/inventory/CDialog_BuyItem.h"
+#include "windows/inventory/CDialog_Item_Synthesis.h"
 #include "windows/inventory/CDialog_Package.h"
+#include "windows/inventory/CDialog_Shop.h"
 #include "windows/inventory/CDialog_Storage.h"
+#include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
 #include "windows/system/CDialog_About.h"
 #include "windows/system/CDialog_LevelDownload.h"
@@ -17,13 +28,24 @@ namespace qiv {
 void registerDialogs() {
     const std::vector<std::pair<DialogTypeId, DialogFactory>> factories{
         // Inventory
-        {DialogTypeId::Package, &CDialog_Package::createDialog},
+        {DialogTypeId::Shop, &CDialog_Shop::createDialog},
         {DialogTypeId::Storage, &CDialog_Storage::createDialog},
+        {DialogTypeId::Package, &CDialog_Package::createDialog},
+        {DialogTypeId::Strengthen, &CDialog_Strengthen::createDialog},
+        {DialogTypeId::ItemSynthesis, &CDialog_Item_Synthesis::createDialog},
+        {DialogTypeId::BuyItem, &CDialog_BuyItem::createDialog},
 
         // Rewards
 
         // Heroes
         {DialogTypeId::Hero, &CDialog_DaoYou::createDialog},
+        {DialogTypeId::Recruit, &CDialog_Recruit::createDialog},
+        {DialogTypeId::Zhenfa, &CDialog_Zhenfa::createDialog},
+        {DialogTypeId::HeroPractice, &CDialog_DaoYou_Practice::createDialog},
+        {DialogTypeId::JingMai, &CDialog_JingMai::createDialog},
+        {DialogTypeId::HeroSeal, &CDialog_DaoYou_Seal::createDialog},
+        {DialogTypeId::HeroProperty, &CDialog_DaoYou_Property::createDialog},
+        {DialogTypeId::BianQiang, &CDialog_BianQiang::createDialog},
 
         // Spirits
 

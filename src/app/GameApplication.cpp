@@ -14,6 +14,7 @@
 #include "scene/CSceneManager.h"
 #include "services/GameConfiguration.h"
 #include "services/SoundManager.h"
+#include "ui/CPanelManager.h"
 
 namespace qiv {
 namespace {
@@ -23,6 +24,10 @@ void wireUp() {
     GameServerClient& client = GameServerClient::getInstance();
     client.setHandlers(replyHandlers());
     client.setAccountSource([] { return player().account; });
+    client.setWaitingView([](bool shown) {
+        CPanelManager& panels = CPanelManager::getInstance();
+        shown ? panels.openWaitingPanel() : panels.closeWaitingPanel();
+    });
     installLogoutSteps();
     HttpManager::sharedManager().setModel(webHandlers());
     installWindows();

@@ -30,7 +30,8 @@ using Step = void (*)();
 constexpr Step kStartUpOrder[] = {
     [] { I18N::preInit(); },
     [] { CUserManager::getInstance(); },
-    [] { SoundManager::sharedManager().init(); },
+    // Made with its settings applied: a second `init` would stop a tune that plays already.
+    [] { SoundManager::sharedManager(); },
     [] { CSceneManager::getInstance().init(); },
     [] { CDialogManager::getInstance().init(); },
     [] { CPanelManager::getInstance().init(); },

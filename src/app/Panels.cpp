@@ -4,6 +4,10 @@
 #include "windows/common/CItemInfoTooltipPanel.h"
 #include "windows/escort/CFriendList.h"
 #include "windows/escort/CYaBaoInfo_Panel.h"
+#include "windows/heroes/CDialog_BianQiang.h"
+#include "windows/heroes/CDialog_DaoYou_Property.h"
+#include "windows/heroes/CHeroSealTooltipPanel.h"
+#include "windows/heroes/CHero_RecruitInfo_Panel.h"
 #include "windows/instances/CBoss_WarLostPanel.h"
 #include "windows/instances/CInstance_BattlesWonPanel.h"
 #include "windows/instances/CInstance_WarLostPanel.h"
@@ -25,6 +29,10 @@ void registerPanels() {
     // Rewards
 
     // Heroes
+    panels.registerTooltip(TooltipKind::Recruit, &CHero_RecruitInfo_Panel::createPanel);
+    panels.registerTooltip(TooltipKind::HeroSeal, &CHeroSealTooltipPanel::createPanel);
+    panels.registerPanel<PanelSlot::SkillList, CSkillList_Panel>();
+    panels.registerPanel<PanelSlot::BianQiangTip, CBianQiangTip_Panel>();
 
     // Spirits
 

@@ -15,6 +15,15 @@ int GlobalConfig::strengthenPrice(int itemLevel, int strengthenLevel) {
     return saturate(std::ceil(std::pow(effort, 3.0f) * 0.5f + 50 * level));
 }
 
+int GlobalConfig::keepStrengthenPrice(int itemLevel, int strengthenLevel) {
+    constexpr float kMost = 50;
+    float sum = 0;
+    for (int lost = 0; lost < std::min(strengthenLevel, kComposeLevelLoss); ++lost) {
+        sum += static_cast<float>(strengthenPrice(itemLevel, strengthenLevel - lost));
+    }
+    return static_cast<int>(std::min(std::trunc(sum / 10000 + 0.5f), kMost));
+}
+
 float GlobalConfig::strengthen(int strengthenLevel) {
     const auto rise = [&](int fromLevel, float base, float perSevenLevels) {
         return static_cast<float>(strengthenLevel - fromLevel) / 7 * perSevenLevels + base;

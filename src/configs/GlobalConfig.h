@@ -11,6 +11,11 @@ public:
 
     /// The copper that it costs to strengthen an item to `strengthenLevel`.
     static int strengthenPrice(int itemLevel, int strengthenLevel);
+    /// The spirit stones that keep the strengthening of a synthesised piece: the copper of the up to five levels that
+    /// it would lose on an item of `itemLevel`, in tens of thousands, at most 50.
+    static int keepStrengthenPrice(int itemLevel, int strengthenLevel);
+    /// The levels that a synthesis takes off, unless they are kept.
+    static constexpr int kComposeLevelLoss = 5;
     /// The factor on an item's attributes.
     static float strengthen(int strengthenLevel);
     /// The price of raising a meridian to `level`.

@@ -186,4 +186,10 @@ bool ZhenfaConfig::isLocationActive(int index, int playerLevel) const {
     return location && playerLevel >= location->activeLevel;
 }
 
+int SEAL_INFO::valueOf(int uses) const {
+    int sum = 0;
+    for (int use = 0; use < uses; ++use) sum += gainAfter(use);
+    return sum;
+}
+
 }  // namespace qiv

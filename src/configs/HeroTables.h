@@ -139,6 +139,11 @@ struct SEAL_INFO {
     int value = 0;
     int valueStep = 0;
     int price = 0;
+
+    /// What the seal after `uses` of them adds.
+    int gainAfter(int uses) const { return value - valueStep * uses; }
+    /// What `uses` of them add together.
+    int valueOf(int uses) const;
 };
 
 class SealConfig final : public KeyedTable<SealConfig, SEAL_INFO> {

@@ -183,7 +183,8 @@ public:
     const std::vector<VIP_INFO>& rows() const { return rows_; }
     const VIP_INFO* getVIP(int level) const { return lookUp(rows_, level); }
 
-    /// The privileges that apply to a player: those of the nearest level in the table, or none when it is empty.
+    /// The privileges that apply to a player, wherever the game asks for the current VIP row: those of the nearest
+    /// level in the table (its last row for a level beyond it), or none when it is empty.
     const VIP_INFO& getCurrentVIP(int vipLevel) const;
     const VIP_INFO* getPrevVIP(int vipLevel) const { return getVIP(vipLevel - 1); }
     const VIP_INFO* getNextVIP(int vipLevel) const { return getVIP(vipLevel + 1); }

@@ -42,6 +42,7 @@ Transform Director::worldToScreen() const {
 void Director::step(bool drawing) {
     if (!animating_) return;
     advanceSteppedClock(kFrameSeconds);
+    const bool replacing = next_ != nullptr;
     if (const Ref<Scene> next = std::exchange(next_, nullptr)) {
         endScene();
         running_ = next;
@@ -51,15 +52,24 @@ void Director::step(bool drawing) {
     scheduler().update(kFrameSeconds);
     if (drawing) draw();
     releaseFrameObjects();
+    // The scene that was replaced is gone now, and the pictures that only it showed, a background that fills the
+    // screen above all, go with it rather than wait for the next purge. Sheets wait for the purges: their frames may
+    // be named again.
+    if (replacing) textureCache().purgeUnused();
     userDefaults().flush();
 }
 
 void Director::draw() {
+    readyFrame();
+    if (renderer_) renderer_->submit();
+}
+
+void Director::readyFrame() {
     if (!renderer_) return;
     const Transform toScreen = worldToScreen();
     renderer_->beginFrame(toScreen.apply(Rect({}, designSize_)), viewScale());
     if (running_) running_->visit(*renderer_, toScreen);
-    renderer_->submit();
+    renderer_->upload();
 }
 
 void Director::purgeCachedData() {

@@ -57,6 +57,8 @@ public:
     void step(bool drawing = false);
     /// Draws the running scene as it is.
     void draw();
+    /// All of drawing but the copying of pixels: the labels are rasterised and the pictures decoded and uploaded.
+    void readyFrame();
 
     /// While the animation is stopped, steps do nothing.
     void stopAnimation() { animating_ = false; }

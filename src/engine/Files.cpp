@@ -1,9 +1,12 @@
 #include "engine/Files.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Singleton.h"
@@ -54,6 +57,32 @@ std::optional<std::string> Files::read(std::string_view name) const {
     std::string contents(size, '\0');
     if (std::fread(contents.data(), 1, size, file.get()) != size) return std::nullopt;
     return contents;
+}
+
+MappedFile Files::map(std::string_view name) const {
+    const auto path = fullPath(name);
+    const int file = path ? open(path->c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (file < 0) return {};
+    std::error_code error;
+    const auto size = fs::file_size(*path, error);
+    void* data = error || size == 0 ? MAP_FAILED : mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+    close(file);
+    // Such a file is read here and there, a typeface by its glyphs: without read-ahead only the pages touched stay.
+    if (data != MAP_FAILED) madvise(data, size, MADV_RANDOM);
+    return data == MAP_FAILED ? MappedFile() : MappedFile(data, size);
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+MappedFile& MappedFile::operator=(MappedFile other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    return *this;
+}
+
+MappedFile::~MappedFile() {
+    if (data_) munmap(data_, size_);
 }
 
 Files& files() {

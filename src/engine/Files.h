@@ -8,6 +8,26 @@
 
 namespace qiv {
 
+/// A file's bytes in memory as they lie on disk, read only: a page is read when it is first touched, without those
+/// around it, and the system may drop it again, so a large file of which little is used costs little.
+class MappedFile {
+public:
+    MappedFile() = default;
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile other) noexcept;
+    ~MappedFile();
+
+    std::string_view bytes() const { return {static_cast<const char*>(data_), size_}; }
+    bool empty() const { return size_ == 0; }
+
+private:
+    friend class Files;
+    MappedFile(void* data, std::size_t size) : data_(data), size_(size) {}
+
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 /// Finds content by name through the search paths, and knows where the user's own files go.
 class Files {
 public:
@@ -25,6 +45,8 @@ public:
     bool exists(std::string_view name) const { return fullPath(name).has_value(); }
     /// The whole file. Absence is not logged: the caller knows whether it matters.
     std::optional<std::string> read(std::string_view name) const;
+    /// The whole file, mapped; empty when it is missing, empty or cannot be mapped. Absence is not logged.
+    MappedFile map(std::string_view name) const;
 
 private:
     std::vector<std::filesystem::path> searchPaths_;

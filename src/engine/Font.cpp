@@ -21,10 +21,11 @@ constexpr int kDotsPerInch = 72 / kSizeSteps;
 
 class Typeface {
 public:
-    Typeface() : data_(files().read(kFontFile).value_or("")) {
+    // The file holds every Chinese character, of which a game shows few: mapped, only the pages of those are read.
+    Typeface() : data_(files().map(kFontFile)) {
         if (TTF_Init() != 0 || !open({})) {
             reportMissing("font", kFontFile);
-            data_.clear();
+            data_ = {};
         }
     }
     ~Typeface() {
@@ -38,7 +39,7 @@ public:
         const int steps = static_cast<int>(std::lround(std::min(font.size, kLargestSize) * kSizeSteps));
         auto& opened = sizes_[steps];
         if (opened) return opened.get();
-        SDL_RWops* source = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
+        SDL_RWops* source = SDL_RWFromConstMem(data_.bytes().data(), static_cast<int>(data_.bytes().size()));
         opened.reset(TTF_OpenFontDPIRW(source, SDL_TRUE, steps, kDotsPerInch, kDotsPerInch));
         if (!opened) return nullptr;
         // Glyphs are not snapped to whole pixels, so a text is equally wide in points on every screen.
@@ -47,7 +48,7 @@ public:
     }
 
 private:
-    std::string data_;
+    MappedFile data_;
     std::map<int, sdl::Owner<TTF_Font, TTF_CloseFont>> sizes_;
 };
 

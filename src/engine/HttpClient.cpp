@@ -1,20 +1,30 @@
 #include "engine/HttpClient.h"
 
+#include <fmt/core.h>
+
 #include "engine/Scheduler.h"
 #include "engine/Singleton.h"
 
 namespace qiv {
 namespace {
 
-/// Far above any answer; a server cannot fill the memory.
-constexpr std::size_t kMaxBodySize = 16 << 20;
-
 HttpResponse fetch(const HttpRequest& request, const std::stop_token& stop) {
     std::string body;
-    const auto collect = [&body](std::string_view data) { return body.append(data).size() <= kMaxBodySize; };
+    bool cut = false;
+    const auto collect = [&](std::string_view data) {
+        cut = data.size() > request.maxBodySize - body.size();
+        if (!cut) body.append(data);
+        return !cut;
+    };
     HttpOutcome outcome =
         perform({.url = request.url, .form = request.form, .onData = collect, .timeout = request.timeout}, stop);
-    return {std::move(outcome), request.tag, std::move(body)};
+    if (cut) {
+        outcome.error = fmt::format("the answer is longer than {} bytes", request.maxBodySize);
+        body.clear();
+    }
+    HttpResponse response{std::move(outcome), request.tag, std::move(body), cut};
+    if (response.succeeded && request.read) response.answer = request.read(response.body);
+    return response;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -23,11 +24,22 @@ struct HttpRequest {
     /// Comes back in the response.
     std::string tag{};
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    /// A longer body fails the request, so that a server cannot fill the memory.
+    std::size_t maxBodySize = kDefaultMaxBodySize;
+    /// Turns a successful body into the response's answer on the worker thread, so that reading a long one holds up
+    /// no frame. It must touch nothing that the main thread uses.
+    std::function<std::any(std::string_view body)> read{};
+
+    static constexpr std::size_t kDefaultMaxBodySize = 16 << 20;
 };
 
 struct HttpResponse : HttpOutcome {
     std::string tag{};
     std::string body{};
+    /// The body passed the request's bound, and the transfer was broken off there.
+    bool cut = false;
+    /// What the request's `read` made of the body.
+    std::any answer{};
 };
 
 /// Performs requests one after another on a worker thread, and completes them in that order on the main thread.

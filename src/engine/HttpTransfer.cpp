@@ -93,8 +93,8 @@ HttpOutcome perform(const HttpTransfer& transfer, std::stop_token stop) {
 
     HttpOutcome outcome{.succeeded = result == CURLE_OK && status / 100 == 2, .statusCode = static_cast<int>(status)};
     if (outcome.succeeded) return outcome;
-    const bool refused = result == CURLE_OK || result == CURLE_HTTP_RETURNED_ERROR;
-    outcome.error = refused ? fmt::format("HTTP {}", status) : curl_easy_strerror(result);
+    outcome.refused = result == CURLE_OK || result == CURLE_HTTP_RETURNED_ERROR;
+    outcome.error = outcome.refused ? fmt::format("HTTP {}", status) : curl_easy_strerror(result);
     return outcome;
 }
 

@@ -30,6 +30,8 @@ struct HttpOutcome {
     int statusCode = 0;
     /// Short enough to show, and never quotes the URL, which may hold a token.
     std::string error{};
+    /// The server answered, with a status that is not a success.
+    bool refused = false;
 };
 
 /// Blocks until the transfer ends or `stop` is requested, so it belongs on a worker thread.

@@ -43,10 +43,14 @@ struct Mask {
             for (int dx = -reach; dx <= reach; ++dx) {
                 const auto share =
                     static_cast<unsigned>(256 * std::clamp(radius + 1 - Vec2(dx, dy).length(), 0.0f, 1.0f));
-                const std::uint8_t* value = values.data();
-                for (int y = 0; y < height && share > 0; ++y) {
-                    for (int x = 0; x < width; ++x, ++value) {
-                        if (*value) result.raise(x + dx, y + dy, *value * share >> 8);
+                if (share == 0) continue;
+                // Rows and columns that stay inside once moved, so that the inner loop needs no checks.
+                const int left = std::max(0, -dx), right = std::min(width, width - dx);
+                for (int y = std::max(0, -dy); y < std::min(height, height - dy); ++y) {
+                    const std::uint8_t* from = &values[static_cast<std::size_t>(y) * width];
+                    std::uint8_t* to = &result.values[static_cast<std::size_t>(y + dy) * width + left + dx];
+                    for (int x = left; x < right; ++x, ++to) {
+                        *to = std::max(*to, static_cast<std::uint8_t>(from[x] * share >> 8));
                     }
                 }
             }
@@ -168,7 +172,7 @@ void Label::draw(Renderer& renderer, const Transform& toScreen) {
     const float scale = renderer.pixelScale();
     const int margin = 2 + static_cast<int>(std::ceil(outlineWidth_ * scale));
     if (!texture_ || textureScale_ != scale) {
-        texture_ = make<Texture>(rasterize(scale, margin));
+        texture_ = make<Texture>(rasterize(scale, margin), scale);
         textureScale_ = scale;
     }
     const Size size = texture_->size() * (1 / scale);

@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 
@@ -242,11 +243,19 @@ void Node::onExit() {
     }
 }
 
+void Node::observe(std::string_view name, Callback<const Payload&> observer, std::source_location where) {
+    // While entering, a node that has closed itself may still register: that is dropped on purpose.
+    softAssert(entering_ || (running_ && !exiting_), fmt::format("\"{}\" is observed outside the scene", name), where);
+    scope_.observe(name, std::move(observer));
+}
+
 void Node::enter() {
     if (std::exchange(running_, true)) return;
     setTouchEnabled(touchEnabled_);
     setKeysEnabled(keysEnabled_);
+    entering_ = true;
     onEnter();
+    entering_ = false;
     // A node that closed itself while entering may have gone on to register things.
     if (!running_) {
         scope_.stopObservingAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,13 +130,16 @@ public:
     /// True between entering a running scene and leaving it.
     bool isRunning() const { return running_; }
 
-    /// Observers end when the node leaves the scene, so they are added in `onEnter`.
-    void observe(std::string_view name, Callback<const Payload&> observer) {
-        scope_.observe(name, std::move(observer));
-    }
+    /// Observers end when the node leaves the scene, so they are added in `onEnter`; one added at another time is
+    /// a soft assertion, since it would not come back with the node. A derived window may observe what its base
+    /// observes: both hear, the base first.
+    void observe(std::string_view name, Callback<const Payload&> observer,
+                 std::source_location where = std::source_location::current());
     template <class Self, class... Args>
-    void observe(std::string_view name, void (Self::*method)(Args...)) {
-        observe(name, [self = static_cast<Self*>(this), method](Args... args) { (self->*method)(args...); });
+    void observe(std::string_view name, void (Self::*method)(Args...),
+                 std::source_location where = std::source_location::current()) {
+        observe(
+            name, [self = static_cast<Self*>(this), method](Args... args) { (self->*method)(args...); }, where);
     }
     void stopObserving(std::string_view name) { scope_.stopObserving(name); }
     /// Runs `task` once, when the node next leaves the scene (or dies without having entered one).
@@ -208,6 +212,7 @@ private:
     bool clips_ = false;
     bool running_ = false;
     bool exiting_ = false;
+    bool entering_ = false;
     bool touchEnabled_ = false;
     bool swallows_ = true;
     bool keysEnabled_ = false;

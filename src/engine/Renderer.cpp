@@ -1,20 +1,18 @@
 #include "engine/Renderer.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "engine/Sdl.h"
 
 namespace qiv {
-namespace {
 
-/// Edges are rounded rather than sizes, so that neighbours meet without a seam.
 SDL_Rect toPixels(const Rect& rect) {
+    // Edges are rounded rather than sizes, so that neighbours meet without a seam.
     const auto round = [](float value) { return static_cast<int>(std::floor(value + 0.5f)); };
     const int x = round(rect.minX()), y = round(rect.minY());
     return {x, y, round(rect.maxX()) - x, round(rect.maxY()) - y};
 }
-
-}  // namespace
 
 std::unique_ptr<Renderer> Renderer::offscreen(Size pixels) {
     const SDL_Rect size = toPixels({{}, pixels});
@@ -80,6 +78,12 @@ void Renderer::add(Texture* texture, Rect source, const Transform& toScreen, Rec
     draws_.push_back({texture, source, target, clip_, degrees, paint});
 }
 
+void Renderer::upload() {
+    for (const Draw& draw : draws_) {
+        if (draw.texture) draw.texture->upload(renderer_, pixelScale_);
+    }
+}
+
 void Renderer::submit() {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -104,13 +108,28 @@ void Renderer::submit(const Draw& draw) {
         return;
     }
 
-    SDL_Texture* texture = draw.texture->handle(renderer_);
+    const Upload upload = draw.texture->upload(renderer_, pixelScale_);
+    SDL_Texture* texture = upload.texture;
     if (!texture) return;
     const bool solid = draw.texture->isOpaque() && opacity == SDL_ALPHA_OPAQUE && draw.degrees == 0;
     SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(opacity));
-    const SDL_Rect source = toPixels(draw.source);
+    const Rect uploaded(draw.source.origin.x * upload.scale.x, draw.source.origin.y * upload.scale.y,
+                        draw.source.size.width * upload.scale.x, draw.source.size.height * upload.scale.y);
+    SDL_Rect source = toPixels(uploaded);
+    // Textures are uploaded at the size that the screen shows them, so a sprite that nothing scales is copied pixel
+    // for pixel. The target keeps its rounded edges, so that neighbours still meet; a pixel more or less of the
+    // picture comes from the ring of edge pixels that sheets have around every frame.
+    if (draw.degrees == 0 && std::abs(uploaded.size.width - static_cast<float>(target.w)) <= 1 &&
+        std::abs(uploaded.size.height - static_cast<float>(target.h)) <= 1) {
+        const auto start = [](float at, int length, float limit) {
+            return std::clamp(static_cast<int>(std::floor(at + 0.5f)), 0,
+                              std::max(0, static_cast<int>(limit) - length));
+        };
+        source = {start(uploaded.minX(), target.w, upload.pixels.width),
+                  start(uploaded.minY(), target.h, upload.pixels.height), target.w, target.h};
+    }
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, draw.degrees, nullptr,
                      static_cast<SDL_RendererFlip>(flip));

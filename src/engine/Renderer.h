@@ -6,6 +6,7 @@
 
 #include "engine/Texture.h"
 
+struct SDL_Rect;
 struct SDL_Window;
 
 namespace qiv {
@@ -17,6 +18,9 @@ struct Paint {
     bool flipY = false;
     bool additive = false;
 };
+
+/// The whole pixels that a rectangle in screen pixels covers.
+SDL_Rect toPixels(const Rect& rect);
 
 /// Collects a frame's draws, leaving out what cannot be seen, and hands them to SDL.
 /// Screen coordinates are pixels from the top-left corner.
@@ -43,7 +47,23 @@ public:
     void draw(Texture& texture, Rect source, const Transform& toScreen, Rect area, const Paint& paint);
     void fill(const Transform& toScreen, Rect area, const Paint& paint);
 
+    /// One draw of the frame, in screen pixels.
+    struct Draw {
+        /// Null for a plain fill.
+        Ref<Texture> texture;
+        Rect source;
+        Rect target;
+        Rect clip;
+        float degrees = 0;
+        Paint paint;
+    };
+    /// What was collected for this frame, for tools that take a frame apart.
+    const std::vector<Draw>& draws() const { return draws_; }
     std::size_t drawCount() const { return draws_.size(); }
+    /// The SDL renderer behind this one, which its textures belong to.
+    const std::shared_ptr<SDL_Renderer>& sdlRenderer() const { return renderer_; }
+    /// Readies the textures of the collected draws, as submitting them would.
+    void upload();
     /// Sends the collected draws to SDL; it may be called again to replay them.
     void submit();
     void present();
@@ -55,16 +75,6 @@ public:
     void showMessageBox(const std::string& text, const std::string& title) const;
 
 private:
-    struct Draw {
-        /// Null for a plain fill.
-        Ref<Texture> texture;
-        Rect source;
-        Rect target;
-        Rect clip;
-        float degrees = 0;
-        Paint paint;
-    };
-
     void add(Texture* texture, Rect source, const Transform& toScreen, Rect area, Paint paint);
     void submit(const Draw& draw);
 

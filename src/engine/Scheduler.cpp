@@ -10,22 +10,65 @@ constexpr double kRoundingSlack = 1e-5;
 
 }  // namespace
 
+Subscription Scheduler::add(Timer timer) {
+    auto subscriber = std::make_shared<Subscriber>();
+    std::vector<RunningTimer>& into = updating_ ? arrivals_ : timers_;
+    // Without frames, timers that end would pile up; the ended ones die once the list is whole again.
+    const auto ended = !updating_ && timers_.size() == timers_.capacity() ? dropEnded() : std::vector<RunningTimer>();
+    into.push_back({std::move(timer), subscriber});
+    return Subscription(std::move(subscriber));
+}
+
+std::vector<Scheduler::RunningTimer> Scheduler::dropEnded() {
+    std::vector<RunningTimer> ended;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        if (!timers_[i].subscriber->active) {
+            ended.push_back(std::move(timers_[i]));
+        } else if (kept++ != i) {
+            timers_[kept - 1] = std::move(timers_[i]);
+        }
+    }
+    timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(kept), timers_.end());
+    return ended;
+}
+
 void Scheduler::runOnMainThread(std::function<void()> task) {
     const std::lock_guard lock(tasksMutex_);
     tasks_.push_back(std::move(task));
 }
 
 void Scheduler::update(float seconds) {
-    timers_.forEach([seconds](auto& entry) {
-        RunningTimer& timer = entry.value;
-        if (timer.running && !*timer.running) return;
-        timer.elapsed += seconds;
-        timer.sinceCall += seconds;
-        if (timer.elapsed + kRoundingSlack < timer.interval) return;
-        timer.elapsed -= timer.interval;
-        entry.active = timer.repeats;
-        timer.callback(static_cast<float>(std::exchange(timer.sinceCall, 0)));
-    });
+    if (updating_) return;
+    updating_ = true;
+    // One pass runs the timers that are due and closes the gaps that ended ones leave. The ended die only once the
+    // list is whole again, since their captures may add timers or end others.
+    std::vector<RunningTimer> ended;
+    std::size_t kept = 0;
+    const std::size_t count = timers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RunningTimer& timer = timers_[i];
+        // An ended timer's flag may be gone with its owner, so it is not looked at.
+        if (timer.subscriber->active && (!timer.running || *timer.running)) {
+            timer.elapsed += seconds;
+            timer.sinceCall += seconds;
+            if (timer.elapsed + kRoundingSlack >= timer.interval) {
+                timer.elapsed -= timer.interval;
+                if (!timer.repeats) timer.subscriber->active = false;
+                timer.callback(static_cast<float>(std::exchange(timer.sinceCall, 0)));
+            }
+        }
+        if (!timer.subscriber->active) {
+            ended.push_back(std::move(timer));
+        } else if (kept++ != i) {
+            timers_[kept - 1] = std::move(timer);
+        }
+    }
+    timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(kept), timers_.end());
+    std::move(arrivals_.begin(), arrivals_.end(), std::back_inserter(timers_));
+    arrivals_.clear();
+    updating_ = false;
+    ended.clear();
 
     std::unique_lock lock(tasksMutex_);
     const auto tasks = std::exchange(tasks_, {});

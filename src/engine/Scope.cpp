@@ -7,7 +7,6 @@
 namespace qiv {
 
 void Scope::observe(std::string_view name, Callback<const Payload&> observer) {
-    if (std::ranges::find(observers_, name, &Named::name) != observers_.end()) return;
     observers_.push_back({std::string(name), addObserver(name, std::move(observer))});
 }
 

@@ -29,8 +29,10 @@ public:
     /// While `running` points to false, the timers stand still.
     explicit Scope(const bool* running = nullptr) : running_(running) {}
 
-    /// A second observer for the same name is ignored.
+    /// An owner may observe a name more than once, as a window and the base it derives from both do: each observer
+    /// hears, in the order in which they came.
     void observe(std::string_view name, Callback<const Payload&> observer);
+    /// Ends every observer of that name.
     void stopObserving(std::string_view name);
     void stopObservingAll() { observers_.clear(); }
 

@@ -1,6 +1,12 @@
 #include "engine/Texture.h"
 
 #include <SDL_image.h>
+#include <spng.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -11,12 +17,89 @@ namespace qiv {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+/// A header that claims more than this is damaged; the renderer could not take such a picture anyway.
+constexpr std::uint32_t kLargestSide = 16384;
 
 /// A surface over the image's own pixels.
 sdl::Surface viewOf(const Image& image) {
     return sdl::Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
                                                            image.height, 32, image.width * kBytesPerPixel,
                                                            sdl::kPixelFormat));
+}
+
+std::shared_ptr<SDL_Surface> shared(sdl::Surface surface) {
+    return {surface.release(), SDL_FreeSurface};
+}
+
+SDL_PixelFormatEnum formatFor(bool opaque) {
+    return opaque ? SDL_PIXELFORMAT_RGB888 : sdl::kPixelFormat;
+}
+
+bool isPng(std::string_view file) {
+    return file.size() > 4 && SDL_strcasecmp(file.data() + file.size() - 4, ".png") == 0;
+}
+
+/// The decoder writes red, green, blue and alpha bytes; the textures hold 0xAARRGGBB words.
+void toArgb(std::uint32_t* pixels, std::size_t count) {
+    for (std::uint32_t* pixel = pixels; pixel != pixels + count; ++pixel) {
+        const std::uint32_t bytes = *pixel;
+        if constexpr (std::endian::native == std::endian::little) {
+            *pixel = (bytes & 0xFF00FF00) | (bytes & 0xFF) << 16 | (bytes >> 16 & 0xFF);
+        } else {
+            *pixel = bytes >> 8 | bytes << 24;
+        }
+    }
+}
+
+/// A PNG file, opened for its header and, if asked, its pixels.
+class PngReader {
+public:
+    explicit PngReader(const std::filesystem::path& path)
+        : file_(std::fopen(path.c_str(), "rb")), context_(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32)) {
+        if (!file_ || !context_) return;
+        // The checksums guard against damage in transit, which the download checks already.
+        spng_set_crc_action(context_, SPNG_CRC_USE, SPNG_CRC_USE);
+        spng_set_image_limits(context_, kLargestSide, kLargestSide);
+        spng_ihdr header{};
+        if (spng_set_png_file(context_, file_) || spng_get_ihdr(context_, &header)) return;
+        spng_trns transparency{};
+        const bool keyed = spng_get_trns(context_, &transparency) == 0;
+        size_ = {static_cast<float>(header.width), static_cast<float>(header.height)};
+        opaque_ = (header.color_type == SPNG_COLOR_TYPE_TRUECOLOR || header.color_type == SPNG_COLOR_TYPE_GRAYSCALE ||
+                   header.color_type == SPNG_COLOR_TYPE_INDEXED) &&
+                  !keyed;
+        ok_ = true;
+    }
+    ~PngReader() {
+        if (context_) spng_ctx_free(context_);
+        if (file_) std::fclose(file_);
+    }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    bool ok() const { return ok_; }
+    Size size() const { return size_; }
+    bool opaque() const { return opaque_; }
+
+    /// Into rows of exactly the image's width, as 0xAARRGGBB.
+    bool decode(std::uint32_t* pixels) {
+        const std::size_t count = static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
+        if (!ok_ || spng_decode_image(context_, pixels, count * kBytesPerPixel, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
+            return false;
+        toArgb(pixels, count);
+        return true;
+    }
+
+private:
+    std::FILE* file_;
+    spng_ctx* context_;
+    Size size_;
+    bool opaque_ = false;
+    bool ok_ = false;
+};
+
+int pixelsOf(float length) {
+    return static_cast<int>(length);
 }
 
 }  // namespace
@@ -32,7 +115,14 @@ Image sdl::toImage(const Surface& surface) {
 
 Image Image::load(std::string_view file) {
     const auto path = files().fullPath(file);
-    return path ? sdl::toImage(sdl::Surface(IMG_Load(path->c_str()))) : Image();
+    if (!path) return {};
+    if (!isPng(file)) return sdl::toImage(sdl::Surface(IMG_Load(path->c_str())));
+    PngReader reader(*path);
+    if (!reader.ok()) return {};
+    Image image{pixelsOf(reader.size().width), pixelsOf(reader.size().height)};
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    image.opaque = reader.opaque();
+    return reader.decode(image.pixels.data()) ? image : Image();
 }
 
 bool Image::savePng(const std::string& path) const {
@@ -49,7 +139,13 @@ Color Image::colorAt(int x, int y) const {
     return {channel(16), channel(8), channel(0)};
 }
 
-Texture::Texture(Image image, std::string file) : image_(std::move(image)), file_(std::move(file)) {
+Texture::Texture(Image image, float density)
+    : size_(image.width, image.height), opaque_(image.opaque), density_(density), image_(std::move(image)) {
+    ++liveTextures_;
+}
+
+Texture::Texture(std::string file, Size size, bool opaque, std::shared_ptr<SDL_Surface> decoded)
+    : file_(std::move(file)), size_(size), opaque_(opaque), decoded_(std::move(decoded)) {
     ++liveTextures_;
 }
 
@@ -57,38 +153,132 @@ Texture::~Texture() {
     --liveTextures_;
 }
 
-int Texture::alphaAt(int x, int y) {
-    // Few textures are ever asked, so the rest need not keep their pixels twice.
-    if (image_.pixels.empty() && !file_.empty()) {
-        if (Image again = Image::load(file_); Size(again.width, again.height) == size()) image_ = std::move(again);
+Ref<Texture> Texture::fromFile(std::string_view file) {
+    const auto path = files().fullPath(file);
+    if (!path) return nullptr;
+    if (isPng(file)) {
+        const PngReader reader(*path);
+        if (!reader.ok()) return nullptr;
+        return make<Texture>(std::string(file), reader.size(), reader.opaque(), nullptr);
     }
-    return static_cast<int>(image_.at(x, y) >> 24);
+    // Other formats cannot be asked their size alone, so they are decoded now and uploaded as they are.
+    const sdl::Surface decoded(IMG_Load(path->c_str()));
+    if (!decoded) return nullptr;
+    const bool opaque = !decoded->format->Amask && !decoded->format->palette && !SDL_HasColorKey(decoded.get());
+    auto converted = shared(sdl::Surface(SDL_ConvertSurfaceFormat(decoded.get(), formatFor(opaque), 0)));
+    if (!converted) return nullptr;
+    const Size size(converted->w, converted->h);
+    return make<Texture>(std::string(file), size, opaque, std::move(converted));
 }
 
-SDL_Texture* Texture::handle(const std::shared_ptr<SDL_Renderer>& renderer) {
-    if (handle_ || image_.pixels.empty()) return handle_.get();
-    const auto pixels = std::exchange(image_.pixels, {});
-    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), image_.opaque ? SDL_PIXELFORMAT_RGB888 : sdl::kPixelFormat,
-                                             SDL_TEXTUREACCESS_STATIC, image_.width, image_.height);
-    if (!texture) {
-        logError("cannot make a texture of {}: {}", file_, SDL_GetError());
-        return nullptr;
+int Texture::alphaAt(int x, int y) {
+    if (!image_.pixels.empty()) return static_cast<int>(image_.at(x, y) >> 24);
+    // Few textures are ever asked, so the rest need not keep their pixels twice.
+    if (alpha_.pixels.empty() && !file_.empty()) {
+        if (Image again = Image::load(file_); Size(again.width, again.height) == size()) alpha_ = std::move(again);
     }
+    return static_cast<int>(alpha_.at(x, y) >> 24);
+}
+
+std::shared_ptr<SDL_Surface> Texture::readPixels() {
+    if (!image_.pixels.empty()) return shared(viewOf(image_));
+    if (decoded_ || file_.empty()) return decoded_;
+    const auto path = files().fullPath(file_);
+    if (!path) return nullptr;
+    if (!isPng(file_)) {
+        const sdl::Surface decoded(IMG_Load(path->c_str()));
+        return decoded ? shared(sdl::Surface(SDL_ConvertSurfaceFormat(decoded.get(), formatFor(opaque_), 0))) : nullptr;
+    }
+    PngReader reader(*path);
+    if (!reader.ok() || reader.size() != size_) return nullptr;
+    auto surface = shared(sdl::Surface(
+        SDL_CreateRGBSurfaceWithFormat(0, pixelsOf(size_.width), pixelsOf(size_.height), 32, formatFor(opaque_))));
+    if (!surface || surface->pitch != surface->w * kBytesPerPixel) return nullptr;
+    return reader.decode(static_cast<std::uint32_t*>(surface->pixels)) ? surface : nullptr;
+}
+
+bool Texture::fill(SDL_Texture* texture, bool lockable, Size pixels) {
+    const bool scaled = pixels != size_;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (lockable && SDL_LockTexture(texture, nullptr, &locked, &pitch) != 0) lockable = false;
+    const auto unlock = [&](bool ok) {
+        if (lockable) SDL_UnlockTexture(texture);
+        return ok;
+    };
+    // The common case: a picture file shown at its own size is decoded into the texture's memory itself.
+    if (lockable && !scaled && !decoded_ && isPng(file_) && pitch == pixelsOf(pixels.width) * kBytesPerPixel) {
+        const auto path = files().fullPath(file_);
+        PngReader reader(path.value_or(""));
+        return unlock(reader.ok() && reader.size() == size_ && reader.decode(static_cast<std::uint32_t*>(locked)));
+    }
+    const auto source = readPixels();
+    if (!source) return unlock(false);
+    if (!scaled) {
+        if (!lockable) return SDL_UpdateTexture(texture, nullptr, source->pixels, source->pitch) == 0;
+        for (int row = 0; row < source->h; ++row) {
+            std::memcpy(static_cast<char*>(locked) + static_cast<std::ptrdiff_t>(row) * pitch,
+                        static_cast<const char*>(source->pixels) + static_cast<std::ptrdiff_t>(row) * source->pitch,
+                        static_cast<std::size_t>(source->w) * kBytesPerPixel);
+        }
+        return unlock(true);
+    }
+    const int width = pixelsOf(pixels.width), height = pixelsOf(pixels.height);
+    const sdl::Surface target(
+        lockable ? SDL_CreateRGBSurfaceWithFormatFrom(locked, width, height, 32, pitch, source->format->format)
+                 : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format));
+    if (!target || SDL_SoftStretchLinear(source.get(), nullptr, target.get(), nullptr) != 0) return unlock(false);
+    if (!lockable) return SDL_UpdateTexture(texture, nullptr, target->pixels, target->pitch) == 0;
+    return unlock(true);
+}
+
+Upload Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer, float pixelScale) {
+    const bool current = uploadedTo_ == renderer.get();
+    if (failed_ || (handle_ && current && uploadedFor_ == pixelScale)) return upload_;
+    // Pixels made in memory are not kept once uploaded; after a change of scale they are stretched as they are, and
+    // another renderer cannot take them.
+    if (handle_ && file_.empty() && image_.pixels.empty()) return current ? upload_ : Upload();
+    const float factor = pixelScale / density_;
+    const auto scaled = [&](float length) {
+        return std::abs(factor - 1) < 1e-4f ? length : std::max(1.0f, std::round(length * factor));
+    };
+    const Size pixels(scaled(size_.width), scaled(size_.height));
+    if (size_.empty()) return upload_;
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    // Drawing in memory, a texture is a surface that can be written in place; elsewhere locking keeps a copy.
+    const bool lockable = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), formatFor(opaque_),
+                                             lockable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                             pixelsOf(pixels.width), pixelsOf(pixels.height));
     // The deleter holds the renderer, which must outlive its textures.
-    handle_.reset(texture, [renderer](SDL_Texture* old) { SDL_DestroyTexture(old); });
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), image_.width * kBytesPerPixel);
+    const std::shared_ptr<SDL_Texture> made(texture, [renderer](SDL_Texture* old) {
+        if (old) SDL_DestroyTexture(old);
+    });
+    if (!texture || !fill(texture, lockable, pixels)) {
+        logError("cannot make a texture of {}: {}", file_.empty() ? "an image" : file_, SDL_GetError());
+        failed_ = !handle_;
+        return upload_;
+    }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+    handle_ = made;
+    uploadedTo_ = renderer.get();
+    image_ = {};
+    decoded_ = nullptr;
+    uploadedFor_ = pixelScale;
+    upload_ = {texture, {pixels.width / size_.width, pixels.height / size_.height}, pixels};
+    return upload_;
 }
 
 Ref<Texture> TextureCache::load(std::string_view file) {
     if (const auto found = textures_.find(file); found != textures_.end()) return found->second;
-    Image image = Image::load(file);
-    if (image.pixels.empty()) {
+    auto texture = Texture::fromFile(file);
+    if (!texture) {
         reportMissing("picture", file);
         return nullptr;
     }
-    return textures_[std::string(file)] = make<Texture>(std::move(image), std::string(file));
+    return textures_[std::string(file)] = std::move(texture);
 }
 
 void TextureCache::purgeUnused() {

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace qiv {
@@ -31,27 +32,57 @@ struct Image {
     Color colorAt(int x, int y) const;
 };
 
-/// An image for drawing. Its pixels move to the renderer when it is first drawn.
+/// What a drawing takes of a texture: the SDL texture and how many of its pixels make one of the picture's.
+struct Upload {
+    SDL_Texture* texture = nullptr;
+    Vec2 scale{1, 1};
+    Size pixels;
+};
+
+/// An image for drawing. A picture file is read only when it is first drawn, straight into the renderer's texture,
+/// at the size that the screen shows it at, so that ordinary drawing copies pixels without stretching them.
 class Texture : public RefCounted {
 public:
-    /// `file` is where the image came from, if from anywhere.
-    explicit Texture(Image image, std::string file = {});
+    /// Pixels made in memory; `density` is how many of them make a point, as for text rasterised for the screen.
+    explicit Texture(Image image, float density = 1);
+    /// A picture file of that size, which `fromFile` has looked at.
+    Texture(std::string file, Size size, bool opaque, std::shared_ptr<SDL_Surface> decoded);
+    /// Null when the file is missing or its header is damaged; its pixels are read when first drawn.
+    static Ref<Texture> fromFile(std::string_view file);
     ~Texture() override;
 
-    Size size() const { return {image_.width, image_.height}; }
-    bool isOpaque() const { return image_.opaque; }
+    Size size() const { return size_; }
+    bool isOpaque() const { return opaque_; }
     /// The pixel's alpha, counted from the top-left corner.
     int alphaAt(int x, int y);
 
-    /// Null when the renderer cannot take the image.
-    SDL_Texture* handle(const std::shared_ptr<SDL_Renderer>& renderer);
+    /// For a screen of `pixelScale` pixels a point. The pixels are read, scaled and uploaded the first time, and again
+    /// when the scale has changed; a texture that cannot be made has a null one, and is reported once.
+    Upload upload(const std::shared_ptr<SDL_Renderer>& renderer, float pixelScale);
 
     static int liveCount() { return liveTextures_; }
 
 private:
-    Image image_;
+    /// The picture's pixels at its own size, or null.
+    std::shared_ptr<SDL_Surface> readPixels();
+    bool fill(SDL_Texture* texture, bool lockable, Size pixels);
+
     std::string file_;
+    Size size_;
+    bool opaque_ = false;
+    float density_ = 1;
+    /// Pixels made in memory, until their upload.
+    Image image_;
+    /// Pixels of a format whose reader cannot stop at the header, until their upload.
+    std::shared_ptr<SDL_Surface> decoded_;
+    /// Read again from the file for the few textures whose pixels are asked.
+    Image alpha_;
     std::shared_ptr<SDL_Texture> handle_;
+    Upload upload_;
+    /// The renderer and scale of the upload.
+    SDL_Renderer* uploadedTo_ = nullptr;
+    float uploadedFor_ = 0;
+    bool failed_ = false;
     static inline int liveTextures_ = 0;
 };
 

@@ -121,11 +121,12 @@ void GC_GUILD_INVITE_RESULT_Handler(const GuildInviteReply& reply) {
 
 void GC_GUILD_INVITE_NOTIFY_Handler(const GuildInviteNotifyPush& push) {
     if (!guilds().addInviteInfo(push.record)) return;
-    const GuildInfo& guild = *guilds().findInviter(push.record.guildId);
-    ChatManager::sharedManager().pushPopupNotify(
-        PopupKind::Request, formatText("gang_invite_%lld", guild.guildId),
-        tr("GANG_INVITE_TIPS", escapeMarkup(guild.leaderName), escapeMarkup(guild.name)),
-        PopupCommand::write(PopupCommand::Action::JoinGuild, guild.guildId));
+    if (const GuildInfo* guild = guilds().findInviter(push.record.guildId)) {
+        ChatManager::sharedManager().pushPopupNotify(
+            PopupKind::Request, formatText("gang_invite_%lld", guild->guildId),
+            tr("GANG_INVITE_TIPS", escapeMarkup(guild->leaderName), escapeMarkup(guild->name)),
+            PopupCommand::write(PopupCommand::Action::JoinGuild, guild->guildId));
+    }
     post(note::GUILD_INVITE_UPDATE);
 }
 

@@ -3,6 +3,7 @@
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/TeamManager.h"
 #include "model/user/CUserManager.h"
+#include "network/GameServerClient.h"
 #include "protocol/SceneMessages.h"
 #include "util/Notes.h"
 
@@ -27,6 +28,7 @@ std::optional<Vec2> pathTarget() {
 void GC_SEND_USER_SCENE_INFO_Handler(const UserSceneInfoPush& push) {
     CUserManager::getInstance().deleteAllUsers();
     if (!tables().map.getMapInfo(push.mapId)) return;
+    GameServerClient::getInstance().loginSettled();
 
     CUserOwn& own = player();
     own.mapId = push.mapId;

@@ -3,6 +3,7 @@
 #include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFight.h"
 #include "model/user/CUserOwn.h"
+#include "network/GameServerClient.h"
 #include "network/requests/AlchemyRequests.h"
 #include "protocol/UserMessages.h"
 #include "services/Hints.h"
@@ -19,6 +20,8 @@ constexpr Failures kBuyEnergyErrors{.numbered = "ERROR_BUY_ENERGY", .last = 2};
 
 void GC_LOGIN_CLINET_Handler(const LoginReply& reply) {
     TimeManager::sharedManager().setGameTime(reply.serverTime);
+    // Let in, the player waits on for his data and the world.
+    if (reply.result != LoginResult::Ok) GameServerClient::getInstance().loginSettled();
     if (reply.result == LoginResult::NoCharacter) return post(note::ENTER_CREATEROLESCENE);
     showFailure(kLoginErrors, static_cast<int>(reply.result));
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <optional>
 
 #include "netframework/CException.h"
@@ -75,13 +76,46 @@ SocketResult CSocketImpl::connect(const std::string& host, std::uint16_t port) {
 SocketResult CSocketImpl::connect(const CInetAddress& address) {
     if (descriptor_ < 0) return NoSocket;
     if (!address.isValid()) return BadAddress;
-    const bool done = ::connect(descriptor_, generic(address.getSocketAddress()), sizeof(sockaddr_in)) == 0;
+    const bool done = nonBlocking_ || connectTimeLimitMs_ <= 0
+                          ? ::connect(descriptor_, generic(address.getSocketAddress()), sizeof(sockaddr_in)) == 0
+                          : connectWithinLimit(address);
     // A connect that a signal interrupted goes on in the background.
     if (!done && errno != EINPROGRESS && errno != EAGAIN && errno != EINTR) return fail();
     const SocketResult result = done ? Done : fail(WouldBlock);
     remote_ = address;
     if (done) onConnect();
     return result;
+}
+
+/// Still blocking for the caller, but no longer than the limit. errno tells why it failed.
+bool CSocketImpl::connectWithinLimit(const CInetAddress& address) {
+    if (setNonBlockingMode(true) != Done) return false;
+    bool done = ::connect(descriptor_, generic(address.getSocketAddress()), sizeof(sockaddr_in)) == 0;
+    if (!done && errno == EINPROGRESS) done = awaitConnect();
+    const int error = errno;
+    setNonBlockingMode(false);
+    errno = error;
+    return done;
+}
+
+bool CSocketImpl::awaitConnect() {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + milliseconds(connectTimeLimitMs_);
+    pollfd watched{descriptor_, POLLOUT, 0};
+    for (;;) {
+        const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+        const int ready = left > 0 ? ::poll(&watched, 1, static_cast<int>(left)) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) return false;
+        if (ready == 0) {
+            errno = ETIMEDOUT;
+            return false;
+        }
+        int error = 0;
+        if (readOption(SOL_SOCKET, SO_ERROR, error) != Done) return false;
+        errno = error;
+        return error == 0;
+    }
 }
 
 void CSocketImpl::onConnect() {

@@ -44,6 +44,9 @@ public:
 
     SocketResult connect(const std::string& host, std::uint16_t port);
     SocketResult connect(const CInetAddress& address);
+    /// Bounds each later connect of a blocking socket: past it the connect fails with ETIMEDOUT, where the system
+    /// would go on trying for minutes. 0 leaves the system's own bound.
+    void setConnectTimeLimit(int milliseconds) { connectTimeLimitMs_ = milliseconds; }
     /// Records that a connect which was under way has completed.
     void onConnect();
 
@@ -101,11 +104,14 @@ private:
     SocketResult readOption(int level, int option, int& value);
     Transfer finishTransfer(ssize_t count, std::size_t& counter);
     Transfer recvOnce(std::span<std::uint8_t> buffer);
+    bool connectWithinLimit(const CInetAddress& address);
+    bool awaitConnect();
 
     CInetAddress local_;
     CInetAddress remote_;
     int descriptor_ = -1;
     int errorCode_ = 0;
+    int connectTimeLimitMs_ = 0;
     bool connected_ = false;
     bool nonBlocking_ = false;
     std::size_t sentBytes_ = 0;

@@ -24,6 +24,10 @@ public:
 
     SocketResult connect(const std::string& host, std::uint16_t port);
     SocketResult connect(const CInetAddress& address);
+    /// See `CSocketImpl::setConnectTimeLimit`.
+    void setConnectTimeLimit(int milliseconds) {
+        if (socket_) socket_->setConnectTimeLimit(milliseconds);
+    }
     SocketResult bind(const std::string& host, std::uint16_t port);
     SocketResult bind(const CInetAddress& address);
     SocketResult setSocketConnect();

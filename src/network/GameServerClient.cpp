@@ -1,7 +1,10 @@
 #include "network/GameServerClient.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
@@ -36,6 +39,7 @@ GameServerClient::~GameServerClient() = default;
 
 bool GameServerClient::initGameServerClient() {
     service_ = std::make_unique<GameServerTcpService>(events_, handlers_);
+    setAnswerTimeLimit(answerTimeLimit_);
     for (std::size_t slot = 0; slot < lastServerIds_.size(); ++slot) {
         lastServerIds_[slot] = userDefaults().getInt(lastServerKey(slot));
     }
@@ -48,6 +52,7 @@ void GameServerClient::destroyGameServerClient() {
 
 bool GameServerClient::startGameServerClient(int serverId, const std::string& ip, std::uint16_t port) {
     if (!service_ || service_->isServiceRunning()) return false;
+    loginSettled();
     closedByClient = false;
     currentServerId = serverId;
     addLastServerId(serverId);
@@ -60,7 +65,13 @@ bool GameServerClient::startGameServerClient(int serverId, const std::string& ip
     return false;
 }
 
+void GameServerClient::setAnswerTimeLimit(double seconds) {
+    answerTimeLimit_ = seconds;
+    if (service_) service_->setConnectTimeLimit(static_cast<int>(std::lround(seconds * 1000)));
+}
+
 bool GameServerClient::stopGameServerClient() {
+    loginSettled();
     return service_ && service_->stopService() == ETcpServiceResult::Done;
 }
 
@@ -79,12 +90,33 @@ void GameServerClient::pump() {
         events_.g_bNetworkConnected = true;
         CMessageHandlerCollection::CG_LOGIN_CLIENT_Generator(getChannel(), accountSource_ ? accountSource_() : "",
                                                              currentServerId);
+        awaitLogin();
     }
+    if (loginDeadline_ && wallClock() >= *loginDeadline_) giveUpTheLogin();
     if (events_.g_bNetworkClosing.exchange(false)) {
         events_.g_bNetworkConnected = false;
+        loginSettled();
         post(note::NETWORK_CLOSE, events_.g_siLastNetworkCloseStatus.load());
     }
     if (events_.g_bNetworkConnected && service_) service_->doNetwork();
+}
+
+void GameServerClient::awaitLogin() {
+    loginDeadline_ = wallClock() + answerTimeLimit_;
+    if (waitingView_) waitingView_(true);
+}
+
+void GameServerClient::loginSettled() {
+    if (!std::exchange(loginDeadline_, std::nullopt)) return;
+    if (waitingView_) waitingView_(false);
+}
+
+/// A server that takes the connection and then says nothing, or only part of a message, would otherwise leave the
+/// player waiting for good. The close is announced like any other, so he is told and can log in again.
+void GameServerClient::giveUpTheLogin() {
+    logError("the game server has not answered the login within {} s", answerTimeLimit_);
+    loginSettled();
+    if (GameServerChannel* channel = getChannel()) channel->doClose(GameServerChannel::kCloseTimedOut);
 }
 
 GameServerChannel* GameServerClient::getChannel() const {

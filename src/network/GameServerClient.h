@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,14 @@ public:
     void setLogoutSteps(std::vector<std::function<void()>> steps) { logoutSteps_ = std::move(steps); }
     /// Where the login request gets the account name from.
     void setAccountSource(std::function<std::string()> source) { accountSource_ = std::move(source); }
+    /// Shows (true) or hides (false) what the player looks at while the login waits for the server.
+    void setWaitingView(std::function<void(bool)> view) { waitingView_ = std::move(view); }
+
+    /// How long a connect may block, and how long the login may then wait for the server before it is given up.
+    static constexpr double kAnswerTimeLimit = 20;
+    void setAnswerTimeLimit(double seconds);
+    /// The server has let the player in, or refused him: the login waits no longer.
+    void loginSettled();
 
     /// Once at launch: makes the service and reads the recent servers.
     bool initGameServerClient();
@@ -55,6 +64,8 @@ public:
     int maxServerId() const;
     const ServerInfo* getServerInfo(int serverId) const;
     std::string getServerName(int serverId) const;
+    /// The web server could not be reached for the list, or its answer could not be read.
+    bool serverListFailed = false;
 
     /// Records a server as the most recent, and saves the three.
     void addLastServerId(int serverId);
@@ -71,11 +82,17 @@ public:
 
 private:
     void pump();
+    void awaitLogin();
+    void giveUpTheLogin();
     int mostRecentServerId() const;
 
     std::vector<HandlerRegistration> handlers_;
     std::vector<std::function<void()>> logoutSteps_;
     std::function<std::string()> accountSource_;
+    std::function<void(bool)> waitingView_;
+    double answerTimeLimit_ = kAnswerTimeLimit;
+    /// On the clock of `wallClock`; empty while nothing is awaited.
+    std::optional<double> loginDeadline_;
     std::map<int, ServerInfo> serverList_;
     RecentServers lastServerIds_{};
     ConnectionEvents events_;

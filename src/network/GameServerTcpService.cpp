@@ -14,6 +14,7 @@ void GameServerTcpService::onCreateService() {
     getChannel()->setSendBufferSize(kSendBufferSize);
     // Requests are small, and none should wait for the one before it to be acknowledged.
     getChannel()->setTcpNodelay(true);
+    getChannel()->setConnectTimeLimit(connectTimeLimitMs_);
     setErrorCode(PzNetworkFramework::ETcpServiceResult::Done);
 }
 

@@ -18,6 +18,8 @@ public:
 
     /// Runs the handler of every received message, in arrival order.
     void doNetwork() { drainDispatchQueue(); }
+    /// How long each later connect may block before it fails.
+    void setConnectTimeLimit(int milliseconds) { connectTimeLimitMs_ = milliseconds; }
 
 private:
     void onCreateService() override;
@@ -27,6 +29,7 @@ private:
 
     ConnectionEvents& events_;
     const std::vector<HandlerRegistration>& handlers_;
+    int connectTimeLimitMs_ = 0;
 };
 
 }  // namespace qiv

@@ -20,6 +20,8 @@ constexpr std::string_view kServerListError = "ERROR_SERVERLIST";
 constexpr std::string_view kArenaError = "ERROR_ARENA_HISTORY";
 constexpr std::string_view kHeroInfoError = "ERROR_FRIENDS_HEROINFO";
 constexpr std::string_view kNoticeError = "ERROR_NOTICE";
+/// Many times the longest answer of the web server, which is a few kilobytes; a longer one is broken off unread.
+constexpr std::size_t kLongestAnswer = 256 << 10;
 
 void showError(std::string_view key, const std::string& detail = {}) {
     TextHintManager::sharedManager().pushText(tr(key) + detail);
@@ -27,9 +29,11 @@ void showError(std::string_view key, const std::string& detail = {}) {
 
 /// An answer that cannot be read counts as an empty one, and the player is told.
 template <class Answer>
-Answer orHint(std::optional<Answer> answer, std::string_view errorKey) {
-    if (!answer) showError(errorKey);
-    return std::move(answer).value_or(Answer());
+const Answer& orHint(const std::optional<Answer>& answer, std::string_view errorKey) {
+    static const Answer kEmpty{};
+    if (answer) return *answer;
+    showError(errorKey);
+    return kEmpty;
 }
 
 /// The server does expect the low half under the name "high", and the high half under "low".
@@ -39,24 +43,47 @@ std::string userQuery(std::int64_t userCode) {
                        GameServerClient::getInstance().currentServerId);
 }
 
-void handleServerlistSuccess(const std::string& body) {
+void handleServerlistSuccess(const std::optional<std::vector<ServerInfo>>& servers) {
     GameServerClient& client = GameServerClient::getInstance();
     client.clearServerList();
-    for (const ServerInfo& server : orHint(readServerList(body), kServerListError)) client.addServerList(server);
+    client.serverListFailed = !servers;
+    for (const ServerInfo& server : orHint(servers, kServerListError)) client.addServerList(server);
     post(note::SERVERLIST_CHANGE);
 }
 
-void handleNoticeSuccess(const std::string& body) {
-    const NoticeAnswer notice = orHint(readNotice(body), kNoticeError);
+/// The login screen says so where the server's name would stand, until a later request succeeds.
+void handleServerlistFailure() {
+    GameServerClient::getInstance().serverListFailed = true;
+    post(note::SERVERLIST_CHANGE);
+}
+
+void handleNoticeSuccess(const std::optional<NoticeAnswer>& answer) {
+    const NoticeAnswer& notice = orHint(answer, kNoticeError);
     post(note::NOTICE_CHANGE, notice.content ? Payload(*notice.content) : Payload());
 }
 
-void handleRequestUIDSuccess(const std::string& body) {
-    if (const auto userId = readUserId(body)) host().responseUID(*userId);
+void handleRequestUIDSuccess(const std::optional<std::string>& userId) {
+    if (userId) host().responseUID(*userId);
 }
 
-void handleRequestTokenSuccess(const std::string& body) {
-    if (const auto parameters = readToken(body)) host().responseToken(*parameters);
+void handleRequestTokenSuccess(const std::optional<std::string>& parameters) {
+    if (parameters) host().responseToken(*parameters);
+}
+
+std::string wholeBody(std::string_view body) {
+    return std::string(body);
+}
+
+/// A page whose body `read` turns into an answer on the web client's worker, for `apply` on the main thread.
+template <class Read, class Apply>
+HttpManager::WebInfo page(std::string path, Read read, Apply apply, std::string_view failureKey = {},
+                          std::function<void()> onFailure = {}) {
+    using Answer = std::invoke_result_t<Read, std::string_view>;
+    return {std::move(path), [read](std::string_view body) { return std::any(read(body)); },
+            [apply](const std::any& answer) {
+                if (const auto* read = std::any_cast<Answer>(&answer)) apply(*read);
+            },
+            failureKey, std::move(onFailure)};
 }
 
 }  // namespace
@@ -67,21 +94,22 @@ HttpManager& HttpManager::sharedManager() {
 
 void HttpManager::init() {
     const auto handleWarSuccess = [](const std::string&) {};
-    const auto handleArenaSuccess = [this](const std::string& body) {
-        model_.onArenaHistory(orHint(readArenaHistory(body), kArenaError));
+    const auto handleArenaSuccess = [this](const std::optional<std::vector<ArenaRecord>>& history) {
+        model_.onArenaHistory(orHint(history, kArenaError));
     };
     const auto handleHeroinfoSuccess = [this](const std::string& body) {
         model_.onHeroInfo(std::vector<std::uint8_t>(body.begin(), body.end()));
     };
 
     clear();
-    registerWebInfo(WebId::ServerList, {"serverlist.php", handleServerlistSuccess, kServerListError});
-    registerWebInfo(WebId::War, {"war.php", handleWarSuccess, {}});
-    registerWebInfo(WebId::ArenaHistory, {"arenadb.php", handleArenaSuccess, kArenaError});
-    registerWebInfo(WebId::HeroInfo, {"heroinfo.php", handleHeroinfoSuccess, kHeroInfoError});
-    registerWebInfo(WebId::Notice, {"notice.php", handleNoticeSuccess, kNoticeError});
-    registerWebInfo(WebId::UserId, {"getuid.php", handleRequestUIDSuccess, {}});
-    registerWebInfo(WebId::Token, {"get_token.php", handleRequestTokenSuccess, {}});
+    registerWebInfo(WebId::ServerList, page("serverlist.php", readServerList, handleServerlistSuccess, kServerListError,
+                                            handleServerlistFailure));
+    registerWebInfo(WebId::War, page("war.php", wholeBody, handleWarSuccess));
+    registerWebInfo(WebId::ArenaHistory, page("arenadb.php", readArenaHistory, handleArenaSuccess, kArenaError));
+    registerWebInfo(WebId::HeroInfo, page("heroinfo.php", wholeBody, handleHeroinfoSuccess, kHeroInfoError));
+    registerWebInfo(WebId::Notice, page("notice.php", readNotice, handleNoticeSuccess, kNoticeError));
+    registerWebInfo(WebId::UserId, page("getuid.php", readUserId, handleRequestUIDSuccess));
+    registerWebInfo(WebId::Token, page("get_token.php", readToken, handleRequestTokenSuccess));
 }
 
 const HttpManager::WebInfo* HttpManager::getWebInfo(std::string_view tag) const {
@@ -96,7 +124,10 @@ void HttpManager::requestWeb(WebId id, bool get, std::optional<std::string> para
     if (entry == webTable_.end()) return;
 
     const std::string& path = entry->second.path;
-    HttpRequest request{.url = GameConfiguration::sharedConfig().getServerAddr() + path, .tag = path};
+    HttpRequest request{.url = GameConfiguration::sharedConfig().getServerAddr() + path,
+                        .tag = path,
+                        .maxBodySize = kLongestAnswer,
+                        .read = entry->second.read};
     if (!get) {
         request.form = params.value_or("");
     } else if (params) {
@@ -124,10 +155,20 @@ void HttpManager::onHttpRequestCompleted(const HttpResponse& response) const {
     if (response.succeeded) {
         // A copy, since an observer of the answer may register the pages afresh.
         const auto onSuccess = info->onSuccess;
-        return onSuccess(response.body);
+        return onSuccess(response.answer);
     }
-    logError("HTTP Status Code: {}, tag = {}", response.statusCode, response.tag);
+    if (response.cut) {
+        logError("HTTP answer cut at {} bytes, tag = {}", kLongestAnswer, response.tag);
+    } else if (response.refused) {
+        logError("HTTP Status Code: {}, tag = {}", response.statusCode, response.tag);
+    } else {
+        logError("HTTP request failed, tag = {}, status {}: {}", response.tag, response.statusCode, response.error);
+    }
     if (!info->failureKey.empty()) showError(info->failureKey, response.error);
+    if (info->onFailure) {
+        const auto onFailure = info->onFailure;
+        onFailure();
+    }
 }
 
 }  // namespace qiv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,9 +31,14 @@ public:
     /// One page of the web server.
     struct WebInfo {
         std::string path;  ///< Also the tag of its requests.
-        std::function<void(const std::string& body)> onSuccess;
+        /// Reads the body on the web client's worker thread, and so may touch nothing else.
+        std::function<std::any(std::string_view body)> read;
+        /// Takes what `read` made, on the main thread.
+        std::function<void(const std::any& answer)> onSuccess;
         /// The text key of the hint for a failed request; without one the failure is only logged.
         std::string_view failureKey;
+        /// Runs after the hint, for a page whose failure the screen must go on telling.
+        std::function<void()> onFailure = {};
     };
 
     static HttpManager& sharedManager();
@@ -49,7 +55,8 @@ public:
     /// `params` is the query of a GET or the form of a POST, already encoded.
     void requestWeb(WebId id, bool get, std::optional<std::string> params = std::nullopt);
 
-    /// Fills the list of `GameServerClient`, then posts "SERVERLIST_CHANGE".
+    /// Fills the list of `GameServerClient`, then posts "SERVERLIST_CHANGE"; a failure posts it too, with the
+    /// list's `serverListFailed` set.
     void requestServerlist() { requestWeb(WebId::ServerList, true); }
     /// Posts "NOTICE_CHANGE", with the text if there is one.
     void requestNotice() { requestWeb(WebId::Notice, true); }

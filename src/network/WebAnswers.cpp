@@ -8,12 +8,37 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// An object or an array. No answer has meaning below a list's records, and dropping what lies deeper keeps a
-/// hostile body from exhausting the stack.
+/// Reads nothing; it only stops at the first value that lies deeper than any answer's, before the parser builds a
+/// level for every bracket of a hostile body.
+class DepthCheck final : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return ++depth_ <= kDeepest; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return --depth_, true; }
+    bool start_array(std::size_t) override { return ++depth_ <= kDeepest; }
+    bool end_array() override { return --depth_, true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    // The readers pass over members that nest at all, so this only has to leave room for what a server might add.
+    static constexpr int kDeepest = 32;
+    int depth_ = 0;
+};
+
+/// An object or an array. The parser is not given a callback to drop what lies deeper than a list's records: it
+/// would search the list for the dropped value at the end of every record, in time that grows with the square of
+/// the list.
 std::optional<Json> parse(std::string_view body) {
-    constexpr int kDeepestValue = 2;
-    const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepestValue; };
-    Json root = Json::parse(body, shallow, /*allow_exceptions=*/false);
+    DepthCheck check;
+    if (!Json::sax_parse(body, &check)) return std::nullopt;
+    Json root = Json::parse(body, nullptr, /*allow_exceptions=*/false);
     if (!root.is_structured()) return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(root));
 }

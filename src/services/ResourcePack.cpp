@@ -58,6 +58,9 @@ bool staysInFolder(const fs::path& normalName) {
 
 bool extractFile(unzFile archive, const std::string& name, const fs::path& target) {
     if (unzOpenCurrentFile(archive) != UNZ_OK) return fail("can not open file {}", name);
+    // A new file rather than the old one overwritten: whoever has the old one mapped, as the font is, keeps it whole.
+    std::error_code ignored;
+    if (fs::is_regular_file(target, ignored)) fs::remove(target, ignored);
     std::ofstream file(target, std::ios::binary);
     if (!file) return fail("can not open destination file {}", target.string());
 

@@ -25,10 +25,11 @@ struct ResourcePack {
 
     /// Downloads and unpacks, reporting progress on the way. Answers what went wrong, if anything did.
     std::optional<PackError> fetch(const std::stop_token& stop) const;
+    /// Unpacks the archive that lies in the folder; true when all of it could be.
+    bool uncompress(const std::stop_token& stop) const;
 
 private:
     std::optional<PackError> downLoad(const std::stop_token& stop) const;
-    bool uncompress(const std::stop_token& stop) const;
 };
 
 }  // namespace qiv

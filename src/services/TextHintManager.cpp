@@ -1,5 +1,7 @@
 #include "services/TextHintManager.h"
 
+#include <algorithm>
+
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -12,6 +14,8 @@ constexpr float kInterval = 0.5f;
 constexpr Vec2 kStart{0, -100};
 constexpr Vec2 kEnd{0, 300};
 constexpr float kSideMargin = 20;
+/// As wide as the login screen's windows.
+constexpr float kLongestLine = 600;
 
 }  // namespace
 
@@ -31,7 +35,12 @@ void TextHintManager::onUpdateTime() {
     const auto hint = scene->add<Label>(texts_.front(), Font("Arial-BoldMT", 40), colors::yellow);
     texts_.pop_front();
     hint->setOutline(colors::black, 2);  // Yellow alone is lost on paper and mist.
-    hint->setMaxWidth(director().visibleSize().width - 2 * kSideMargin);
+    // A long text wraps rather than shrinks, and stays within the windows that it passes over.
+    const float longest = std::min(director().visibleSize().width - 2 * kSideMargin, kLongestLine);
+    if (hint->width() > longest) {
+        hint->setDimensions({longest, 0});
+        hint->setAlignment(HAlign::Center);
+    }
     hint->setPosition(center + kStart);
     hint->runAction(action::sequence({action::moveTo(0.5f, center), action::delay(0.2f),
                                       action::moveTo(0.3f, center + kEnd), action::removeSelf()}));

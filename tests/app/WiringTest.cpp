@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/Handlers.h"
+#include "app/Lifecycle.h"
+#include "engine/Audio.h"
+#include "handlers/Handler.h"
 #include "model/manager/BossManager.h"
 #include "model/manager/ChatManager.h"
 #include "model/manager/EscortManager.h"
@@ -20,8 +23,11 @@
 #include "protocol/FriendMessages.h"
 #include "protocol/GuildMessages.h"
 #include "protocol/TeamMessages.h"
+#include "protocol/UserMessages.h"
+#include "services/SoundManager.h"
 #include "services/TimeManager.h"
 #include "tests/support/HostileReplies.h"
+#include "tests/support/ModelSnapshot.h"
 #include "tests/support/ModelTest.h"
 #include "tests/support/TestRun.h"
 
@@ -46,6 +52,12 @@ constexpr std::uint32_t kReplyIds[] = {
     0x11010, 0x11011, 0x11012, 0x11100, 0x11200, 0x11201, 0x11203, 0x11204, 0x11205, 0x11206, 0x11207, 0x11208,
     0x11209, 0x1120A, 0x1120C, 0x11300, 0x11301, 0x11302, 0x11303, 0x11304, 0x11305, 0x11306, 0x11307, 0x11308,
 };
+
+TEST(StartUp, LeavesATuneThatPlaysAlone) {
+    SoundManager::sharedManager().playNormalMusic();
+    initialiseManagers();
+    EXPECT_EQ(audio().currentMusic(), SoundManager::g_szNormalMusic);
+}
 
 TEST_F(WiringTest, EveryReplyIdHasOneHandler) {
     std::vector<std::uint32_t> handled;
@@ -90,24 +102,60 @@ TEST_F(WiringTest, ALogoutLeavesNoFeatureStateAndNoTimerBehind) {
     EXPECT_THAT(notes(), IsEmpty());
 }
 
-/// The findings are those of the sanitizers. Soft assertions and log lines are how the client should meet nonsense.
+/// No sample account owns as much.
+constexpr int kProbeCopper = 1'234'000'000;
+
+/// Beside the sanitizers' findings: a reply that does not decode leaves the model exactly as it was and posts and
+/// shows nothing, and a well-formed reply behind any nonsense is still applied.
 TEST_F(WiringTest, NoReplyHoweverCutOrGarbledHarmsTheModel) {
     test::HostileReplies server = test::HostileReplies::aimedAtThePlayer(2027);
-    const auto send = [this](const WireBytes& message) { receiveBytes(message); };
+    std::uint32_t id = 0;
+    int dropped = 0;
+    const auto send = [&](const WireBytes& message) {
+        notes();
+        hints();
+        const std::string before = test::modelSnapshot();
+        const std::uint64_t droppedBefore = droppedReplyCount();
+        receiveBytes(message);
+        if (droppedReplyCount() == droppedBefore) return;
+        ++dropped;
+        SCOPED_TRACE(fmt::format("a reply {:#x} of {} bytes that does not decode", id, message.size()));
+        EXPECT_EQ(test::modelSnapshot(), before);
+        EXPECT_THAT(notes(), IsEmpty());
+        EXPECT_THAT(hints(), IsEmpty());
+    };
+    int probes = 0;
+    const auto expectAReplyApplied = [&] {
+        const int copper = kProbeCopper + ++probes;
+        const CUserOwn& own = player();
+        receive(
+            CurrencyUpdatePush{.group = static_cast<std::uint8_t>(own.group),
+                               .currencies = {own.energy, copper, own.spiritStones, own.prestige, own.channelCurrency},
+                               .extraEnergy = own.extraEnergy});
+        EXPECT_EQ(player().copper, copper) << fmt::format("after the nonsense of {:#x}", id);
+    };
 
     // Each id meets a fresh login, and then all of them meet what the others have left.
-    for (const std::uint32_t id : kReplyIds) {
+    for (const std::uint32_t replyId : kReplyIds) {
+        id = replyId;
         server.barrage(id, 100, send);
         advance(1.1f);
+        expectAReplyApplied();
         GameServerClient::getInstance().clearAll(true);
         logIn();
     }
     for (int round = 0; round < 50; ++round) {
-        for (const std::uint32_t id : kReplyIds) send(server.random(id));
+        for (const std::uint32_t replyId : kReplyIds) {
+            id = replyId;
+            send(server.random(id));
+        }
         advance(1.1f);
+        expectAReplyApplied();
         requests();
         while (const auto line = ChatManager::sharedManager().popChatMessage()) EXPECT_NE(line->getRichText(), "");
     }
+    // Most of the nonsense is cut short somewhere.
+    EXPECT_GT(dropped, 5'000);
     EXPECT_THAT(test::takeLog(LogLevel::Assertion), Each(Not(HasSubstr("does not fit its arguments"))));
 }
 

@@ -94,12 +94,20 @@ TEST_F(Tables, AnswerDefaultsWithoutTheirFiles) {
     EXPECT_EQ(center.marry.getMaxGrowCount(1), 50);
 }
 
-// The sanitizers are the judge here: no overflow, no read out of bounds, no allocation sized by a cell.
+// Beside the sanitizers' findings (no overflow, no read out of bounds, no allocation sized by a cell): a line gives
+// one row at most, and nothing of a damaged file outlives the next load.
 TEST_F(Tables, SurviveCutAndGarbledFiles) {
     const std::vector<std::string> junk{",",   ",,,,", "|", "=",        "\n",         "\r",
                                         "nan", "1e38", "-", "\xff\xe4", "2147483647", "-99999999999"};
+    const auto lineCount = [](const std::string& text) {
+        return 1 + static_cast<int>(std::ranges::count_if(text, [](char c) { return c == '\n' || c == '\r'; }));
+    };
     for (ConfigTable* table : center.all()) {
-        const std::string whole = files().read(table->format().file).value_or("").substr(0, 2000);
+        const std::string_view file = table->format().file;
+        const std::string whole = files().read(file).value_or("").substr(0, 2000);
+        table->close();
+        table->loadText(whole);
+        const int wholeRows = table->rowCount();
         for (int round = 0; round < 8; ++round) {
             std::string text = whole.substr(0, whole.size() * static_cast<std::size_t>(round) / 7);
             for (std::size_t i = 0; i < whole.size() / 40; ++i) {
@@ -108,7 +116,11 @@ TEST_F(Tables, SurviveCutAndGarbledFiles) {
             }
             table->close();
             table->loadText(text);
+            EXPECT_LE(table->rowCount(), lineCount(text)) << file;
         }
+        table->close();
+        table->loadText(whole);
+        EXPECT_EQ(table->rowCount(), wholeRows) << file;
     }
     for (const std::string& line : test::takeLog(LogLevel::Assertion)) {
         EXPECT_NE(line.find("has repeated"), std::string::npos) << line;

@@ -88,6 +88,58 @@ TEST_F(Rules, ItemsAreSoldBoughtBackBoughtOpenedAndDropped) {
     EXPECT_EQ(std::tuple(bag.count(401), bag.count(501), bag.count(104)), std::tuple(0, 0, 1));
 }
 
+TEST_F(Rules, StrengtheningCostsCopperAndStopsAtTheMainHerosLevel) {
+    const auto sword = put(101, 1, 0);
+    const auto fang = put(402, 1, 1);
+    mainHero(novice.account()).level = 2;
+    money[MoneyType::Copper] = 200;
+    const auto result = novice.ask<ItemActionResultPush>(ItemStrengthenRequest{sword});
+    EXPECT_EQ(std::tuple(result.result, result.action), std::tuple(0, 8)) << "an action that opens no window";
+    EXPECT_EQ(bag.find(sword)->strengthenLevel, 1);
+    EXPECT_EQ(money[MoneyType::Copper], 200 - GlobalConfig::strengthenPrice(1, 1));
+    money[MoneyType::Copper] = GlobalConfig::strengthenPrice(1, 2) - 1;
+    EXPECT_EQ(act(ItemStrengthenRequest{sword}), 3) << "short of copper";
+    money[MoneyType::Copper] = 10000;
+    EXPECT_EQ(act(ItemStrengthenRequest{sword}), 0);
+    EXPECT_EQ(act(ItemStrengthenRequest{sword}), 2) << "at the main hero's level";
+    EXPECT_EQ(act(ItemStrengthenRequest{fang}), 2) << "not equipment";
+    EXPECT_EQ(bag.find(sword)->strengthenLevel, 2);
+}
+
+TEST_F(Rules, SynthesisUsesUpTheRecipeAndBuysWhatIsLackingOnlyWhenAsked) {
+    // The sword's recipe: its ticket, 2 fangs and 3 irons for a River Steel Sword.
+    const auto sword = put(101, 1, 0);
+    bag.find(sword)->strengthenLevel = 8;
+    const auto ticket = put(451, 1, 1);
+    put(402, 5, 2);
+    put(404, 1, 3);
+    const auto compose = [&](std::int64_t code, bool autoBuy, bool keep) {
+        return novice.ask<ItemComposeReply>(ItemComposeRequest{code, autoBuy, keep}).result;
+    };
+    EXPECT_EQ(compose(402, false, false), 3) << "no recipe";
+    EXPECT_EQ(compose(sword, false, false), 1) << "two irons lacking";
+    money[MoneyType::SpiritStones] = 0;
+    EXPECT_EQ(compose(sword, true, false), 2);
+    money[MoneyType::SpiritStones] = 100;
+    EXPECT_EQ(compose(sword, true, false), 0);
+    EXPECT_EQ(money[MoneyType::SpiritStones], 100 - 2 * tables().item.getItem(404)->makeUpPrice);
+    EXPECT_EQ(bag.find(sword), nullptr);
+    EXPECT_EQ(bag.find(ticket), nullptr);
+    EXPECT_EQ(std::pair(bag.count(402), bag.count(404)), std::pair(3, 0));
+    const Item* made = bag.at({Package, 0, 0});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(std::pair(made->itemId, made->strengthenLevel), std::pair(111, 3)) << "five levels are lost";
+
+    // From a ticket, keeping the strengthening.
+    put(452, 1, 4);
+    const auto robe = put(103, 1, 5);
+    bag.find(robe)->strengthenLevel = 4;
+    put(401, 4, 6);
+    put(405, 2, 7);
+    EXPECT_EQ(compose(bag.at({Package, 0, 4})->code, false, true), 0);
+    EXPECT_EQ(bag.at({Package, 0, 5})->strengthenLevel, 4);
+}
+
 TEST_F(Rules, HeroesAreRecruitedPlacedAndDismissed) {
     const auto recruit = [&](int id) { return novice.ask<HeroRecruitReply>(HeroRecruitRequest{id}).result; };
     const auto place = [&](int id, std::int8_t position) {
@@ -108,6 +160,43 @@ TEST_F(Rules, HeroesAreRecruitedPlacedAndDismissed) {
     EXPECT_EQ(novice.ask<HeroInfoUpdatePush>(HeroDismissRequest{11}).record.recruitState, RecruitState::Dismissed);
     EXPECT_EQ(novice.last<HeroStageLocationStatePush>().slots[4].heroId, 0);
     EXPECT_EQ(recruit(11), 0) << "comes back for nothing";
+}
+
+TEST_F(Rules, CultivationIsPaidForAndRefusedAsTheHintsExpect) {
+    Party& party = novice.account().state<Party>();
+    mainHero(novice.account()).level = 60;
+    novice.account().vipLevel = 4;  // practice up to type 2, and seals below level 3 for sale
+    const auto practise = [&](std::uint8_t type) {
+        return novice.ask<HeroPracticeReply>(HeroPracticeRequest{1, type});
+    };
+    EXPECT_EQ(practise(3).result, 2) << "beyond the VIP level";
+    money[MoneyType::SpiritStones] = 5;
+    const auto poor = practise(2);
+    EXPECT_EQ(std::pair(poor.result, poor.moneyType), (std::pair<std::uint8_t, std::uint8_t>(1, 2)));
+    const auto rolled = practise(1);
+    ASSERT_EQ(rolled.result, 0);
+    EXPECT_EQ(money[MoneyType::SpiritStones], 3);
+    EXPECT_EQ(novice.ask<HeroInfoUpdatePush>(HeroPracticeSaveRequest{}).record.practiceValues, rolled.values);
+
+    const auto seal = [&](int buyItemId) { return novice.ask<HeroSealReply>(HeroSealRequest{0, buyItemId, 1}).result; };
+    money[MoneyType::SpiritStones] = 100;
+    EXPECT_NE(seal(303), 0) << "level 3 is not for sale at this VIP level";
+    EXPECT_EQ(seal(302), 0);
+    EXPECT_EQ(money[MoneyType::SpiritStones], 70);
+
+    money[MoneyType::Channel] = 100;
+    EXPECT_EQ(novice.ask<CurrencyUpdatePush>(HeroChannelUpgradeRequest{0}).currencies[4], 90);
+    EXPECT_EQ(party.channelLevels[0], 1);
+    EXPECT_EQ(novice.ask<UserBasicInfoPush>(HeroChannelUpgradeRequest{15}).info.channelLevels[15], 0)
+        << "not open below level 70, and the client hears the levels that stand";
+
+    for (int id = 11; id <= 15; ++id) party.heroes[id] = {.id = id, .recruitState = RecruitState::Recruited};
+    for (const auto& [id, position] : {std::pair{11, 0}, {12, 1}, {13, 2}, {14, 3}})
+        party.heroes[id].position = position;
+    EXPECT_EQ(novice.ask<HeroStageLocationStatePush>(HeroSetStageLocationRequest{15, 5}).slots[5].heroId, 0)
+        << "a sixth hero";
+    EXPECT_EQ(novice.ask<HeroStageLocationStatePush>(HeroSetStageLocationRequest{15, 0}).slots[0].heroId, 15)
+        << "but one may take a placed hero's place";
 }
 
 void carryOut(WireClient& player, const TASK_INFO& task) {

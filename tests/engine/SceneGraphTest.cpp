@@ -149,6 +149,41 @@ TEST_F(SceneGraph, ANodeMovesBetweenScenesWithItsTimersButNotItsObservers) {
     EXPECT_FALSE(node->isScheduled("tick"));
 }
 
+TEST_F(SceneGraph, AWindowHearsWhatItsBaseHearsAndAnObserverThatWouldBeLostIsReported) {
+    struct Base : Node {
+        explicit Base(std::string& journal) : journal(journal) {}
+        void onEnter() override {
+            Node::onEnter();
+            observe("N", [this] { journal += "base "; });
+        }
+        void onExit() override {
+            observe("N", [this] { journal += "gone "; });
+            Node::onExit();
+        }
+        std::string& journal;
+    };
+    struct Derived final : Base {
+        using Base::Base;
+        void onEnter() override {
+            Base::onEnter();
+            observe("N", [this] { journal += "derived "; });
+        }
+    };
+    const auto window = make<Derived>(journal);
+    scene.addChild(window);
+    post("N");
+    EXPECT_EQ(journal, "base derived ");
+    EXPECT_THAT(test::takeLog(LogLevel::Assertion), testing::IsEmpty());
+
+    window->removeFromParent();
+    window->observe("N", [] {});
+    post("N");
+    EXPECT_EQ(journal, "base derived ");
+    const auto reported = test::takeLog(LogLevel::Assertion);
+    ASSERT_EQ(reported.size(), 2u) << "as it leaves, and outside the scene";
+    EXPECT_THAT(reported[1], HasSubstr("SceneGraphTest.cpp"));
+}
+
 TEST_F(SceneGraph, ANodeThatMovesAwayAsItLeavesRunsInItsNewPlaceOnly) {
     struct Restless : Node {
         void onExit() override {
@@ -285,6 +320,29 @@ TEST_F(SceneGraph, APurgeSparesFramesInUseAndTheRestComeBackOnDemand) {
     sprite->setPicture("a.png");
     EXPECT_EQ(sprite->alphaAt({0.5, 0.5}), 255);
     EXPECT_EQ(sprite->alphaAt({1.5, 0.5}), 0);
+}
+
+TEST_F(SceneGraph, AReplacedScenesOwnPicturesGoWithItWhileMovedNodesAndSheetsKeepTheirs) {
+    const auto write = [](const std::string& name) {
+        Image{1, 1, {0xFF000000}}.savePng(test::tempFolder() / name);
+        return (test::tempFolder() / name).string();
+    };
+    const std::string backdrop = write("backdrop.png"), panel = write("panel.png");
+    write("s.png");
+    test::writeContent("../temp/s.plist", R"(<sheet image="s.png"><frame name="a.png" rect="0 0 1 1"/></sheet>)");
+    ASSERT_TRUE(frameCache().addSheet((test::tempFolder() / "s.plist").string()));
+    scene.add<Sprite>(backdrop);
+    scene.add<Sprite>("a.png");
+    const Ref<Sprite> moving = scene.add<Sprite>(panel);
+    const int live = Texture::liveCount();
+
+    Scene& next = driver.emptyScene();
+    moving->removeFromParent();
+    next.addChild(moving);
+    EXPECT_EQ(Texture::liveCount(), live - 1);
+    EXPECT_EQ(textureCache().load(panel).get(), moving->frame()->texture.get());
+    EXPECT_EQ(frameCache().find("a.png")->texture->size(), Size(1, 1));
+    EXPECT_EQ(Texture::liveCount(), live - 1);
 }
 
 TEST_F(SceneGraph, MissingOrDamagedPicturesAreOneLineEachAndDrawNothing) {

@@ -63,6 +63,30 @@ TEST(Timers, MayEndAndStartTimersWhileTheyRun) {
     EXPECT_FALSE(scope.isScheduled("a"));
 }
 
+TEST(Timers, ThoseAddedByACallbackWaitForTheNextFrameAndEndedOnesDieAfterIt) {
+    Scope scope;
+    int ticks = 0;
+    std::string calls;
+    // A capture that schedules when it dies, as a node released with its timer may.
+    auto schedulesWhenDying = std::shared_ptr<int>(new int(0), [&](int* value) {
+        delete value;
+        scope.scheduleOnce("after", 0, [&] { calls += "after "; });
+    });
+    scope.scheduleOnce("grow", 0, [&, tag = std::string(64, 'g'), keep = std::move(schedulesWhenDying)] {
+        // Enough to move every timer, while this one still runs.
+        for (int i = 0; i < 100; ++i) scope.schedule(fmt::format("t{}", i), 0, [&] { ++ticks; });
+        calls += tag.substr(0, 4) + " ";
+    });
+    scope.schedule("steady", 0, [&] { calls += "steady "; });
+    runFrames(1);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(calls, "gggg steady ");
+    runFrames(1);
+    EXPECT_EQ(ticks, 100);
+    EXPECT_EQ(calls, "gggg steady steady after ");
+    EXPECT_FALSE(scope.isScheduled("grow"));
+}
+
 TEST(UserDefaults, SurviveARestartAndADamagedFileGivesTheDefaults) {
     userDefaults().setString("name", "<云&>");
     userDefaults().setFloat("volume", 0.25f);

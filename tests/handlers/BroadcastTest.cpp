@@ -181,10 +181,25 @@ TEST_F(BroadcastTest, EachKindIsWordedWithItsValuesAndDoesNothingWhenCut) {
     EXPECT_THAT(test::takeLog(LogLevel::Missing), Each(Not(HasSubstr("text"))));
 
     // Noise seldom names a row of a table, so these go on to meet the sanitizers with some of their values garbled.
+    // Whatever a garbled broadcast says, it says in words, and no more often than the most that a sound one says.
+    std::size_t mostLines = 0;
+    std::size_t mostPopups = 0;
+    for (const auto& [message, wording] : cases) {
+        receiveBytes(message);
+        mostLines = std::max(mostLines, lines().size());
+        mostPopups = std::max(mostPopups, popups().size());
+    }
     test::HostileReplies server(7);
     for (const auto& [message, wording] : cases) {
-        for (int i = 0; i < 100; ++i) receiveBytes(server.mutated(message));
+        for (int i = 0; i < 100; ++i) {
+            receiveBytes(server.mutated(message));
+            const std::vector<std::string> said = lines();
+            EXPECT_LE(said.size(), mostLines) << wording;
+            EXPECT_LE(popups().size(), mostPopups) << wording;
+            EXPECT_THAT(said, Each(Not(IsEmpty()))) << wording;
+        }
     }
+    EXPECT_THAT(test::takeLog(LogLevel::Assertion), Each(Not(HasSubstr("does not fit its arguments"))));
 }
 
 TEST_F(BroadcastTest, AnArenaResultWithoutItsRankIsTakenForANewChampion) {

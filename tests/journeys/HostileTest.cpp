@@ -2,6 +2,8 @@
 
 #include "app/Handlers.h"
 #include "model/user/CUserOwn.h"
+#include "network/GameServerClient.h"
+#include "protocol/UserMessages.h"
 #include "scene/login/CDialog_SelectServer.h"
 #include "services/GameConfiguration.h"
 #include "tests/support/HostileReplies.h"
@@ -11,6 +13,7 @@
 #include "ui/CDialogManager.h"
 #include "ui/CErrorDialog.h"
 #include "ui/CPanelManager.h"
+#include "util/Notes.h"
 
 namespace qiv::test {
 namespace {
@@ -27,6 +30,10 @@ constexpr int kWindowShares = 6;
 constexpr std::string_view kSceneMovers[] = {"MS_GC_SEND_USER_SCENE_INFO", "MS_GC_BATTLE_PREPARE"};
 /// Frames for the last of the nonsense to arrive and play out.
 constexpr int kFramesAfter = 66;
+/// Frames for a reply to arrive behind the nonsense, which may be some hundred kilobytes.
+constexpr int kFramesForAReply = 600;
+/// No sample account owns as much.
+constexpr int kProbeCopper = 1'234'000'000;
 
 struct Place {
     Spot spot;
@@ -46,8 +53,9 @@ std::string testName(const testing::TestParamInfo<Place>& place) {
     *out << nameOf(place);
 }
 
-/// The findings are those of the sanitizers, and a game that cannot be played again after a new login. Soft
-/// assertions and log lines are how the client should meet nonsense.
+/// Beside the sanitizers' findings: a well-formed reply that follows the nonsense of each id is still applied, and
+/// after it all a new login gives a game that can be played. Soft assertions and log lines are how the client should
+/// meet nonsense.
 class Garbled : public JourneyTest, public testing::WithParamInterface<Place> {
 protected:
     /// Every kind of reply, cut, with extreme counts and at random, arriving while the game shows what it shows.
@@ -64,9 +72,26 @@ protected:
         for (const HandlerRegistration& row : rows) {
             peer.extremeCounts(row.id, send);
             for (int i = 0; i < kRandomPerId; ++i) send(peer.random(row.id));
-            frame();
+            expectTheNextReplyApplied(row.name);
         }
         for (int left = kFramesAfter; left > 0; --left) frame();
+    }
+
+    /// A well-formed reply behind the nonsense still arrives and is applied: neither the connection nor the dispatch
+    /// gives up on what is framed correctly.
+    void expectTheNextReplyApplied(std::string_view after) {
+        // Once one is lost, the rest would only wait in vain.
+        if (replyLost_) return frame();
+        const int copper = kProbeCopper + ++probes_;
+        const CUserOwn& own = player();
+        server().sendToConnections(encode(
+            CurrencyUpdatePush{.group = static_cast<std::uint8_t>(own.group),
+                               .currencies = {own.energy, copper, own.spiritStones, own.prestige, own.channelCurrency},
+                               .extraEnergy = own.extraEnergy}));
+        const auto applied = [&] { return std::ranges::find(coppers_, copper) != coppers_.end(); };
+        for (int left = kFramesForAReply; left > 0 && !applied(); --left) frame();
+        replyLost_ = !applied();
+        EXPECT_FALSE(replyLost_) << "a well-formed reply after the nonsense of " << after << " is lost";
     }
 
     /// While the login waits for its answer, the frames go on without the server, which would give it.
@@ -75,6 +100,13 @@ protected:
         game->Driver::step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+
+    /// The copper that each currency message left.
+    std::vector<int> coppers_;
+    Subscription watchingCopper_ =
+        addObserver(note::CURRENCY_CHANGE, [this](const Payload&) { coppers_.push_back(player().copper); });
+    int probes_ = 0;
+    bool replyLost_ = false;
 
     /// What is left of the nonsense asserts and logs until the next login.
     static void forgiveNonsense() {
@@ -161,11 +193,14 @@ private:
 };
 
 TEST_P(Garbled, RepliesLeaveTheGameToBePlayedAgain) {
+    // The nonsense takes longer to play out than a login may wait for its answer.
+    GameServerClient::getInstance().setAnswerTimeLimit(600);
     goTo(GetParam().spot);
     if (GetParam().spot == Spot::LoggingIn) {
-        // A player who waits for the world may look at the servers meanwhile.
+        // The waiting panel stands over the login screen and takes every touch.
+        ASSERT_TRUE(CPanelManager::getInstance().isOpen(PanelSlot::Waiting));
         tapWithoutTheServer("OnClickEGServerBtnCallBack");
-        ASSERT_EQ(game->findAll<CDialog_SelectServer>().size(), 1u);
+        EXPECT_TRUE(game->findAll<CDialog_SelectServer>().empty());
     }
     garble(static_cast<std::uint32_t>(GetParam().spot));
     expectALoginThatWorks();

@@ -2,12 +2,16 @@
 #include "engine/Input.h"
 #include "model/user/CUserOwn.h"
 #include "network/GameServerClient.h"
+#include "network/HttpManager.h"
 #include "scene/login/CDialog_SelectServer.h"
 #include "scene/login/LoginScene.h"
+#include "services/GameConfiguration.h"
 #include "services/SoundManager.h"
 #include "ui/CDialogManager.h"
+#include "util/I18N.h"
 #include "util/Notes.h"
 
+#include "tests/support/FakeWebServer.h"
 #include "tests/support/JourneyTest.h"
 #include "tests/support/Loopback.h"
 
@@ -248,14 +252,68 @@ TEST_F(Login, TheServerListScrollsAndOnlyATapChooses) {
     EXPECT_THAT(client().lastServerIds(), ElementsAre(77, 9, 1));
 }
 
-TEST_F(Login, TheBackKeyAsksBeforeLeaving) {
+TEST_F(Login, TheBackKeyAsksBeforeLeavingAndAgainTakesTheQuestionBack) {
     launch();
     game->back();
     game->tap("mCancelBtn");
     EXPECT_FALSE(director().isQuitting());
     game->back();
+    ASSERT_TRUE(CDialogManager::getInstance().alertDialog());
+    game->back();
+    EXPECT_FALSE(CDialogManager::getInstance().alertDialog());
+    game->back();
     game->tap("mConfirmBtn");
     EXPECT_TRUE(director().isQuitting());
+}
+
+TEST_F(Login, TheServerListIsAnOrdinaryWindowThatOpensOnce) {
+    launch();
+    std::vector<std::string> heard;
+    const Subscription watching =
+        watchNotifications([&heard](std::string_view name, const Payload&) { heard.emplace_back(name); });
+    for (int press = 0; press < 2; ++press) game->tap("OnClickEGServerBtnCallBack");
+    const auto lists = game->findAll<CDialog_SelectServer>();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_FALSE(lists[0]->isModal);
+    EXPECT_THAT(heard, testing::Not(testing::Contains(note::NAVMENU_SHOW)));
+    EXPECT_FALSE(game->find("mSwitch"));
+}
+
+TEST_F(Login, AListThatCouldNotBeLoadedSaysSoAndChangeTriesAgain) {
+    launch();
+    test::FakeWebServer web;
+    GameConfiguration::sharedConfig().overrideServerAddr(web.url());
+    client().clearServerList();
+    HttpManager::sharedManager().requestServerlist();
+    ASSERT_TRUE(game->waitUntil([] { return client().serverListFailed; }, 5));
+    EXPECT_TRUE(game->sees(tr("LOGIN_SERVERLIST_FAILED")));
+
+    web.serve("serverlist.php", R"([{"id":3,"name":"Jade Spring","ip":"127.0.0.1","port":1}])");
+    game->tap("OnClickEGServerBtnCallBack");
+    EXPECT_TRUE(game->findAll<CDialog_SelectServer>().empty());
+    EXPECT_TRUE(game->comesToSee("Jade Spring"));
+    EXPECT_FALSE(game->sees(tr("LOGIN_SERVERLIST_FAILED")));
+    game->tap("OnClickEGServerBtnCallBack");
+    EXPECT_EQ(game->findAll<CDialog_SelectServer>().size(), 1u);
+}
+
+TEST_F(Login, CancellingTheAccountKeepsTheAccountInUse) {
+    launch("veteran");
+    game->tap("OnClickEGAccountBtnCallBack");
+    game->tap("OnClickLACancelBtnCallBack");
+    EXPECT_EQ(state(), LoginSceneState::EnterGame);
+    EXPECT_EQ(game->find<Label>("mEGAccount")->text(), "veteran");
+}
+
+TEST_F(Login, TheNameBoxTakesNoMoreThanTheMessageCarries) {
+    launch("anna");
+    game->tap(kEnter);
+    game->waitForScene(SceneTypeId::CreateCharacter);
+    // Two bytes a character once sent, and room for twenty.
+    game->fillIn("mNameNode", "一二三四五六七八九十十一");
+    EXPECT_EQ(typedName(), "一二三四五六七八九十");
+    game->fillIn("mNameNode", "Mei一二三四五六七八九十");
+    EXPECT_EQ(typedName(), "Mei一二三四五六七八");
 }
 
 TEST_F(Login, TheBackgroundStopsTheGameAndTheHostHearsOfEachReturn) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "configs/ConfigCenter.h"
 #include "model/manager/BossManager.h"
 #include "model/user/CUserFight.h"
 #include "model/user/CUserInstance.h"
@@ -103,11 +104,15 @@ TEST_F(PlayerTest, GainsShowFromTheSecondCurrencyMessageOnAndWaitDuringAFight) {
     EXPECT_THAT(notes(), ElementsAre(note::ENTER_FIGHTSCENE, note::CHANNEL_SPARK_CHANGE, note::CURRENCY_CHANGE));
 }
 
-TEST_F(PlayerTest, AVipLevelWithoutARowBuysNothing) {
+TEST_F(PlayerTest, AVipLevelBeyondTheTableBuysAsItsLastRowAllows) {
     EXPECT_TRUE(player().canBuyCopper());
     receive(VipUpdateReply{99, 0, VipChange::Up});
     EXPECT_THAT(hints(), ElementsAre("You have risen to VIP 99!"));
-    EXPECT_FALSE(player().canBuyCopper() || player().canBuyEnergy());
+    const VIP_INFO& last = tables().vip.rows().back();
+    player().copperBoughtToday = last.buyCopperCount - 1;
+    player().energyBoughtToday = last.buyEnergyCount;
+    EXPECT_TRUE(player().canBuyCopper());
+    EXPECT_FALSE(player().canBuyEnergy());
 }
 
 TEST_F(PlayerTest, HeroesListMainFirstThenByFallingPosition) {

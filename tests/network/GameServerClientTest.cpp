@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/Clock.h"
 #include "engine/Notifications.h"
 #include "network/GameServerChannel.h"
 #include "tests/support/Loopback.h"
@@ -116,6 +117,70 @@ TEST_F(GameConnection, AStopAndAStartInOneFrameLeaveTheNewConnectionAlone) {
 TEST_F(GameConnection, AFailedConnectAnnouncesNothing) {
     peer.stopListening();
     EXPECT_FALSE(client().startGameServerClient(5, LoopbackPeer::kHost, peer.port()));
+    GameServerClient::doNetwork();
+    EXPECT_EQ(gameChannel(), nullptr);
+    EXPECT_THAT(closes, IsEmpty());
+}
+
+TEST_F(GameConnection, ALoginWithoutAWholeAnswerIsGivenUpAtTheTimeLimit) {
+    const Bytes message = frame(kKnownId, 40);
+    const std::pair<std::string_view, Bytes> silences[] = {
+        {"nothing", {}},
+        {"half a header", {message.begin(), message.begin() + 4}},
+        {"part of a message", {message.begin(), message.begin() + 20}},
+    };
+    std::vector<bool> shown;
+    client().setWaitingView([&](bool waiting) { shown.push_back(waiting); });
+    for (const auto& [what, bytes] : silences) {
+        SCOPED_TRACE(what);
+        shown.clear();
+        closes.clear();
+        connect();
+        if (!bytes.empty()) peer.write(bytes);
+        ASSERT_TRUE(eventually([&] { return gameChannel()->getReceivedByte() == bytes.size(); }));
+        GameServerClient::doNetwork();
+        advanceSteppedClock(GameServerClient::kAnswerTimeLimit - 0.1);
+        GameServerClient::doNetwork();
+        EXPECT_THAT(shown, ElementsAre(true));
+        EXPECT_THAT(closes, IsEmpty());
+
+        advanceSteppedClock(0.2);
+        GameServerClient::doNetwork();
+        EXPECT_THAT(shown, ElementsAre(true, false));
+        EXPECT_THAT(closes, ElementsAre(GameServerChannel::kCloseTimedOut));
+        EXPECT_TRUE(gameChannel()->isAvailable());
+        client().stopGameServerClient();
+    }
+}
+
+TEST_F(GameConnection, ASettledLoginWaitsNoLongerAndAStopEndsTheWait) {
+    std::vector<bool> shown;
+    client().setWaitingView([&](bool waiting) { shown.push_back(waiting); });
+    connect();
+    GameServerClient::doNetwork();
+    client().loginSettled();
+    advanceSteppedClock(2 * GameServerClient::kAnswerTimeLimit);
+    GameServerClient::doNetwork();
+    EXPECT_THAT(closes, IsEmpty());
+    EXPECT_EQ(gameChannel()->getState(), GameServerChannel::kChannelConnected);
+
+    client().stopGameServerClient();
+    connect();
+    GameServerClient::doNetwork();
+    client().stopGameServerClient();
+    advanceSteppedClock(2 * GameServerClient::kAnswerTimeLimit);
+    GameServerClient::doNetwork();
+    EXPECT_THAT(shown, ElementsAre(true, false, true, false));
+}
+
+TEST_F(GameConnection, AConnectThatHangsFailsAtTheTimeLimitAndAnnouncesNothing) {
+    const HangingListener lost;
+    client().setAnswerTimeLimit(0.3);
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_FALSE(client().startGameServerClient(5, LoopbackPeer::kHost, lost.port()));
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_GE(took, std::chrono::milliseconds(300));
+    EXPECT_LT(took, std::chrono::seconds(3));
     GameServerClient::doNetwork();
     EXPECT_EQ(gameChannel(), nullptr);
     EXPECT_THAT(closes, IsEmpty());

@@ -1,14 +1,18 @@
 #include "network/HttpManager.h"
 
 #include <gmock/gmock.h>
+#include <time.h>
 
+#include "engine/HttpClient.h"
 #include "engine/Notifications.h"
+#include "engine/Scheduler.h"
 #include "host/Host.h"
 #include "network/GameServerClient.h"
 #include "network/WebAnswers.h"
 #include "services/GameConfiguration.h"
 #include "services/TextHintManager.h"
 #include "tests/support/FakeWebServer.h"
+#include "tests/support/TestRun.h"
 #include "util/I18N.h"
 
 namespace qiv::test {
@@ -16,6 +20,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using Texts = std::vector<std::string>;
 
 class RecordingHost final : public Host {
@@ -89,6 +94,62 @@ TEST_F(WebClient, AFailedRequestGivesTheHintWithTheReason) {
     awaitWebAnswers();
     EXPECT_THAT(hints(), ElementsAre(tr("ERROR_FRIENDS_HEROINFO") + "HTTP 404"));
     EXPECT_THAT(notes, IsEmpty());
+    EXPECT_THAT(takeLog(LogLevel::Error),
+                ElementsAre("HTTP Status Code: 404, tag = heroinfo.php", "HTTP Status Code: 404, tag = get_token.php"));
+
+    // Nothing listens on that port.
+    GameConfiguration::sharedConfig().overrideServerAddr("http://127.0.0.1:1/");
+    manager.requestNotice();
+    awaitWebAnswers();
+    EXPECT_THAT(takeLog(LogLevel::Error),
+                ElementsAre("HTTP request failed, tag = notice.php, status 0: Couldn't connect to server"));
+}
+
+/// The most processor time that one frame of the main thread takes until every answer is in.
+std::chrono::nanoseconds longestFrameUntilAnswered() {
+    const auto threadTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    };
+    std::chrono::nanoseconds longest{};
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         httpClient().busy() && std::chrono::steady_clock::now() < end;) {
+        const auto start = threadTime();
+        scheduler().update(0);
+        longest = std::max(longest, threadTime() - start);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(httpClient().busy());
+    return longest;
+}
+
+TEST_F(WebClient, HugeOrDeepAnswersAreRefusedWithoutHoldingUpAFrame) {
+    web.serve("serverlist.php", std::string(10 << 20, '['));
+    web.serve("notice.php", std::string(200'000, '['));
+    web.serve("arenadb.php", std::string(100'000, '[') + "{}" + std::string(100'000, ']'));
+    manager.requestServerlist();
+    manager.requestNotice();
+    manager.requestArenaHistory();
+
+    EXPECT_LT(longestFrameUntilAnswered(), std::chrono::milliseconds(5));
+    EXPECT_THAT(hints(), ElementsAre(tr("ERROR_SERVERLIST") + "the answer is longer than 262144 bytes",
+                                     tr("ERROR_NOTICE"), tr("ERROR_ARENA_HISTORY")));
+    // The login screen hears of the list that failed, so that it can say so.
+    EXPECT_THAT(notes, UnorderedElementsAre("SERVERLIST_CHANGE", "NOTICE_CHANGE"));
+    EXPECT_THAT(takeLog(LogLevel::Error), ElementsAre("HTTP answer cut at 262144 bytes, tag = serverlist.php"));
+
+    // Within the bound, an answer far longer than any real one is read off the main thread.
+    std::string more;
+    while (more.size() < 500) more += "1,";
+    std::string servers = "[";
+    for (int id = 0; servers.size() < (250 << 10); ++id) {
+        servers += fmt::format(R"({{"id":{},"name":"S","ip":"127.0.0.1","port":9,"more":[{}0]}},)", id % 100, more);
+    }
+    web.serve("serverlist.php", servers + "{}]");
+    manager.requestServerlist();
+    EXPECT_LT(longestFrameUntilAnswered(), std::chrono::milliseconds(5));
+    EXPECT_EQ(client.serverList().size(), 100u);
 }
 
 TEST_F(WebClient, TheNoticeIsTheFirstMember) {

@@ -274,6 +274,16 @@ TEST_F(Map, TheWorldMapOffersWhatTheLevelAllowsAndAsksOnArrival) {
     EXPECT_EQ(player().targetMap, 0);
 }
 
+TEST_F(Map, TheWorldMapDropsAMapWhoseRowHasGoneWithATableReadAgain) {
+    panels.openWorldmap();
+    ASSERT_TRUE(scene().findByName("map2"));
+    MapConfig& maps = ConfigCenter::sharedConfigCenter().map;
+    maps.close();
+    maps.loadText("id\n");
+    post(note::SELF_MAIN_HERO_CHANGE);
+    EXPECT_FALSE(scene().findByName("map1")->isVisible());
+}
+
 TEST_F(Map, EveryHelpTipHoldsItsTextAndStaysOnTheScreen) {
     for (const auto& [id, help] : tables().describe.rows()) {
         panels.openHelpTipPanel(HelpTipId{id}, {1000, 100});

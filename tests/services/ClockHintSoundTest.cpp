@@ -91,6 +91,16 @@ TEST(TextHintManager, ShowsABurstOneAfterAnother) {
     EXPECT_EQ(hintsOnScreen(), Texts{});
 }
 
+TEST(TextHintManager, ALongHintWrapsInItsOwnSizeWithinTheWindowsItPasses) {
+    director().replaceScene(make<Scene>());
+    const std::string text = "An account name may hold only plain letters, digits and signs.";
+    TextHintManager::sharedManager().pushText(text);
+    runFor(0.6f);
+    const auto& hint = dynamic_cast<const Label&>(*director().runningScene()->firstChild());
+    EXPECT_LE(hint.width(), 600);
+    EXPECT_GT(hint.height(), Label::measure(text, hint.font()).height * 1.5f);
+}
+
 TEST(SoundManager, PlaysWhatTheTableNames) {
     ConfigCenter::sharedConfigCenter().sound.loadText("header\n12,,,stamp\n12,,,again\n13,,,\n,,fire,skill_fire");
     Texts played;

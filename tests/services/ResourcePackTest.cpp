@@ -94,6 +94,19 @@ TEST_F(PackDownload, ARetryAfterA404InstallsThePackForGood) {
     EXPECT_EQ(files().read("no/entry/for/these/big.txt"), big);
 }
 
+TEST_F(PackDownload, AFileThatIsMappedKeepsItsBytesWhenThePackReplacesIt) {
+    fs::create_directories(folder);
+    ASSERT_TRUE(writeFileAtomically(folder / "typeface.ttc", "the old typeface"));
+    const MappedFile mapped = files().map((folder / "typeface.ttc").string());
+    ASSERT_EQ(mapped.bytes(), "the old typeface");
+
+    web.serve("level_30.zip", zipOf({{"typeface.ttc", "new"}}));
+    ASSERT_EQ(download(), std::nullopt);
+    EXPECT_EQ(files().read((folder / "typeface.ttc").string()), "new");
+    EXPECT_EQ(mapped.bytes(), "the old typeface");
+    EXPECT_TRUE(files().map((folder / "nothing.ttc").string()).empty());
+}
+
 TEST_F(PackDownload, ADamagedOrHostileArchiveFailsAndWritesNothingOutside) {
     const fs::path outside = files().writablePath() / "x";
     std::string wrongChecksum = zipOf({{"a.txt", "contents"}});

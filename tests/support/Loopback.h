@@ -77,4 +77,22 @@ private:
     PzNetworkFramework::CSocketImpl connection_;
 };
 
+/// A listener whose queue of connections stays full, so that a further connect hangs as one to a lost host does.
+class HangingListener {
+public:
+    HangingListener() {
+        listener_.create(SOCK_STREAM);
+        listener_.bind(LoopbackPeer::kHost, 0);
+        listener_.listen(0);
+        filler_.create(SOCK_STREAM);
+        EXPECT_EQ(filler_.connect(LoopbackPeer::kHost, port()), PzNetworkFramework::SocketResult::Done);
+    }
+
+    std::uint16_t port() const { return listener_.getLocalPort(); }
+
+private:
+    PzNetworkFramework::CSocketImpl listener_;
+    PzNetworkFramework::CSocketImpl filler_;
+};
+
 }  // namespace qiv::test

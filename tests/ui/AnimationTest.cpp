@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/Windows.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -102,8 +104,21 @@ TEST_F(Sprites, GarbledFilesNeverCrashOrHang) {
         test::writeContent("images/spell/glow.xml", round % 2 ? garble(kDescription) : kDescription);
         spell->playAnimation("glow", false, 'f', true);
         driver.step();
+        // Numbers out of range are not taken, so the effect stays where it can be drawn.
+        const Vec2 at = spell->body().position();
+        ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << round;
+        ASSERT_TRUE(std::isfinite(spell->anchor().x) && std::isfinite(spell->anchor().y)) << round;
     }
     EXPECT_TRUE(spell->hasActions());
+
+    // Nothing of the damaged files stays behind: the sound ones play as they did before.
+    test::writeContent("images/spell/glow.pos", kOffsets);
+    test::writeContent("images/spell/glow.xml", kDescription);
+    const auto fresh = SceneSpell::create();
+    scene.addChild(fresh);
+    fresh->playAnimation("glow", true, 'b', false);
+    EXPECT_NEAR(fresh->anchor().y, 0.0833, 0.0001);
+    EXPECT_EQ(fresh->body().position(), Vec2(3, 116));
 }
 
 TEST_F(Sprites, AMaskTestsThePixelUnderTheTouch) {

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <chrono>
 
 #include "engine/Files.h"
 #include "engine/Xml.h"
@@ -92,6 +95,34 @@ TEST_F(Layouts, FaultsNameFileAndLineAndLoadNothing) {
     EXPECT_FALSE(LayoutLoader<Node>::load("Gallery.ccbi", "Other"));
     EXPECT_FALSE(LayoutLoader<Node>::load("Absent.ccbi"));
     EXPECT_EQ(test::takeLog(LogLevel::Missing).size(), 2u);
+}
+
+/// Composites of eight levels, each of which passes on what it is given eight times, or places its content eight times.
+std::string multiplyingComposites(std::string_view passOn) {
+    std::string layout = "<element name='c0' p=''><label text='{p}'/></element>";
+    for (int level = 1; level <= 8; ++level) {
+        layout += fmt::format("<element name='c{}' p=''><c{} {}</c{}></element>", level, level - 1,
+                              fmt::format(fmt::runtime(passOn), "{p}"), level - 1);
+    }
+    return layout + "\n<c8 p='0123456789'><label/></c8>";
+}
+
+TEST_F(Layouts, TextThatMultipliesIsRefusedInTimeAndMemory) {
+    for (const char* passOn : {"p='{0}{0}{0}{0}{0}{0}{0}{0}'>",
+                               "p='{0}'><children/><children/><children/><children/>"
+                               "<children/><children/><children/><children/>"}) {
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(read(multiplyingComposites(passOn))) << passOn;
+        // Generous for a loaded machine under the sanitizers; building the text would take minutes.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << passOn;
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        // In kilobytes; it would be gigabytes if the text were built.
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 << 10) << passOn;
+        EXPECT_THAT(test::takeLog(LogLevel::Missing), ElementsAre(HasSubstr("Probe.ccbi:"))) << passOn;
+    }
 }
 
 TEST_F(Layouts, EveryLayoutOfTheGameLoadsWithItsPicturesAndTexts) {

@@ -63,8 +63,11 @@ TEST(Format, WritesLikePrintf) {
 }
 
 TEST(Format, ShowsAnUnfitFormatPlainly) {
-    for (const char* format : {"%d %d", "%d %s %s", "%f", "%n", "%3$d", "%0$d", "100%", "%999999999d", "%*s", "%p"}) {
-        EXPECT_EQ(formatText(format, 1, "text"), format);
+    for (const std::string_view format : {"%d %d", "%d %s %s", "%f", "%n", "%3$d", "%0$d", "100%", "a%", "%-", "%5.",
+                                          "%2$", "%l", "%999999999d", "%1234$d", "%.*d", "%*s", "%p"}) {
+        // A format from a file ends where its text does, with no terminating zero to stop a reader that runs on.
+        const std::vector<char> exact(format.begin(), format.end());
+        EXPECT_EQ(formatText(std::string_view(exact.data(), exact.size()), 1, "text"), format);
         EXPECT_EQ(test::takeLog(LogLevel::Assertion).size(), 1u) << format;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/Windows.h"
 #include "configs/ConfigCenter.h"
+#include "model/manager/NewbieManager.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
 #include "protocol/ItemMessages.h"
@@ -203,6 +204,44 @@ TEST_F(ItemWindows, TheBagHidesALockedShopAndIgnoresWhatLiesBeyondItsCells) {
     own(kFang);
     receive(ItemContainerExtendReply{0, {ItemContainerType::Package, 0, 120}});
     EXPECT_TRUE(sees("/54"));
+}
+
+TEST_F(ItemWindows, TheBagPointsAtTheGuidesItemWhenItArrivesWhileTheBagIsOpen) {
+    NewbieManager& guide = NewbieManager::sharedManager();
+    guide.onTaskState(2, TutorialTaskState::Finished);
+    guide.nextStep(GuideUiId::Bag);
+    ASSERT_TRUE(guide.isCurrentStep(GuideUiId::BagCell, kSword));
+    dialogs().openDialog(DialogTypeId::Package);
+    EXPECT_FALSE(sees("The sword"));
+
+    own(kFang);
+    own(kSword);
+    EXPECT_TRUE(sees("The sword"));
+    tap("mPackageCell1");
+    EXPECT_FALSE(guide.isCurrentStep(GuideUiId::BagCell));
+}
+
+/// The bag and the hero window end only the guide's steps on their own controls that lead elsewhere; a guide
+/// waiting for their close button goes on when they are closed another way.
+TEST_F(ItemWindows, ClosingAWindowEndsOnlyTheStepsThatItsPartsGiveUp) {
+    NewbieManager& guide = NewbieManager::sharedManager();
+    const auto reachStep = [&](int task, int steps) {
+        guide.clear();
+        guide.onTaskState(task, TutorialTaskState::Finished);
+        for (int step = 0; step < steps; ++step) guide.nextStep(GuideUiId{guide.currentStep()->uiId});
+    };
+    const std::tuple<int, int, DialogTypeId, GuideUiId, bool> cases[] = {
+        {2, 1, DialogTypeId::Package, GuideUiId::BagCell, false},
+        {2, 3, DialogTypeId::Package, GuideUiId::BagClose, true},
+        {3, 1, DialogTypeId::Hero, GuideUiId::HeroClose, true},
+    };
+    for (const auto& [task, steps, window, step, goesOn] : cases) {
+        reachStep(task, steps);
+        ASSERT_TRUE(guide.isCurrentStep(step)) << static_cast<int>(step);
+        dialogs().openDialog(window);
+        dialogs().closeDialog(window);
+        EXPECT_EQ(guide.isCurrentStep(step), goesOn) << static_cast<int>(step);
+    }
 }
 
 TEST_F(ItemWindows, TheHeroWindowHoldsTenTabsAndKeepsItsSelectionThroughUpdates) {

@@ -53,6 +53,8 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
          }},
         {PanelSlot::FriendList, [] { panels().openFriendList_Panel(); }},
         {PanelSlot::HelpTip, [] { panels().openHelpTipPanel(HelpTipId::Hero, middle()); }},
+        {PanelSlot::SkillList, [] { panels().openSkillListPanel(); }},
+        {PanelSlot::BianQiangTip, [] { panels().openBianQiangTipPanel(); }},
     };
     return openings;
 }

@@ -25,10 +25,13 @@
 #include "model/user/CUserFriendManager.h"
 #include "model/user/CUserInstance.h"
 #include "model/user/CUserOwn.h"
+#include "network/GameServerClient.h"
+#include "network/HttpManager.h"
 #include "protocol/Broadcasts.h"
 #include "protocol/Message.h"
 #include "scene/CSceneManager.h"
 #include "scene/LoadingScene.h"
+#include "services/GameConfiguration.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "ui/widgets/Progress.h"
@@ -188,7 +191,26 @@ Album newcomer() {
                      g.waitForScene(SceneTypeId::Login);
                      g.wait(1);
                  }},
-                {"servers", "Choosing a server", tapping({"OnClickEGServerBtnCallBack"})},
+                {"login-no-list", "The login screen when the server list cannot be loaded",
+                 [](GameDriver& g) {
+                     // A port that nothing listens on stands for a web server that cannot be reached.
+                     GameConfiguration::sharedConfig().overrideServerAddr("http://127.0.0.1:1/");
+                     GameServerClient::getInstance().clearServerList();
+                     HttpManager::sharedManager().requestServerlist();
+                     expect(g.waitUntil([] { return GameServerClient::getInstance().serverListFailed; }, 5),
+                            "the list does not fail");
+                     g.wait(0.6f);
+                 }},
+                {"servers", "Choosing a server",
+                 [](GameDriver& g) {
+                     GameConfiguration::sharedConfig().overrideServerAddr(g.server().webAddress());
+                     g.tap("OnClickEGServerBtnCallBack");
+                     expect(g.waitUntil([] { return !GameServerClient::getInstance().serverList().empty(); }, 5),
+                            "the list does not come");
+                     g.wait(0.5f);
+                     g.tap("OnClickEGServerBtnCallBack");
+                     g.wait(0.5f);
+                 }},
                 {"account-login", "Logging in with an account",
                  [](GameDriver& g) {
                      g.tapText("Cloudrest Peak");
@@ -369,6 +391,81 @@ Album veteran() {
                             openDialog(g, DialogTypeId::Hero);
                             dialogs().openDialog(DialogTypeId::Package);
                             g.wait(1);
+                        }});
+    pictures.push_back({"shop-and-bag", "Window 2: the shop beside the bag", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Package);
+                            g.tap("OnClickOpenShopCallBack");
+                            g.wait(1);
+                            expect(dialogs().isOpen(DialogTypeId::Shop), "the shop does not open");
+                        }});
+    pictures.push_back({"shop-buy-back", "The shop's buy-back list", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Shop);
+                            g.tap("mPackageCell2");
+                            g.tap("mOperateBtn");
+                            g.wait(1);
+                        }});
+    pictures.push_back({"window-strengthen", "Window 9: strengthening",
+                        [](GameDriver& g) { openDialog(g, DialogTypeId::Strengthen); }});
+    pictures.push_back({"window-synthesis", "Window 17: synthesis beside the hero and the bag", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Hero);
+                            dialogs().openDialog(DialogTypeId::Package);
+                            g.wait(0.8f);
+                            g.tap("mPackageCell3");
+                            g.tap("mChangeBtn");
+                            g.wait(1);
+                            expect(dialogs().isOpen(DialogTypeId::ItemSynthesis), "synthesis does not open");
+                        }});
+    pictures.push_back(
+        {"window-buy-copper", "Window 29: buying copper", [](GameDriver& g) { openDialog(g, DialogTypeId::BuyItem); }});
+    pictures.push_back({"window-buy-energy", "Window 29: buying energy",
+                        [](GameDriver& g) { openDialog(g, DialogTypeId::BuyItem, 1); }});
+    pictures.push_back({"grow-stronger-tip", "The advice after a lost fight", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            panels().openBianQiangTipPanel();
+                            waitForPanel(g, PanelSlot::BianQiangTip, 2);
+                        }});
+    // The hero's own windows: those that follow the hero window stand beside it.
+    for (const auto& [type, name] : {std::pair{DialogTypeId::HeroPractice, "practice"},
+                                     {DialogTypeId::HeroSeal, "seals"},
+                                     {DialogTypeId::HeroProperty, "details"}}) {
+        pictures.push_back({fmt::format("hero-and-{}", name),
+                            fmt::format("Window {}: {}, beside the hero", static_cast<int>(type), name),
+                            [type](GameDriver& g) {
+                                openDialog(g, DialogTypeId::Hero);
+                                dialogs().openDialog(type);
+                                g.wait(1);
+                            }});
+    }
+    pictures.push_back({"seal-tooltip", "A seal point's tooltip", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Hero);
+                            dialogs().openDialog(DialogTypeId::HeroSeal);
+                            g.wait(1);
+                            g.tap("mSealPointBtn11");
+                            waitForPanel(g, PanelSlot::Tooltip, 2);
+                        }});
+    pictures.push_back({"skill-list", "Every hero's skill", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Hero);
+                            dialogs().openDialog(DialogTypeId::HeroProperty);
+                            g.wait(1);
+                            g.tap("OnClickSkillBtnCallBack");
+                            waitForPanel(g, PanelSlot::SkillList, 2);
+                        }});
+    for (const auto& [type, name] : {std::pair{DialogTypeId::Recruit, "recruit"},
+                                     {DialogTypeId::Zhenfa, "formation"},
+                                     {DialogTypeId::JingMai, "meridians"},
+                                     {DialogTypeId::BianQiang, "grow-stronger"}}) {
+        pictures.push_back({fmt::format("window-{}", name), fmt::format("Window {}: {}", static_cast<int>(type), name),
+                            [type](GameDriver& g) { openDialog(g, type); }});
+    }
+    pictures.push_back({"recruit-tooltip", "A hero on offer", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Recruit);
+                            g.tapText("Brother Gourd");
+                            waitForPanel(g, PanelSlot::Tooltip, 2);
+                        }});
+    pictures.push_back({"meridian-point", "A meridian's description", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::JingMai);
+                            g.tap("mPointBtn2");
+                            g.wait(0.5f);
                         }});
     pictures.push_back({"window-instances", "Window 10: the floors of an instance", [](GameDriver& g) {
                             dialogs().closeDialog();

@@ -136,6 +136,12 @@ void EditBox::insertText(std::string_view text) {
         if (beginsCharacter(byte) && maxLength_ > 0 && ++length > maxLength_) break;
         accepted += byte;
     }
+    const auto fits = [&] { return !fits_ || fits_(std::string(text_).insert(caret_, accepted)); };
+    while (!accepted.empty() && !fits()) {
+        // The last character, whatever its length.
+        while (accepted.size() > 1 && !beginsCharacter(accepted.back())) accepted.pop_back();
+        accepted.pop_back();
+    }
     text_.insert(caret_, accepted);
     caret_ += accepted.size();
     composition_.clear();

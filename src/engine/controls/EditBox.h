@@ -24,6 +24,9 @@ public:
     void setPlaceholder(std::string_view text);
     /// In characters; 0 is no limit.
     void setMaxLength(int characters);
+    /// A further limit, such as the bytes that a message has room for: typing stops at the last character with
+    /// which the text still fits.
+    void setFits(std::function<bool(std::string_view text)> fits) { fits_ = std::move(fits); }
     void setPassword(bool password);
 
     void setBackground(Ref<SpriteFrame> frame) { background_->setFrame(std::move(frame)); }
@@ -69,6 +72,7 @@ private:
     Listener onBegan_;
     Listener onEnded_;
     Listener onConfirm_;
+    std::function<bool(std::string_view)> fits_;
     std::string text_;
     std::string composition_;
     /// A byte index into the text, always between characters.

@@ -14,6 +14,9 @@ namespace {
 // Far beyond any real layout; they turn a definition that uses itself into an error.
 constexpr int kMaxDepth = 48;
 constexpr int kMaxElements = 20'000;
+// Composites that pass a parameter on several times each multiply its text at every level, so a few hundred bytes
+// could expand into gigabytes. The largest layout of the game expands to less than 5 KB.
+constexpr std::size_t kMaxExpandedText = 1 << 20;
 
 std::optional<int> toInteger(std::string_view text) {
     int value = 0;
@@ -93,13 +96,22 @@ std::vector<std::string> splitWords(std::string_view text) {
 }
 
 std::string substitute(std::string_view text, const MarkupVariables& variables) {
+    return substitute(text, variables, std::string::npos).value();
+}
+
+std::optional<std::string> substitute(std::string_view text, const MarkupVariables& variables, std::size_t limit) {
     std::string result;
+    const auto append = [&](std::string_view piece) {
+        if (piece.size() > limit - result.size()) return false;
+        result.append(piece);
+        return true;
+    };
     while (true) {
         const std::size_t open = text.find('{');
         const std::size_t close = text.find('}', open);
-        if (close == std::string_view::npos) return result.append(text);
+        if (close == std::string_view::npos) return append(text) ? std::optional(std::move(result)) : std::nullopt;
         const auto value = evaluate(text.substr(open + 1, close - open - 1), variables);
-        result.append(text.substr(0, value ? open : close + 1)).append(value.value_or(""));
+        if (!append(text.substr(0, value ? open : close + 1)) || !append(value.value_or(""))) return std::nullopt;
         text.remove_prefix(close + 1);
     }
 }
@@ -129,10 +141,12 @@ private:
         if (context.depth > kMaxDepth || ++count_ > kMaxElements) throw MarkupError(element, "expands without end");
         if (element.find("repeat") || element.find("each")) return unroll(std::move(element), context, out);
         for (auto& [name, attribute] : element.attributes) {
-            attribute.value = substitute(attribute.value, context.variables);
+            attribute.value = substituted(attribute.value, context.variables, element);
         }
         if (take(element, "if") == "") return;
         if (element.tag == "children" && context.children) {
+            // Each copy of the content counts anew, or composites could multiply it unseen.
+            for (const MarkupElement& child : *context.children) charge(child, element);
             out.insert(out.end(), context.children->begin(), context.children->end());
             return;
         }
@@ -142,11 +156,35 @@ private:
         }
         applyStyles(element);
         resolveColors(element);
+        for (const auto& [name, attribute] : element.attributes) {
+            if (attribute.fromStyle) spend(attribute.value.size(), element);
+        }
         out.push_back(std::move(element));
     }
 
+    /// All text that the expansion makes counts against one bound for the whole layout.
+    void spend(std::size_t size, const MarkupElement& where) {
+        if (size > kMaxExpandedText - text_) {
+            throw MarkupError(where, fmt::format("expands to more than {} bytes of text", kMaxExpandedText));
+        }
+        text_ += size;
+    }
+
+    std::string substituted(std::string_view text, const MarkupVariables& variables, const MarkupElement& where) {
+        auto value = substitute(text, variables, kMaxExpandedText - text_);
+        // What was cut off at the bound cannot fit what is left of it.
+        spend(value ? value->size() : std::string::npos, where);
+        return std::move(*value);
+    }
+
+    void charge(const MarkupElement& element, const MarkupElement& where) {
+        if (++count_ > kMaxElements) throw MarkupError(where, "expands without end");
+        for (const auto& [name, attribute] : element.attributes) spend(attribute.value.size(), where);
+        for (const MarkupElement& child : element.children) charge(child, where);
+    }
+
     void unroll(MarkupElement element, Context context, Elements& out) {
-        const auto items = splitWords(substitute(take(element, "each").value_or(""), context.variables));
+        const auto items = splitWords(substituted(take(element, "each").value_or(""), context.variables, element));
         const int count = takeInteger(element, "repeat", context.variables) + static_cast<int>(items.size());
         const int first = takeInteger(element, "from", context.variables);
         const std::string index = take(element, "as").value_or("i");
@@ -211,6 +249,7 @@ private:
 
     const MarkupDefinitions& definitions_;
     int count_ = 0;
+    std::size_t text_ = 0;
 };
 
 void MarkupDefinitions::takeFrom(MarkupElement& root) {

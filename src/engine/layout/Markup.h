@@ -43,6 +43,8 @@ using MarkupVariables = std::map<std::string, std::string, std::less<>>;
 
 /// Fills the places that name a variable and leaves all other braces as they are.
 std::string substitute(std::string_view text, const MarkupVariables& variables);
+/// The same, or null as soon as the result would grow past `limit` bytes.
+std::optional<std::string> substitute(std::string_view text, const MarkupVariables& variables, std::size_t limit);
 
 /// Named colours, styles and composite elements. A layout's own hide those of the skin.
 class MarkupDefinitions {

@@ -138,13 +138,11 @@ void CUserOwn::setMoney(MoneyType type, int amount) {
 }
 
 bool CUserOwn::canBuyCopper() const {
-    const VIP_INFO* vip = tables().vip.getVIP(vipLevel);
-    return vip && copperBoughtToday < vip->buyCopperCount;
+    return copperBoughtToday < tables().vip.getCurrentVIP(vipLevel).buyCopperCount;
 }
 
 bool CUserOwn::canBuyEnergy() const {
-    const VIP_INFO* vip = tables().vip.getVIP(vipLevel);
-    return vip && energyBoughtToday < vip->buyEnergyCount;
+    return energyBoughtToday < tables().vip.getCurrentVIP(vipLevel).buyEnergyCount;
 }
 
 CUserHero* CUserOwn::getMainHero() {

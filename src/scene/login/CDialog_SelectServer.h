@@ -28,10 +28,10 @@ private:
     int serverId_ = 0;
 };
 
-/// Lists the servers, under a row of those used last. It belongs to the login screen, not to the dialog manager.
+/// Lists the servers, under a row of those used last. It belongs to the login screen, not to the dialog manager, and
+/// is an ordinary window: a touch beside it reaches the screen.
 class CDialog_SelectServer final : public CDialog {
 public:
-    CDialog_SelectServer() : CDialog(DialogTypeId::None, Modality::Modal) {}
     static Ref<CDialog_SelectServer> createDialog();
 
 private:

@@ -6,6 +6,7 @@
 #include "host/Host.h"
 #include "network/GameServerChannel.h"
 #include "network/requests/UserRequests.h"
+#include "protocol/Wire.h"
 #include "scene/CSceneManager.h"
 #include "services/SoundManager.h"
 #include "util/I18N.h"
@@ -54,6 +55,11 @@ void CreateCharacterBase::onLoaded() {
     preview_ = mSelectRole->add<BitmapAnimation_New>();
     preview_->setPosition({mSelectRole->boundingBox().size.width / 2, 50});
     name_ = addEditBox(*mNameNode, "inputbox.png", Color{255, 0, 0});
+    // The name travels in GB18030 in a field of its own size, which would cut a longer one without a word.
+    name_->setFits([](std::string_view text) {
+        const std::string sent = I18N::Utf8ToAnsi(text);
+        return cutToField(sent) == sent;
+    });
 }
 
 void CreateCharacterBase::onEnter() {

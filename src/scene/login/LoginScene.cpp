@@ -30,6 +30,12 @@ std::string userNameOrHint() {
     return name.empty() ? tr("STRING_LOGIN_HINT") : name;
 }
 
+/// The account that entering the game logs in with: the channel's, when it names one, wins over the one typed in.
+std::string accountOrHint() {
+    const auto channels = host().isLogined() ? host().getLoginUIN() : std::nullopt;
+    return channels && !channels->empty() ? *channels : userNameOrHint();
+}
+
 void setAccount(const std::string& account) {
     player().account = account.substr(0, kLongestAccount);
 }
@@ -75,7 +81,7 @@ void LoginLayer::bind(LayoutBinder& layout) {
     layout.selector("OnClickRegisterBtnCallBack", [this] { registerAccount(); });
     layout.selector("OnClickCancelBtnCallBack", show(LoginSceneState::EnterGame));
     layout.selector("OnClickEGAccountBtnCallBack", show(LoginSceneState::AccountLogin));
-    layout.selector("OnClickEGServerBtnCallBack", [this] { addChild(CDialog_SelectServer::createDialog()); });
+    layout.selector("OnClickEGServerBtnCallBack", [this] { onChangeServer(); });
     layout.selector("OnClickEnterGameBtnCallBack", [this] { login(); });
     layout.selector("OnClickLACancelBtnCallBack", show(LoginSceneState::EnterGame));
     layout.selector("OnClickLALoginBtnCallBack", [this] { logInWithAccount(); });
@@ -148,7 +154,7 @@ void LoginLayer::setLoginSceneStateShow(LoginSceneState state) {
     input().setTextFocus(nullptr);
 
     account_->setPlaceholder(userNameOrHint());
-    mEGAccount->setText(userNameOrHint());
+    mEGAccount->setText(accountOrHint());
     onUpdateServer();
 }
 
@@ -157,9 +163,25 @@ void LoginLayer::onUpdateInitSDK() {
     if (!host().isLogined()) host().login();
 }
 
+void LoginLayer::onChangeServer() {
+    GameServerClient& client = GameServerClient::getInstance();
+    if (client.serverListFailed && client.serverList().empty()) {
+        client.serverListFailed = false;
+        onUpdateServer();
+        return HttpManager::sharedManager().requestServerlist();
+    }
+    // A touch beside the list reaches this screen, so a second press must not open a second list.
+    const auto isList = [](const Ref<Node>& child) { return dynamic_cast<CDialog_SelectServer*>(child.get()); };
+    if (std::ranges::none_of(children(), isList)) addChild(CDialog_SelectServer::createDialog());
+}
+
 void LoginLayer::onUpdateServer() {
-    const ServerInfo* server = GameServerClient::getInstance().getLastestServerInfo();
-    for (Label* name : {mEGServerName.get(), mPlatformServerName.get()}) name->setText(server ? server->name : "");
+    const GameServerClient& client = GameServerClient::getInstance();
+    const ServerInfo* server = client.getLastestServerInfo();
+    const std::string name = server                    ? server->name
+                             : client.serverListFailed ? tr("LOGIN_SERVERLIST_FAILED")
+                                                       : std::string();
+    for (Label* label : {mEGServerName.get(), mPlatformServerName.get()}) label->setText(name);
     // The marks serve both groups that name the server, and so lie in neither.
     const bool named = server && (mEnterGameNode->isVisible() || mPlatformNode->isVisible());
     mHotServer->setVisible(named && server->isHot());

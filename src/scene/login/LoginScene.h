@@ -30,6 +30,8 @@ private:
 
     void onUpdateInitSDK();
     void onUpdateServer();
+    /// Opens the list of servers, or, when it could not be loaded, asks for it again.
+    void onChangeServer();
     void registerAccount();
     void logInWithAccount();
 

@@ -64,4 +64,12 @@ void BitmapAnimation_New::onExit() {
     OffsetSprite::onExit();
 }
 
+BitmapAnimation& playEffectOnce(Node& parent, const std::string& name, Vec2 at) {
+    BitmapAnimation* effect = parent.add<BitmapAnimation>();
+    effect->setPosition(at);
+    effect->setCallback([](Node& finished) { finished.removeFromParent(); });
+    effect->playEffect(name, false);
+    return *effect;
+}
+
 }  // namespace qiv

@@ -28,6 +28,9 @@ private:
     AnimationCallback callback_;
 };
 
+/// Plays the effect `name` once at `at` in `parent`; it removes itself at its end.
+BitmapAnimation& playEffectOnce(Node& parent, const std::string& name, Vec2 at);
+
 /// Plays a figure's animation over its shadow, for the previews of heroes. Leaving the scene stops it.
 class BitmapAnimation_New : public OffsetSprite {
 public:

@@ -14,10 +14,15 @@ ChoiceBox::ChoiceBox(std::string_view boxFrame, std::string_view markFrame, std:
     box_->setAnchor(anchor::bottomLeft);
     mark_->place(anchor::left, {5, middle});
     label_->place(anchor::left, {mark_->width() + 15, middle});
-    setContentSize({label_->boundingBox().maxX(), mark_->height() + 10});
+    setChoiceBoxText(text);
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(false);
     setTouchEnabled(true);
+}
+
+void ChoiceBox::setChoiceBoxText(std::string_view text) {
+    label_->setText(text);
+    setContentSize({label_->boundingBox().maxX(), mark_->height() + 10});
 }
 
 void ChoiceBox::setChecked(bool checked) {

@@ -14,7 +14,8 @@ public:
 
     bool getChecked() const { return checked_; }
     void setChecked(bool checked);
-    void setChoiceBoxText(std::string_view text) { label_->setText(text); }
+    /// The box takes touches on its caption too, so it grows with it.
+    void setChoiceBoxText(std::string_view text);
     void setStr(std::string_view text) { setChoiceBoxText(text); }
     void TouchCallbackFun(std::function<void()> callback) { callback_ = std::move(callback); }
 

@@ -14,13 +14,6 @@ namespace {
 constexpr Vec2 kFeetOffset{0, -50};
 constexpr float kExperienceFontSize = 18;
 
-void playEquipEffect(Node& cell) {
-    BitmapAnimation* effect = cell.add<BitmapAnimation>();
-    effect->setPosition(cell.contentSize().center());
-    effect->setCallback([](Node& finished) { finished.removeFromParent(); });
-    effect->playEffect("qianghua_finish_ani", false);
-}
-
 }  // namespace
 
 void HeroSheet::bind(LayoutBinder& layout) {
@@ -65,7 +58,8 @@ void HeroSheet::showEquipment(const CUserHero& hero) {
         if (!cell) continue;
         cell->setVisible(code != 0);
         cell->setItemInfo(code, owner_ == Owner::OtherPlayer);
-        if (code != 0 && code == player().equippingItemCode) playEquipEffect(*cell);
+        if (code != 0 && code == player().equippingItemCode)
+            playEffectOnce(*cell, "qianghua_finish_ani", cell->contentSize().center());
     }
 }
 

@@ -13,11 +13,12 @@ constexpr float kPeek = 40;
 
 }  // namespace
 
-void HeroTabs::bind(LayoutBinder& layout, std::function<void(int)> onSelect) {
+void HeroTabs::bind(LayoutBinder& layout, std::function<void(int)> onSelect, std::string_view dotsHolder) {
     layout.member("mTableScrollView", mTableScrollView);
-    layout.member("mNodePanel", mNodePanel);
+    if (!dotsHolder.empty()) layout.member(dotsHolder, mNodePanel);
 
-    dots_ = PageDots::createIn(*mNodePanel);
+    // Unseen dots cost less than a test on every use.
+    dots_ = mNodePanel ? PageDots::createIn(*mNodePanel) : make<PageDots>();
     strip_ = make<TabStrip>([this, onSelect = std::move(onSelect)](int heroId) {
         dots_->select(strip_->selectedIndex());
         isNewlySelected_ = true;
@@ -43,6 +44,13 @@ void HeroTabs::setTabs(std::span<const Tab> tabs) {
 void HeroTabs::selectFirst() {
     strip_->select(firstHeroId_);
     dots_->select(0);
+}
+
+bool HeroTabs::select(int heroId) {
+    if (!strip_->select(heroId)) return false;
+    dots_->select(strip_->selectedIndex());
+    scrollToSelection();
+    return true;
 }
 
 void HeroTabs::onScroll() {

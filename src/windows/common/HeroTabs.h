@@ -21,13 +21,17 @@ public:
         std::string name;
     };
 
-    /// `onSelect` hears of a tap on any tab but the selected one.
-    void bind(LayoutBinder& layout, std::function<void(int heroId)> onSelect);
+    /// `onSelect` hears of a tap on any tab but the selected one. The dots lie in the layout's `dotsHolder`; without
+    /// one there are none.
+    void bind(LayoutBinder& layout, std::function<void(int heroId)> onSelect,
+              std::string_view dotsHolder = "mNodePanel");
 
     /// Builds the tabs anew. The selected hero stays so while it is listed; else the first one is.
     void setTabs(std::span<const Tab> tabs);
     /// Without calling back.
     void selectFirst();
+    /// Without calling back; false when no tab has that id.
+    bool select(int heroId);
     /// -1 while there is no tab.
     int selectedHeroId() const { return strip_->selectedTag(); }
 

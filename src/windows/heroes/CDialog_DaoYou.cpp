@@ -62,7 +62,8 @@ void CDialog_DaoYou::onEnter() {
 }
 
 void CDialog_DaoYou::onExit() {
-    for (const GuideUiId step : {GuideUiId::Practice, GuideUiId::Seal, GuideUiId::SkillList, GuideUiId::HeroClose}) {
+    // A guide waiting for the close button goes on when the window is closed another way.
+    for (const GuideUiId step : {GuideUiId::Practice, GuideUiId::Seal, GuideUiId::SkillList}) {
         NewbieManager::sharedManager().closeStep(step);
     }
     CDialog::onExit();

@@ -52,9 +52,8 @@ void CDialog_Package::onEnter() {
 }
 
 void CDialog_Package::onExit() {
-    for (const GuideUiId step : {GuideUiId::BagCell, GuideUiId::Shop, GuideUiId::BagClose}) {
-        NewbieManager::sharedManager().closeStep(step);
-    }
+    // A guide waiting for the close button goes on when the bag is closed another way.
+    for (const GuideUiId step : {GuideUiId::BagCell, GuideUiId::Shop}) NewbieManager::sharedManager().closeStep(step);
     ContainerDialog::onExit();
 }
 

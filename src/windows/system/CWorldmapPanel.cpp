@@ -82,7 +82,11 @@ void CWorldmapPanel::addAvatar() {
 }
 
 void CWorldmapPanel::onUpdateMapState() {
-    for (Button* button : mapButtons_) button->setVisible(isWithinReach(*findMap(button->tag())));
+    // A map whose row has gone since the button was made, with a table read again, is no longer offered.
+    for (Button* button : mapButtons_) {
+        const MAP_INFO* map = tables().map.getMapInfo(button->tag());
+        button->setVisible(map && isWithinReach(*map));
+    }
 }
 
 void CWorldmapPanel::onClickMap(int mapId) {

@@ -1,0 +1,30 @@
+# The fuzz targets, one a file in tests/fuzz/. Built with QIV_FUZZ they are libFuzzer programs (scripts/fuzz runs
+# them); in the checked build the same code replays the committed corpus of each, so that what fuzzing once found
+# stays mended.
+
+# The targets know nothing of GoogleTest, whose precompiled headers want its definitions.
+set(QIV_PRECOMPILED qiv_headers)
+qiv_sources(fuzz_support tests/fuzz/support)
+list(FILTER fuzz_support EXCLUDE REGEX "/(Replay|Seeds)\\.cpp$")
+add_library(qiv_fuzz_support STATIC ${fuzz_support})
+qiv_configure(qiv_fuzz_support qiv_harness)
+
+file(GLOB fuzz_targets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/fuzz ${PROJECT_SOURCE_DIR}/tests/fuzz/*.cpp)
+foreach(source IN LISTS fuzz_targets)
+    cmake_path(GET source STEM name)
+    if(QIV_FUZZ)
+        add_executable(qiv-fuzz-${name} tests/fuzz/${source})
+        target_link_options(qiv-fuzz-${name} PRIVATE -fsanitize=fuzzer)
+    else()
+        add_executable(qiv-fuzz-${name} tests/fuzz/${source} tests/fuzz/support/Replay.cpp)
+        add_test(NAME fuzz.${name} COMMAND qiv-fuzz-${name} ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
+        set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300)
+    endif()
+    qiv_configure(qiv-fuzz-${name} qiv_fuzz_support)
+    add_dependencies(qiv-fuzz-${name} content)
+endforeach()
+
+# Writes the seeds of the corpus from the sample content and from what the development server sends.
+if(QIV_CHECK)
+    qiv_program(qiv-fuzz-seeds tests/fuzz/support/Seeds.cpp LINK qiv_fuzz_support)
+endif()

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <spng.h>
+
+#include <fstream>
+
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "tests/support/TestRun.h"
+#include "tools/drive/Driver.h"
+
+namespace qiv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kClear = 0x00000000, kHalfGreen = 0x8000FF00;
+
+/// A PNG of three bytes a pixel, which has no alpha at all.
+void writeOpaquePng(const std::filesystem::path& path, int width, int height, std::uint8_t red) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * height * 3);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) bytes[i] = red;
+    spng_ctx* context = spng_ctx_new(SPNG_CTX_ENCODER);
+    spng_set_option(context, SPNG_ENCODE_TO_BUFFER, 1);
+    spng_ihdr header{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 8,
+                     SPNG_COLOR_TYPE_TRUECOLOR};
+    spng_set_ihdr(context, &header);
+    ASSERT_EQ(spng_encode_image(context, bytes.data(), bytes.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), 0);
+    std::size_t length = 0;
+    int error = 0;
+    void* encoded = spng_get_png_buffer(context, &length, &error);
+    std::ofstream(path, std::ios::binary)
+        .write(static_cast<const char*>(encoded), static_cast<std::streamsize>(length));
+    std::free(encoded);
+    spng_ctx_free(context);
+}
+
+std::string picture(const std::string& name) {
+    return (test::tempFolder() / name).string();
+}
+
+TEST(Image, ReadsChannelsAndTransparencyAsTheyWereWritten) {
+    Image{2, 2, {kRed, kBlue, kClear, kHalfGreen}}.savePng(picture("four.png"));
+    const Image four = Image::load(picture("four.png"));
+    EXPECT_THAT(four.pixels, ElementsAre(kRed, kBlue, kClear, kHalfGreen));
+    EXPECT_FALSE(four.opaque);
+
+    writeOpaquePng(picture("solid.png"), 3, 1, 200);
+    const Image solid = Image::load(picture("solid.png"));
+    EXPECT_THAT(solid.pixels, ElementsAre(0xFFC80000, 0xFFC80000, 0xFFC80000));
+    EXPECT_TRUE(solid.opaque);
+    EXPECT_TRUE(Image::load(picture("none.png")).pixels.empty());
+}
+
+struct Pictures : testing::Test {
+    explicit Pictures(Size screen = {1024, 768}) : driver(screen) {}
+
+    /// Draws a sprite of the file with its left edge at `x`, on the lowest row of the screen.
+    Image drawAt(const std::string& file, float x) {
+        auto* sprite = scene.add<Sprite>(file);
+        sprite->setAnchor({0, 0});
+        sprite->setPosition({x, 0});
+        const Image screen = driver.capture();
+        sprite->removeFromParent();
+        return screen;
+    }
+    int bottom() const { return static_cast<int>(director().screenSize().height) - 1; }
+
+    Driver driver;
+    Scene& scene = driver.emptyScene();
+};
+
+TEST_F(Pictures, AreReadWhenFirstDrawnAndNotWhenNamed) {
+    Image{2, 1, {kRed, kRed}}.savePng(picture("late.png"));
+    const auto texture = textureCache().load(picture("late.png"));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size(), Size(2, 1));
+    // What is drawn is the file as it is at the first drawing.
+    Image{2, 1, {kBlue, kBlue}}.savePng(picture("late.png"));
+    EXPECT_EQ(drawAt(picture("late.png"), 0).at(1, bottom()), kBlue);
+}
+
+TEST_F(Pictures, ThatTurnOutDamagedAreReportedOnceAndDrawNothing) {
+    // A sound header, and then no pixels.
+    Image{4, 4, std::vector<std::uint32_t>(16, kRed)}.savePng(picture("cut.png"));
+    std::filesystem::resize_file(picture("cut.png"), 40);
+    auto* sprite = scene.add<Sprite>(picture("cut.png"));
+    sprite->setPosition({10, 10});
+    director().draw();
+    director().draw();
+    EXPECT_THAT(test::takeLog(LogLevel::Error), ElementsAre(HasSubstr("cut.png")));
+    EXPECT_EQ(driver.capture().at(10, bottom() - 10), 0xFF000000);
+}
+
+TEST_F(Pictures, OpaqueOrNotShowWhatIsBehindThemRightly) {
+    Image{2, 1, {kClear, kHalfGreen}}.savePng(picture("glass.png"));
+    writeOpaquePng(picture("solid.png"), 2, 1, 255);
+    scene.add<ColorLayer>(Color{0, 0, 255})->setContentSize({100, 100});
+    const Image glass = drawAt(picture("glass.png"), 0);
+    EXPECT_EQ(glass.at(0, bottom()), kBlue);
+    EXPECT_NEAR(glass.colorAt(1, bottom()).g, 128, 1);
+    EXPECT_EQ(drawAt(picture("solid.png"), 0).at(1, bottom()), kRed);
+}
+
+/// At half the design height every picture is uploaded at half its size, and ordinary sprites are copied.
+struct HalfScreen : Pictures {
+    HalfScreen() : Pictures({512, 384}) {
+        Image image{8, 2, std::vector<std::uint32_t>(16, kRed)};
+        for (int y = 0; y < 2; ++y)
+            for (int x = 4; x < 8; ++x) image.pixels[static_cast<std::size_t>(y) * 8 + x] = kBlue;
+        image.savePng(picture("halves.png"));
+    }
+};
+
+TEST_F(HalfScreen, ShowsEveryPictureAtTheScaleOfTheScreen) {
+    const auto row = [&](const Image& screen, int from, int count) {
+        std::vector<std::uint32_t> pixels;
+        for (int x = from; x < from + count; ++x) pixels.push_back(screen.at(x, bottom()));
+        return pixels;
+    };
+    // 8 points across are 4 pixels: two red, two blue, wherever the sprite stands.
+    EXPECT_THAT(row(drawAt(picture("halves.png"), 0), 0, 5), ElementsAre(kRed, kRed, kBlue, kBlue, 0xFF000000));
+    EXPECT_THAT(row(drawAt(picture("halves.png"), 3), 1, 5), ElementsAre(0xFF000000, kRed, kRed, kBlue, kBlue));
+
+    // A sprite that an action scales keeps its look at its own size.
+    auto* grown = scene.add<Sprite>(picture("halves.png"));
+    grown->setAnchor({0, 0});
+    grown->setScale(2);
+    EXPECT_THAT(row(driver.capture(), 0, 9),
+                ElementsAre(kRed, kRed, kRed, testing::_, testing::_, kBlue, kBlue, kBlue, 0xFF000000));
+}
+
+TEST_F(HalfScreen, UploadsAgainAtTheNewScaleWhenTheScreenChanges) {
+    auto* sprite = scene.add<Sprite>(picture("halves.png"));
+    sprite->setAnchor({0, 0});
+    EXPECT_EQ(driver.capture().at(2, bottom()), kBlue);
+    director().setRenderer(Renderer::offscreen({1024, 768}));
+    EXPECT_EQ(driver.capture().at(2, 767), kRed);
+    EXPECT_EQ(driver.capture().at(4, 767), kBlue);
+}
+
+}  // namespace
+}  // namespace qiv

@@ -1,0 +1,206 @@
+#include "configs/ConfigCenter.h"
+#include "devserver/features/Heroes.h"
+#include "devserver/features/Items.h"
+#include "devserver/features/Users.h"
+#include "model/user/CUserItemManager.h"
+#include "model/user/CUserOwn.h"
+#include "tests/support/JourneyTest.h"
+#include "ui/CAlertDialog.h"
+#include "ui/CDialogManager.h"
+#include "ui/animation/BitmapAnimation.h"
+#include "util/I18N.h"
+#include "windows/common/CHero_Goods_Panel.h"
+#include "windows/inventory/CDialog_BuyItem.h"
+#include "windows/inventory/CDialog_Shop.h"
+#include "windows/inventory/CDialog_Strengthen.h"
+
+namespace qiv::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// The shop, strengthening and buying copper and energy, played through the windows.
+class Trade : public JourneyTest {
+protected:
+    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
+
+    void open(DialogTypeId type, int a = 0) {
+        dialogs().openDialog(type, a);
+        game->wait(0.5f);
+    }
+    std::string text(std::string_view name) { return game->find<Label>(name)->text(); }
+    void tapAndWait(std::string_view name) {
+        game->tap(name);
+        game->wait(0.5f);
+    }
+
+    CHero_Goods_Panel* bagCellWith(int itemId) {
+        for (CHero_Goods_Panel* cell : game->findAll<CHero_Goods_Panel>()) {
+            const CUserItem* item = player().items().getItem(cell->itemCode());
+            if (item && item->itemId == itemId && item->container == ItemContainerType::Package) return cell;
+        }
+        return nullptr;
+    }
+    devserver::Inventory& stock() { return account().state<devserver::Inventory>(); }
+    devserver::Hero& mainHero() { return devserver::mainHero(account()); }
+    /// Puts a piece in the first free place of the bag.
+    devserver::Item& stow(int itemId, int strengthenLevel) {
+        const std::int64_t code = account().world.newCode();
+        return stock().items[code] = {code, itemId, 1, strengthenLevel,
+                                      *stock().freeLocation(ItemContainerType::Package)};
+    }
+};
+
+TEST_F(Trade, TheShopSellsBuysBackAndTurnsToWhatWasSold) {
+    logIn();
+    open(DialogTypeId::Package);
+    tapAndWait("OnClickOpenShopCallBack");
+    EXPECT_THAT(dialogs().openDialogs(), ElementsAre(DialogTypeId::Shop, DialogTypeId::Package));
+    auto* shop = dialogs().getDialog<CDialog_Shop>(DialogTypeId::Shop);
+    ASSERT_NE(shop, nullptr);
+    // 19 wares make 3 pages.
+    EXPECT_EQ(shop->cells().size(), tables().npcShop.getNPCItems(0).size());
+
+    const int swords = player().items().getItemCountById(101, false);
+    const int copper = player().copper;
+    game->tap("mShopCell0");
+    EXPECT_EQ(game->find<Button>("mOperateBtn")->title(), tr("ITEM_BUTTON_BUY"));
+    tapAndWait("mOperateBtn");
+    EXPECT_EQ(player().items().getItemCountById(101, false), swords + 1);
+    EXPECT_EQ(player().copper, copper - 200);
+
+    // Selling from the bag while the wares are shown turns the shop to what can be bought back.
+    CHero_Goods_Panel* fangs = bagCellWith(402);
+    ASSERT_NE(fangs, nullptr);
+    const std::int64_t sold = fangs->itemCode();
+    game->tap(*fangs);
+    EXPECT_EQ(game->find<Button>("mOperateBtn")->title(), tr("ITEM_BUTTON_SELL"));
+    tapAndWait("mOperateBtn");
+    EXPECT_EQ(shop->tab(), CDialog_Shop::Tab::BuyBack);
+    EXPECT_EQ(game->find("mShopTip"), nullptr) << "the wares' hint goes with them";
+    ASSERT_FALSE(shop->cells().empty());
+    EXPECT_EQ(shop->cells().back()->code(), sold);
+    EXPECT_EQ(text("mItemCount"), std::to_string(player().items().getItem(sold)->count));
+
+    game->tap(*shop->cells().back());
+    EXPECT_EQ(game->find<Button>("mOperateBtn")->title(), tr("ITEM_BUTTON_BUYBACK"));
+    tapAndWait("mOperateBtn");
+    EXPECT_EQ(player().items().getItem(sold)->container, ItemContainerType::Package);
+    EXPECT_TRUE(shop->cells().empty());
+
+    // The tab that is shown does not rebuild itself.
+    tapAndWait("OnClickDealCallBack");
+    EXPECT_EQ(shop->tab(), CDialog_Shop::Tab::Deal);
+    const CHero_Shop_Panel* first = shop->cells().front().get();
+    tapAndWait("OnClickDealCallBack");
+    EXPECT_EQ(shop->cells().front().get(), first);
+}
+
+TEST_F(Trade, StrengtheningWaitsForTheHerosLevelAndFlaresOnce) {
+    launch();
+    mainHero().level = 19;
+    const std::int64_t code = stow(121, 19).code;  // Cloudpiercer is of level 30.
+    game->enterWorld();
+    // Nobody wears anything at level 19 that the table has not: the heroes' tabs come first all the same.
+    open(DialogTypeId::Strengthen);
+    auto* window = dialogs().getDialog<CDialog_Strengthen>(DialogTypeId::Strengthen);
+    ASSERT_NE(window, nullptr);
+    game->tap(formatText("tab%d", static_cast<int>(player().getSortedHeroList().size())));
+    const auto& cells = window->cells();
+    const auto cell = std::ranges::find(cells, code, &CHero_Strengthen_Panel::itemCode);
+    ASSERT_NE(cell, cells.end());
+    game->tap(**cell);
+    EXPECT_EQ(window->selectedItemCode(), code);
+    EXPECT_EQ(text("mStrengthenPrice"), tr("QIANGHUA_PRICE_LABEL") + "1.45" + tr("PLAYERBASICINFO_MONEY_UNIT_TEXT"));
+
+    const int copper = player().copper;
+    game->tap("OnClickStrengthenCallBack");
+    EXPECT_TRUE(shows("ERROR_QIANGHUA_MAX"));
+    game->wait(0.5f);
+    EXPECT_EQ(stock().find(code)->strengthenLevel, 19);
+
+    mainHero().level = 20;
+    devserver::sendHero(account(), mainHero());
+    game->wait(0.3f);
+    game->tap("OnClickStrengthenCallBack");
+    game->wait(0.2f);
+    EXPECT_EQ(stock().find(code)->strengthenLevel, 20);
+    EXPECT_EQ(player().copper, copper - GlobalConfig::strengthenPrice(30, 20));
+    EXPECT_EQ(game->find("mStrengthenItem")->children().size(), 1u) << "one finish effect";
+    EXPECT_EQ(text("mItemGrade"), I18N::getQianghuaName(20));
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Strengthen));
+    EXPECT_EQ(window->selectedItemCode(), code);
+    game->wait(1);
+    EXPECT_TRUE(game->find("mStrengthenItem")->children().empty()) << "the effect removes itself";
+}
+
+TEST_F(Trade, ShortOfCopperStrengtheningOffersToBuySome) {
+    launch();
+    account().state<devserver::Wallet>()[MoneyType::Copper] = 10;
+    game->enterWorld();
+    open(DialogTypeId::Strengthen);
+    game->tap("OnClickStrengthenCallBack");
+    ASSERT_NE(dialogs().alertDialog(), nullptr);
+    EXPECT_EQ(dialogs().alertDialog()->message(), tr("BUY_ITEM_NOTONGBI_TIP"));
+    tapAndWait("mConfirmBtn");
+    EXPECT_THAT(dialogs().openDialogs(), ElementsAre(DialogTypeId::BuyItem));
+}
+
+TEST_F(Trade, CopperFollowsTheMainHerosLevelAndEnergyComesIn180s) {
+    struct Case {
+        int level;
+        int kind;
+        int purchases;
+        int gain;
+    };
+    logIn();
+    for (const Case& bought : {Case{59, 0, 1, 177000}, Case{60, 0, 1, 240000}, Case{60, 1, 3, 540}}) {
+        mainHero().level = bought.level;
+        devserver::sendHero(account(), mainHero());
+        game->wait(0.3f);
+        const bool energy = bought.kind == 1;
+        open(DialogTypeId::BuyItem, bought.kind);
+        const int before = energy ? player().energy : player().copper;
+        for (int more = 1; more < bought.purchases; ++more) game->tap("OnClickAddBtnCallBack");
+        EXPECT_EQ(text("mBuyNum"), std::to_string(bought.purchases));
+        EXPECT_EQ(text("mGetNum"), std::to_string(bought.gain)) << bought.level;
+        tapAndWait("OnClickOkBuyBtnCallBack");
+        EXPECT_EQ((energy ? player().energy : player().copper) - before, bought.gain) << bought.level;
+        EXPECT_TRUE(shows("BUY_CE_OK"));
+        dialogs().closeDialog();
+    }
+}
+
+TEST_F(Trade, WithNothingLeftBuyOffersToRecharge) {
+    launch();
+    const int allowance = tables().vip.getCurrentVIP(account().vipLevel).buyCopperCount;
+    account().state<devserver::Wallet>().copperBoughtToday = allowance - 2;
+    game->enterWorld();
+    open(DialogTypeId::BuyItem);
+    auto* window = dialogs().getDialog<CDialog_BuyItem>(DialogTypeId::BuyItem);
+    ASSERT_NE(window, nullptr);
+    game->tap("OnClickAddBtnCallBack");
+    game->tap("OnClickAddBtnCallBack");
+    EXPECT_EQ(window->count(), 2) << "no more than is left";
+    EXPECT_EQ(text("mCostNum"), std::to_string(tables().buyCurrency.getCopperPrice(2, allowance - 2)));
+    tapAndWait("OnClickOkBuyBtnCallBack");
+    EXPECT_EQ(window->left(), 0);
+    EXPECT_EQ(window->count(), 0);
+
+    game->tap("OnClickOkBuyBtnCallBack");
+    ASSERT_NE(dialogs().alertDialog(), nullptr);
+    EXPECT_EQ(dialogs().alertDialog()->message(), tr("BUY_ITEM_BUYTONGBICOUNT_TIP"));
+    tapAndWait("mConfirmBtn");
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::BuyItem));
+
+    // A new day leaves one purchase to make, not none.
+    open(DialogTypeId::BuyItem);
+    window = dialogs().getDialog<CDialog_BuyItem>(DialogTypeId::BuyItem);
+    account().world.dayBegan(account());
+    game->wait(0.5f);
+    EXPECT_EQ(window->left(), allowance);
+    EXPECT_EQ(window->count(), 1);
+}
+
+}  // namespace
+}  // namespace qiv::test

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "app/Windows.h"
+#include "configs/ConfigCenter.h"
+#include "model/user/CUserItemManager.h"
+#include "model/user/CUserOwn.h"
+#include "protocol/ItemMessages.h"
+#include "tests/support/ModelTest.h"
+#include "ui/CAlertDialog.h"
+#include "ui/CDialogManager.h"
+#include "util/I18N.h"
+#include "util/Notes.h"
+#include "windows/common/CHero_Goods_Panel.h"
+#include "windows/inventory/CDialog_BuyItem.h"
+#include "windows/inventory/CDialog_Item_Synthesis.h"
+#include "windows/inventory/CDialog_Strengthen.h"
+
+namespace qiv::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// The sword's recipe asks for 2 fangs and 3 irons, and makes a River Steel Sword of level 10.
+constexpr int kSword = 101, kFang = 402, kIron = 404, kSwordRecipe = 451;
+
+class TradeWindows : public ModelTest {
+protected:
+    TradeWindows() { installWindows(); }
+
+    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
+
+    /// The item's id is its code too.
+    void own(int itemId, std::uint8_t count = 1, int strengthenLevel = 0) {
+        receive(ItemUpdatePush{
+            0, {{ItemContainerType::Package, 0, nextPosition++, itemId, itemId, count, 50, {}, strengthenLevel}}});
+    }
+    void openSynthesis(std::int64_t code) {
+        player().items().composeItemCode = code;
+        dialogs().openDialog(DialogTypeId::ItemSynthesis);
+        advance(0.5f);
+    }
+    std::string text(std::string_view name) const { return find<Label>(name)->text(); }
+    CHero_Goods_Panel& material(int slot) const {
+        Node& holder = *find(formatText("mItemIcon%d", slot));
+        return dynamic_cast<CHero_Goods_Panel&>(*holder.children().front());
+    }
+
+    std::uint8_t nextPosition = 0;
+};
+
+TEST_F(TradeWindows, StrengthenPricesAboveTenThousandAreShownInTensOfThousands) {
+    const std::string label = tr("QIANGHUA_PRICE_LABEL"), unit = tr("PLAYERBASICINFO_MONEY_UNIT_TEXT");
+    const std::pair<int, std::string> cases[] = {
+        {GlobalConfig::strengthenPrice(5, 1), label + "51"},
+        {10000, label + "10000"},
+        {10001, label + "1.00" + unit},
+        {GlobalConfig::strengthenPrice(30, 20), label + "1.45" + unit},
+    };
+    for (const auto& [price, shown] : cases) EXPECT_EQ(CDialog_Strengthen::priceText(price), shown) << price;
+}
+
+TEST_F(TradeWindows, KeepingTheStrengtheningCostsUpToFiftyStones) {
+    EXPECT_EQ(GlobalConfig::keepStrengthenPrice(10, 0), 0);
+    // Levels 20 down to 16 of an item of level 30 cost 14500 + 13145 + 11876 + 10692 + 9588 copper.
+    EXPECT_EQ(GlobalConfig::keepStrengthenPrice(30, 20), 6);
+    EXPECT_EQ(GlobalConfig::keepStrengthenPrice(50, 60), 50);
+}
+
+TEST_F(TradeWindows, SynthesisPreviewsTheGradeAndCountsWhatIsLacking) {
+    own(kSword, 1, 8);
+    own(kSwordRecipe);
+    own(kFang, 7);
+    own(kIron, 2);
+    player().vipLevel = 4;
+    openSynthesis(kSword);
+    auto* window = dialogs().getComposeDialog();
+    ASSERT_NE(window, nullptr);
+
+    EXPECT_THAT(text("mItemDesc1"), HasSubstr(I18N::getQianghuaName(3)));
+    tap("mKeepStrengthen");
+    EXPECT_THAT(text("mItemDesc1"), HasSubstr(I18N::getQianghuaName(8)));
+
+    EXPECT_EQ(material(1).requiredCount, 2);
+    EXPECT_EQ(player().items().composeMaterials[1].count, 2) << "7 held of 2 needed shows 2/2";
+    EXPECT_EQ(player().items().composeMaterials[2].count, 2) << "2 held of 3 needed shows 2/3";
+    EXPECT_EQ(material(3).itemCode(), 0) << "a recipe of two materials leaves the rest empty";
+    EXPECT_EQ(window->autoBuyCost(), tables().item.getItem(kIron)->makeUpPrice);
+    EXPECT_FALSE(find<Button>("mSynthesisBtn")->isEnabled());
+    EXPECT_TRUE(find<Button>("mAKeySynthesiszBtn")->isEnabled());
+
+    // The one-key button shows from the VIP level that allows buying materials.
+    player().vipLevel = 0;
+    post(note::VIP_CHANGE);
+    EXPECT_EQ(find("mAKeySynthesiszBtn"), nullptr);
+    player().vipLevel = 4;
+    post(note::VIP_CHANGE);
+    tap("mAKeySynthesiszBtn");
+    ASSERT_NE(dialogs().alertDialog(), nullptr);
+    tap("mConfirmBtn");
+    const auto requests = sent<ItemComposeRequest>();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].code, kSword);
+    EXPECT_TRUE(requests[0].autoBuy);
+    EXPECT_TRUE(requests[0].keepStrengthen);
+
+    receive(ItemUpdatePush{0, {{ItemContainerType::Package, 0, 3, kIron, kIron, 3, 50, {}, 0}}});
+    EXPECT_TRUE(find<Button>("mSynthesisBtn")->isEnabled());
+    receive(ItemUpdatePush{0, {{ItemContainerType::None, 0, 0, kSword, kSword, 0, 50, {}, 8}}});
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::ItemSynthesis)) << "the sword has been used up";
+}
+
+TEST_F(TradeWindows, AnItemWithoutARecipeLeavesTheWindowEmpty) {
+    own(kFang, 3);
+    openSynthesis(kFang);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::ItemSynthesis));
+    EXPECT_EQ(material(0).itemCode(), 0);
+    tap("mSynthesisBtn");
+    EXPECT_TRUE(sent<ItemComposeRequest>().empty());
+}
+
+TEST_F(TradeWindows, TheSliderNeverChoosesFewerThanOne) {
+    player().vipLevel = 4;  // Several purchases at once.
+    dialogs().openDialog(DialogTypeId::BuyItem);
+    advance(0.5f);
+    auto* window = dialogs().getDialog<CDialog_BuyItem>(DialogTypeId::BuyItem);
+    ASSERT_NE(window, nullptr);
+    const Rect track = find("mDragBg")->worldBox();
+    const float y = find("mDragBtn")->worldPosition().y;
+    const std::pair<float, int> drags[] = {{track.minX() + track.size.width / 2, window->left() / 2},
+                                           {track.maxX() + 40, window->left()},
+                                           {track.minX(), 1}};
+    for (const auto& [x, count] : drags) {
+        // Slowly enough for the knob to keep up with the finger.
+        const Vec2 from = find("mDragBtn")->worldPosition(), to(x, y);
+        input().touchBegan(from);
+        for (float part = 1; part <= 40; ++part) input().touchMoved(from + (to - from) * part / 40);
+        input().touchEnded(to);
+        step();
+        EXPECT_EQ(window->count(), count) << x;
+    }
+}
+
+}  // namespace
+}  // namespace qiv::test
