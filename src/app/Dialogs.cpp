@@ -11,6 +11,7 @@
 #include "windows/heroes/CDialog_Recruit.h"
 #include "windows/heroes/CDialog_Zhenfa.h"
 #include "windows/instances/CDialog_Instance.h"
+#include "windows/instances/CDialog_XiangMo.h"
 #include "windows/inventory/CDialog_BuyItem.h"
 #include "windows/inventory/CDialog_Item_Synthesis.h"
 #include "windows/inventory/CDialog_Package.h"
@@ -56,6 +57,7 @@ void registerDialogs() {
 
         // Instances
         {DialogTypeId::Instance, &CDialog_Instance::createDialog},
+        {DialogTypeId::XiangMo, &CDialog_XiangMo::createDialog},
 
         // Arena
 
