@@ -542,6 +542,14 @@ Album veteran() {
                             g.tap(figureNamed(g, kFloodDragon).worldPosition() + Vec2(0, 80));
                             sitOutFight(g, PanelSlot::BossWarLost);
                         }});
+    pictures.push_back({"boss-wait", "The wait after losing to the world boss", [](GameDriver& g) {
+                            g.tap("mLeave");
+                            g.waitForScene(SceneTypeId::Main);
+                            waitForPanel(g, PanelSlot::BossReturnCD, 3);
+                            g.wait(0.5f);
+                        }});
+    pictures.push_back({"window-bosses", "Window 36: the world bosses",
+                        [](GameDriver& g) { openByButton(g, "mNGKeyBtn13", DialogTypeId::XiangMo); }});
     pictures.push_back({"connection-lost", "The connection is lost", [](GameDriver& g) {
                             g.server().dropConnections();
                             expect(g.waitUntil([] { return dialogs().errorDialog() != nullptr; }, 5),
