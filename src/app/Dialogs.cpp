@@ -1,6 +1,8 @@
 #include "app/Windows.h"
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
+#include "windows/arena/CDialog_TianTi.h"
+#include "windows/arena/CDialog_TianTiRank.h"
 #include "windows/escort/CBaiXian_Panel.h"
 #include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou.h"
@@ -60,6 +62,8 @@ void registerDialogs() {
         {DialogTypeId::XiangMo, &CDialog_XiangMo::createDialog},
 
         // Arena
+        {DialogTypeId::TianTi, &CDialog_TianTi::createDialog},
+        {DialogTypeId::TianTiRank, &CDialog_TianTiRank::createDialog},
 
         // Teams
 
