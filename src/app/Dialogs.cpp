@@ -12,6 +12,7 @@
 #include "windows/heroes/CDialog_JingMai.h"
 #include "windows/heroes/CDialog_Recruit.h"
 #include "windows/heroes/CDialog_Zhenfa.h"
+#include "windows/instances/CDialog_EliteInstance.h"
 #include "windows/instances/CDialog_Instance.h"
 #include "windows/instances/CDialog_XiangMo.h"
 #include "windows/inventory/CDialog_BuyItem.h"
@@ -59,6 +60,7 @@ void registerDialogs() {
 
         // Instances
         {DialogTypeId::Instance, &CDialog_Instance::createDialog},
+        {DialogTypeId::EliteInstance, &CDialog_EliteInstance::createDialog},
         {DialogTypeId::XiangMo, &CDialog_XiangMo::createDialog},
 
         // Arena
