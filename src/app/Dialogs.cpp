@@ -12,6 +12,7 @@
 #include "windows/heroes/CDialog_JingMai.h"
 #include "windows/heroes/CDialog_Recruit.h"
 #include "windows/heroes/CDialog_Zhenfa.h"
+#include "windows/instances/AutoFightWindow.h"
 #include "windows/instances/CDialog_EliteInstance.h"
 #include "windows/instances/CDialog_Instance.h"
 #include "windows/instances/CDialog_XiangMo.h"
@@ -60,7 +61,9 @@ void registerDialogs() {
 
         // Instances
         {DialogTypeId::Instance, &CDialog_Instance::createDialog},
+        {DialogTypeId::FuBenOnhook, &CDialog_FuBen_Onhook::createDialog},
         {DialogTypeId::EliteInstance, &CDialog_EliteInstance::createDialog},
+        {DialogTypeId::EliteOnhook, &CDialog_JYFuBen_Onhook::createDialog},
         {DialogTypeId::XiangMo, &CDialog_XiangMo::createDialog},
 
         // Arena
