@@ -30,8 +30,8 @@ struct Standing {
     int rank = 0;
     int winsInARow = 0;
     int fightsToday = 0;
-    int fightsBought = 0;  ///< Today.
     std::int32_t restsUntil = 0;
+    int fightsBought = 0;  ///< Today.
 
     int restLeft() const { return std::max(restsUntil - World::now(), 0); }
 };
@@ -60,7 +60,8 @@ void settle(Account& challenger, Account& defender, bool won) {
     Standing& own = challenger.state<Standing>();
     Standing& theirs = defender.state<Standing>();
     const int gain = won ? std::max(own.rank - theirs.rank, 0) : 0;
-    own = {own.rank - gain, won ? own.winsInARow + 1 : 0, own.fightsToday + 1, World::now() + kRestSeconds};
+    own = {own.rank - gain, won ? own.winsInARow + 1 : 0, own.fightsToday + 1, World::now() + kRestSeconds,
+           own.fightsBought};
     theirs.rank += gain;
     remember(challenger, {defender.code, World::now(), true, won, gain});
     remember(defender, {challenger.code, World::now(), false, !won, -gain});
