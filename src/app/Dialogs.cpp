@@ -2,6 +2,7 @@
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
 #include "windows/escort/CBaiXian_Panel.h"
+#include "windows/guild/CDialog_Faction.h"
 #include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou.h"
 #include "windows/heroes/CDialog_DaoYou_Practice.h"
@@ -65,6 +66,7 @@ void registerDialogs() {
         {DialogTypeId::BaiXian, &CBaiXian_Panel::createDialog},
 
         // Guild
+        {DialogTypeId::Faction, &CDialog_Faction::createDialog},
 
         // Social
 
