@@ -3,6 +3,7 @@
 #include "ui/CDialogManager.h"
 #include "windows/escort/CBaiXian_Panel.h"
 #include "windows/guild/CDialog_Faction.h"
+#include "windows/guild/CDialog_FactionItem.h"
 #include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou.h"
 #include "windows/heroes/CDialog_DaoYou_Practice.h"
@@ -67,6 +68,7 @@ void registerDialogs() {
 
         // Guild
         {DialogTypeId::Faction, &CDialog_Faction::createDialog},
+        {DialogTypeId::FactionItem, &CDialog_FactionItem::createDialog},
 
         // Social
 
