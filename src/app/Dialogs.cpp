@@ -4,6 +4,7 @@
 #include "windows/escort/CBaiXian_Panel.h"
 #include "windows/guild/CDialog_Faction.h"
 #include "windows/guild/CDialog_FactionItem.h"
+#include "windows/guild/GuildLists.h"
 #include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou.h"
 #include "windows/heroes/CDialog_DaoYou_Practice.h"
@@ -67,8 +68,12 @@ void registerDialogs() {
         {DialogTypeId::BaiXian, &CBaiXian_Panel::createDialog},
 
         // Guild
+        {DialogTypeId::FactionInfo, &CDialog_FactionInfo::createDialog},
         {DialogTypeId::Faction, &CDialog_Faction::createDialog},
         {DialogTypeId::FactionItem, &CDialog_FactionItem::createDialog},
+        {DialogTypeId::FactionList, &CDialog_FactionList::createDialog},
+        {DialogTypeId::FactionApplyList, &CDialog_FactionApplyList::createDialog},
+        {DialogTypeId::FactionMemberList, &CDialog_FactionMemberList::createDialog},
 
         // Social
 

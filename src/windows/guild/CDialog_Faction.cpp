@@ -34,11 +34,6 @@ void askForPage(int page) {
     requests::CG_GUILD_LIST_Generator(gameChannel(), page, false, "");
 }
 
-/// Where the header's middle lies across the list that it heads.
-float columnOf(const Node& header, const Node& list) {
-    return header.worldBox().center().x - list.worldBox().minX();
-}
-
 }  // namespace
 
 CDialog_Faction::CDialog_Faction() : CDialog(DialogTypeId::Faction) {}

@@ -43,6 +43,10 @@ Ref<Button> rowButton(std::string_view base, std::string_view captionKey, std::f
     return button;
 }
 
+float columnOf(const Node& header, const Node& list) {
+    return header.worldBox().center().x - list.worldBox().minX();
+}
+
 void addCell(Node& row, Ref<Node> cell, float x, float y) {
     cell->place(anchor::center, {x, y});
     row.addChild(std::move(cell));

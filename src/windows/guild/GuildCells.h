@@ -14,6 +14,8 @@ Ref<Label> valueCell(std::string_view text);
 /// A button made in code, on the frames "`base`_btn.png" and "`base`_btndown.png", with the text of `captionKey`.
 /// It fires as the finger comes down.
 Ref<Button> rowButton(std::string_view base, std::string_view captionKey, std::function<void()> action);
+/// Where the header's middle lies across the list that it heads.
+float columnOf(const Node& header, const Node& list);
 /// Adds the cell centred on (x, y).
 void addCell(Node& row, Ref<Node> cell, float x, float y);
 
