@@ -19,6 +19,7 @@ public:
     void setFactionActionItemInfo(int number);
     /// Sign-in and the gathering open with the guild's level, and show whether they are done today.
     void updateFactionActionItemInfo();
+    bool isOpen() const { return mFunctionBtn->isEnabled(); }
 
 private:
     void bind(LayoutBinder& layout) override;

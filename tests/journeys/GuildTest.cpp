@@ -1,0 +1,156 @@
+#include "devserver/features/Guilds.h"
+#include "devserver/features/Users.h"
+#include "engine/controls/ScrollView.h"
+#include "model/manager/GuildManager.h"
+#include "protocol/GuildMessages.h"
+#include "tests/support/JourneyTest.h"
+#include "ui/CAlertDialog.h"
+#include "ui/CDialogManager.h"
+#include "ui/CPanelManager.h"
+#include "util/I18N.h"
+#include "windows/guild/CDialog_Faction.h"
+#include "windows/guild/CDialog_FactionItem.h"
+
+namespace qiv {
+namespace {
+
+constexpr int kEnoughCopper = 300000;
+
+CDialogManager& dialogs() {
+    return CDialogManager::getInstance();
+}
+
+struct Guilds : test::JourneyTest {
+    devserver::Guilds& serverGuilds() { return server().world().state<devserver::Guilds>(); }
+
+    /// A player without a guild who can pay for one, with the guild browser open.
+    void browse(const std::string& login = "anna") {
+        logIn(login);
+        account().state<devserver::Wallet>()[MoneyType::Copper] = kEnoughCopper;
+        dialogs().openDialog(DialogTypeId::Faction);
+        game->wait(0.5f);
+    }
+
+    /// Types the name into the founding box and asks, leaving the alert up.
+    void askToFound(std::string_view name) {
+        game->tap("OnClickCreateBtnCallBack");
+        game->fillIn("mInputNode", name);
+        game->tap("mOkBtn");
+    }
+
+    const CDialog_Faction& browser() { return *dialogs().getDialog<CDialog_Faction>(DialogTypeId::Faction); }
+};
+
+TEST_F(Guilds, FoundingAsksThePriceSendsTheNameAsGb18030AndOpensTheNewGuild) {
+    browse();
+    askToFound("青龙会");
+    ASSERT_TRUE(dialogs().alertDialog());
+    EXPECT_THAT(dialogs().alertDialog()->message(), testing::HasSubstr("100000"));
+    game->tap("mConfirmBtn");
+
+    ASSERT_TRUE(game->waitUntil([] { return dialogs().isOpen(DialogTypeId::FactionItem); }));
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::Faction));
+    const devserver::Guild* founded = devserver::guildOf(account());
+    ASSERT_TRUE(founded);
+    EXPECT_EQ(founded->name, I18N::Utf8ToAnsi("青龙会"));
+    EXPECT_NE(founded->name, "青龙会");
+    EXPECT_EQ(account().state<devserver::Wallet>()[MoneyType::Copper], kEnoughCopper - 100000);
+    EXPECT_TRUE(game->comesToSee("青龙会"));
+}
+
+TEST_F(Guilds, SignInOpensFromLevelTwoAndTheGatheringFromLevelThree) {
+    browse();
+    askToFound("Cloud Hall");
+    game->tap("mConfirmBtn");
+    ASSERT_TRUE(game->waitUntil([] { return dialogs().isOpen(DialogTypeId::FactionItem); }));
+    game->wait(0.5f);
+
+    devserver::Guild& guild = *devserver::guildOf(account());
+    const auto tilesOpen = [&](int level) {
+        guild.level = level;
+        receive(GuildInfoReply{{.guildId = guild.id, .name = guild.name, .level = devserver::toByte(level)}});
+        // Sign-in and the gathering are the first two tiles, at the top of their list.
+        const auto tiles = game->findAll<CDialog_FactionAction_Panel>();
+        EXPECT_GE(tiles.size(), 2u);
+        return std::pair{tiles.at(0)->isOpen(), tiles.at(1)->isOpen()};
+    };
+    EXPECT_EQ(tilesOpen(1), std::pair(false, false));
+    EXPECT_EQ(tilesOpen(2), std::pair(true, false));
+    EXPECT_EQ(tilesOpen(3), std::pair(true, true));
+}
+
+TEST_F(Guilds, APullPastTheBottomAsksOnceForTheNextPage) {
+    launch("anna");
+    // Twenty-five guilds in all: three pages.
+    for (int i = 0; i < 21; ++i) {
+        devserver::Account& leader = server().world().addAccount("", fmt::format("Founder {}", i), 1);
+        devserver::foundGuild(leader, fmt::format("Hall {:02}", i));
+    }
+    game->enterWorld(1, "anna");
+    dialogs().openDialog(DialogTypeId::Faction);
+    ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending(); }));
+    EXPECT_EQ(browser().list().pageCount(), 3);
+
+    const auto* view = game->find<ScrollView>("mScrollView");
+    ASSERT_TRUE(view);
+    const Vec2 middle = view->worldBox().center();
+    // At rest the top of the page shows; 125 more brings the bottom, and 120 beyond it asks.
+    game->drag(middle - Vec2{0, 150}, middle + Vec2{0, 150 + 2 * (125 + 120)});
+    EXPECT_EQ(browser().list().page(), 1);
+    ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending(); }));
+    game->wait(1);
+    EXPECT_EQ(browser().list().page(), 1);
+    // The hints lie beyond the page, where a pull brings them into view.
+    std::vector<std::string> hints;
+    for (const Ref<Node>& child : view->container().children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get())) hints.push_back(label->text());
+    }
+    EXPECT_THAT(hints, testing::IsSupersetOf({"Pull for page 1", "Pull for page 3"}));
+}
+
+TEST_F(Guilds, TappingOutsideTheNamePanelUnderItsAlertFoundsNothing) {
+    browse();
+    askToFound("Misty Peak");
+    ASSERT_TRUE(dialogs().alertDialog());
+    game->tap(Vec2{5, 5});
+    EXPECT_FALSE(CPanelManager::getInstance().isOpen(PanelSlot::FactionInput));
+    EXPECT_FALSE(dialogs().alertDialog() && dialogs().alertDialog()->isRunning());
+    EXPECT_FALSE(game->find("mConfirmBtn"));
+    game->wait(1);
+    EXPECT_FALSE(devserver::guildOf(account()));
+}
+
+TEST_F(Guilds, AnotherPlayerFoundsTheOtherAppliesAndBothSeeTheMember) {
+    launch("anna");
+    auto founder = otherPlayer("bob");
+    founder.account().state<devserver::Wallet>()[MoneyType::Copper] = kEnoughCopper;
+    ASSERT_EQ(founder.ask<GuildCreateReply>(GuildCreateRequest{I18N::Utf8ToAnsi("松风阁")}).result, 0);
+    const std::int64_t guildId = devserver::guildOf(founder.account())->id;
+    std::erase_if(serverGuilds().byId, [&](const auto& entry) { return entry.first != guildId; });
+
+    game->enterWorld(1, "anna");
+    dialogs().openDialog(DialogTypeId::Faction);
+    ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending(); }));
+    EXPECT_TRUE(game->sees("松风阁"));
+    game->tapText("Apply");
+    ASSERT_TRUE(game->comesToSee("Applied"));
+
+    founder.clear();
+    const auto applications = founder.ask<GuildApplyListReply>(GuildApplyListRequest{});
+    ASSERT_EQ(applications.records.size(), 1u);
+    EXPECT_EQ(applications.records[0].nickname, "anna");
+    EXPECT_EQ(founder.ask<GuildReplyApplyReply>(GuildReplyApplyRequest{account().code, true}).result, 0);
+
+    ASSERT_TRUE(game->waitUntil([] { return dialogs().isOpen(DialogTypeId::FactionItem); }));
+    game->wait(0.5f);
+    game->tapText("Members");
+    ASSERT_TRUE(game->comesToSee("bob"));
+    EXPECT_TRUE(game->sees("anna"));
+
+    const auto members = founder.ask<GuildMemberListReply>(GuildMemberListRequest{guildId});
+    EXPECT_EQ(members.records.size(), 2u);
+    EXPECT_TRUE(std::ranges::any_of(members.records, [](const auto& member) { return member.nickname == "anna"; }));
+}
+
+}  // namespace
+}  // namespace qiv
