@@ -510,6 +510,11 @@ Guild& foundGuild(Account& leader, std::string name) {
     return guild;
 }
 
+void inviteToGuild(Guild& guild, Account& guest) {
+    guild.invited.insert(guest.code);
+    guest.send(GuildInviteNotifyPush{summaryOf(guest.world, guild)});
+}
+
 void installGuilds(World& world) {
     world.on(invite);
     world.on(answerInvitation);

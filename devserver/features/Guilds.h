@@ -51,5 +51,7 @@ inline constexpr std::int64_t kCompanion = -1;
 /// Null for a player without one.
 Guild* guildOf(Account& account);
 Guild& foundGuild(Account& leader, std::string name);
+/// The guild asks the player to join, as a bot officer would.
+void inviteToGuild(Guild& guild, Account& guest);
 
 }  // namespace qiv::devserver
