@@ -106,6 +106,18 @@ TEST_F(Guilds, APullPastTheBottomAsksOnceForTheNextPage) {
         if (const auto* label = dynamic_cast<const Label*>(child.get())) hints.push_back(label->text());
     }
     EXPECT_THAT(hints, testing::IsSupersetOf({"Pull for page 1", "Pull for page 3"}));
+
+    // A change of tabs keeps the page held; a search brings the first page, and the counter follows it.
+    game->tap("tab1");
+    game->tap("tab0");
+    EXPECT_EQ(browser().list().page(), 1);
+    game->tap("OnClickSeekBtnCallBack");
+    game->fillIn("mInputNode", "Hall 1");
+    game->tap("mOkBtn");
+    ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending(); }));
+    EXPECT_TRUE(GuildManager::sharedManager().searching);
+    EXPECT_EQ(browser().list().page(), 0);
+    EXPECT_EQ(browser().list().pageCount(), 1);
 }
 
 TEST_F(Guilds, TappingOutsideTheNamePanelUnderItsAlertFoundsNothing) {
