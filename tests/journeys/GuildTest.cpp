@@ -1,5 +1,7 @@
 #include "devserver/features/Guilds.h"
+#include "devserver/features/Heroes.h"
 #include "devserver/features/Users.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/ScrollView.h"
 #include "model/manager/GuildManager.h"
 #include "protocol/GuildMessages.h"
@@ -10,6 +12,7 @@
 #include "util/I18N.h"
 #include "windows/guild/CDialog_Faction.h"
 #include "windows/guild/CDialog_FactionItem.h"
+#include "windows/guild/CDialog_FactionItemInfo.h"
 
 namespace qiv {
 namespace {
@@ -36,6 +39,14 @@ struct Guilds : test::JourneyTest {
         game->tap("OnClickCreateBtnCallBack");
         game->fillIn("mInputNode", name);
         game->tap("mOkBtn");
+    }
+
+    /// Taps the picture of the guild window's tile: 2 is the member list.
+    void tapTile(std::size_t number) {
+        const auto tiles = game->findAll<CDialog_FactionAction_Panel>();
+        ASSERT_GT(tiles.size(), number);
+        const Rect box = tiles[number]->worldBox();
+        game->tap(Vec2{box.minX() + 64, box.center().y});
     }
 
     const CDialog_Faction& browser() { return *dialogs().getDialog<CDialog_Faction>(DialogTypeId::Faction); }
@@ -155,13 +166,70 @@ TEST_F(Guilds, AnotherPlayerFoundsTheOtherAppliesAndBothSeeTheMember) {
 
     ASSERT_TRUE(game->waitUntil([] { return dialogs().isOpen(DialogTypeId::FactionItem); }));
     game->wait(0.5f);
-    game->tapText("Members");
-    ASSERT_TRUE(game->comesToSee("bob"));
-    EXPECT_TRUE(game->sees("anna"));
+    tapTile(2);
+    ASSERT_TRUE(game->waitUntil([] { return dialogs().isOpen(DialogTypeId::FactionMemberList); }));
+    ASSERT_TRUE(game->waitUntil([] { return GuildManager::sharedManager().myMembers.size() == 2; }));
+    game->wait(0.3f);
+    const auto rows = game->findAll<CDialog_FactionItemInfo>();
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const auto* row) { return row->code() == founder.account().code; }));
+    EXPECT_TRUE(game->sees("Vice Leader") || game->sees("Leader"));
 
     const auto members = founder.ask<GuildMemberListReply>(GuildMemberListRequest{guildId});
     EXPECT_EQ(members.records.size(), 2u);
     EXPECT_TRUE(std::ranges::any_of(members.records, [](const auto& member) { return member.nickname == "anna"; }));
+}
+
+TEST_F(Guilds, TheLeaderInvitesPromotesAndDismissesAnotherPlayerWhoLeaves) {
+    logIn();
+    auto guest = otherPlayer("bob");
+    devserver::mainHero(guest.account()).level = 30;
+    const std::int64_t bob = guest.account().code;
+    const std::int64_t guildId = devserver::guildOf(account())->id;
+    dialogs().openDialog(DialogTypeId::FactionItem);
+    game->wait(0.5f);
+    game->fillIn("mInput", "bob");
+    game->tap("mInviteBtn");
+    ASSERT_TRUE(shows("ERROR_GANG_INVITE0"));
+    EXPECT_EQ(guest.last<GuildInviteNotifyPush>().record.guildId, guildId);
+    EXPECT_EQ(guest.ask<GuildMemberStateUpdatePush>(GuildReplyInviteRequest{guildId, true}).guildId, guildId);
+
+    tapTile(2);
+    ASSERT_TRUE(game->waitUntil([&] { return dialogs().isOpen(DialogTypeId::FactionMemberList); }));
+    ASSERT_TRUE(game->waitUntil([&] { return GuildManager::sharedManager().findMyMember(bob) != nullptr; }));
+    game->wait(0.5f);
+    // The rows follow the user codes, so the newest member's button is the last.
+    std::vector<Button*> manage;
+    for (Button* button : game->findAll<Button>()) {
+        if (button->title() == "Manage") manage.push_back(button);
+    }
+    ASSERT_FALSE(manage.empty());
+    guest.clear();
+    game->tap(*manage.back());
+    game->tapText("Promote");
+    ASSERT_TRUE(
+        game->waitUntil([&] { return devserver::guildOf(account())->members.at(bob).job == GuildJob::ViceLeader; }));
+    EXPECT_EQ(guest.last<GuildMemberListReply>().records.at(0).job, GuildJob::ViceLeader);
+    EXPECT_TRUE(game->comesToSee("Vice Leader"));
+
+    guest.send(GuildQuitRequest{});
+    ASSERT_TRUE(game->waitUntil([&] { return !GuildManager::sharedManager().findMyMember(bob); }));
+    game->wait(0.5f);
+    for (const auto* row : game->findAll<CDialog_FactionItemInfo>()) EXPECT_NE(row->code(), bob);
+
+    // The leader's way out is the dismissal, asked twice.
+    dialogs().openDialog(DialogTypeId::FactionItem);
+    game->wait(0.5f);
+    game->tap("OnClickTuiBangBtnCallBack");
+    ASSERT_TRUE(game->find<Button>("mConfirmBtn"));
+    EXPECT_EQ(game->find<Button>("mConfirmBtn")->title(), "Dismiss");
+    game->tap("mConfirmBtn");
+    game->wait(0.3f);
+    ASSERT_TRUE(dialogs().alertDialog());
+    EXPECT_THAT(dialogs().alertDialog()->message(), testing::HasSubstr("really"));
+    game->tap("mConfirmBtn");
+    ASSERT_TRUE(game->waitUntil([] { return GuildManager::sharedManager().myGuild.guildId == 0; }));
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::FactionItem));
+    EXPECT_FALSE(server().world().state<devserver::Guilds>().byId.contains(guildId));
 }
 
 }  // namespace
