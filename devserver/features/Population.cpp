@@ -147,7 +147,22 @@ void giveCompany(Account& veteran, std::span<Account* const> bots) {
     guild.members[bots[1]->code] = {GuildJob::ViceLeader, 3300};
     guild.members[bots[2]->code] = {GuildJob::Member, 450};
     guild.members[bots[5]->code] = {GuildJob::Member, 1800};
-    foundGuild(*bots[7], I18N::Utf8ToAnsi("听雨楼")).members[bots[4]->code] = {GuildJob::ViceLeader, 900};
+    guild.applicants = {bots[0]->code, bots[6]->code};
+    guild.events = {
+        {World::now() - 3 * kSecondsPerHour, I18N::Utf8ToAnsi(fmt::format("3|{}", "小狐狸"))},
+        {World::now() - 2 * kSecondsPerHour, I18N::Utf8ToAnsi(fmt::format("5|0|Master Yun|1|{}", "青云子"))},
+        {World::now() - kSecondsPerHour, I18N::Utf8ToAnsi(fmt::format("2|{}|1|50", "青云子"))},
+        {World::now() - 20 * kSecondsPerMinute, I18N::Utf8ToAnsi("1|東方烈|120|1800|5200")},
+    };
+    Guild& rain = foundGuild(*bots[7], I18N::Utf8ToAnsi("听雨楼"));
+    rain.members[bots[4]->code] = {GuildJob::ViceLeader, 900};
+    rain.level = 4;
+    rain.exp = 2100;
+    rain.notice = I18N::Utf8ToAnsi("雨夜论剑，欢迎同道。");
+    // Guilds run by bots alone take whoever applies.
+    const std::tuple<int, const char*, int> kBotGuilds[] = {{3, "Iron Gate", 2}, {9, "月影阁", 1}};
+    for (const auto& [leader, name, level] : kBotGuilds)
+        foundGuild(*bots[leader], I18N::Utf8ToAnsi(name)).level = level;
 
     veteran.state<ArenaHistory>().bouts = {
         {bots[4]->code, World::now() - 12 * kSecondsPerMinute, true, true, 2},

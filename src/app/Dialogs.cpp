@@ -4,6 +4,11 @@
 #include "windows/arena/CDialog_TianTi.h"
 #include "windows/arena/CDialog_TianTiRank.h"
 #include "windows/escort/CBaiXian_Panel.h"
+#include "windows/guild/CDialog_Faction.h"
+#include "windows/guild/CDialog_FactionItem.h"
+#include "windows/guild/CDialog_FactionLunDao.h"
+#include "windows/guild/CDialog_FactionQianDao.h"
+#include "windows/guild/GuildLists.h"
 #include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou.h"
 #include "windows/heroes/CDialog_DaoYou_Practice.h"
@@ -76,6 +81,16 @@ void registerDialogs() {
         {DialogTypeId::BaiXian, &CBaiXian_Panel::createDialog},
 
         // Guild
+        {DialogTypeId::FactionWar, &CDialog_FactionWar::createDialog},
+        {DialogTypeId::FactionLunDao, &CDialog_FactionLunDao::createDialog},
+        {DialogTypeId::FactionQianDao, &CDialog_FactionQianDao::createDialog},
+        {DialogTypeId::FactionInfo, &CDialog_FactionInfo::createDialog},
+        {DialogTypeId::Faction, &CDialog_Faction::createDialog},
+        {DialogTypeId::FactionItem, &CDialog_FactionItem::createDialog},
+        {DialogTypeId::FactionList, &CDialog_FactionList::createDialog},
+        {DialogTypeId::FactionApplyList, &CDialog_FactionApplyList::createDialog},
+        {DialogTypeId::FactionMemberList, &CDialog_FactionMemberList::createDialog},
+        {DialogTypeId::FactionRecord, &CDialog_FactionRecord::createDialog},
 
         // Social
 

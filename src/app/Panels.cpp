@@ -4,6 +4,7 @@
 #include "windows/common/CItemInfoTooltipPanel.h"
 #include "windows/escort/CFriendList.h"
 #include "windows/escort/CYaBaoInfo_Panel.h"
+#include "windows/guild/CDialog_Faction.h"
 #include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou_Property.h"
 #include "windows/heroes/CHeroSealTooltipPanel.h"
@@ -58,6 +59,7 @@ void registerPanels() {
     panels.registerPanel<PanelSlot::FriendList, CFriendList>();
 
     // Guild
+    panels.registerPanel<PanelSlot::FactionInput, CFactionInput_Panel>(&CFactionInput_Panel::setUIType);
 
     // Social
     panels.registerPanel<PanelSlot::FriendProperty, CFriendProperty_Panel>(&CFriendProperty_Panel::setFriendInfo);
