@@ -8,6 +8,7 @@
 #include "windows/heroes/CDialog_DaoYou_Property.h"
 #include "windows/heroes/CHeroSealTooltipPanel.h"
 #include "windows/heroes/CHero_RecruitInfo_Panel.h"
+#include "windows/heroes/CLianGong_Panel.h"
 #include "windows/instances/CBoss_WarLostPanel.h"
 #include "windows/instances/CInstance_BattlesWonPanel.h"
 #include "windows/instances/CInstance_WarLostPanel.h"
@@ -33,6 +34,7 @@ void registerPanels() {
     panels.registerTooltip(TooltipKind::HeroSeal, &CHeroSealTooltipPanel::createPanel);
     panels.registerPanel<PanelSlot::SkillList, CSkillList_Panel>();
     panels.registerPanel<PanelSlot::BianQiangTip, CBianQiangTip_Panel>();
+    panels.registerPanel<PanelSlot::LianGong, CLianGong_Panel>();
 
     // Spirits
 

@@ -424,6 +424,13 @@ Album veteran() {
                             panels().openBianQiangTipPanel();
                             waitForPanel(g, PanelSlot::BianQiangTip, 2);
                         }});
+    pictures.push_back({"sit-down", "Panel 12: meditating, an hour into a sit-down", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            player().startSitDown();
+                            player().sitStartTime -= 3600;
+                            panels().openLianGongPanel();
+                            waitForPanel(g, PanelSlot::LianGong, 2);
+                        }});
     // The hero's own windows: those that follow the hero window stand beside it.
     for (const auto& [type, name] : {std::pair{DialogTypeId::HeroPractice, "practice"},
                                      {DialogTypeId::HeroSeal, "seals"},
