@@ -18,6 +18,7 @@
 #include "windows/inventory/CDialog_Storage.h"
 #include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
+#include "windows/spirits/CDialog_YuanYing.h"
 #include "windows/system/CDialog_About.h"
 #include "windows/system/CDialog_LevelDownload.h"
 #include "windows/system/CDialog_Notice.h"
@@ -48,6 +49,7 @@ void registerDialogs() {
         {DialogTypeId::BianQiang, &CDialog_BianQiang::createDialog},
 
         // Spirits
+        {DialogTypeId::YuanYing, &CDialog_YuanYing::createDialog},
 
         // Alchemy
 

@@ -2,6 +2,7 @@
 #include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
 #include "windows/common/CItemInfoTooltipPanel.h"
+#include "windows/common/CYuanYingTip_Panel.h"
 #include "windows/escort/CFriendList.h"
 #include "windows/escort/CYaBaoInfo_Panel.h"
 #include "windows/heroes/CDialog_BianQiang.h"
@@ -37,6 +38,7 @@ void registerPanels() {
     panels.registerPanel<PanelSlot::LianGong, CLianGong_Panel>();
 
     // Spirits
+    panels.registerTooltip(TooltipKind::YuanYing, &CYuanYingTip_Panel::createPanel);
 
     // Alchemy
 
