@@ -19,6 +19,7 @@
 #include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
 #include "windows/spirits/CDialog_YuanYing.h"
+#include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CDialog_About.h"
 #include "windows/system/CDialog_LevelDownload.h"
 #include "windows/system/CDialog_Notice.h"
@@ -49,6 +50,7 @@ void registerDialogs() {
         {DialogTypeId::BianQiang, &CDialog_BianQiang::createDialog},
 
         // Spirits
+        {DialogTypeId::ZhanXing, &CDialog_ZhanXing::createDialog},
         {DialogTypeId::YuanYing, &CDialog_YuanYing::createDialog},
 
         // Alchemy

@@ -16,6 +16,7 @@
 #include "windows/quests/CFullscreenDialogPanel.h"
 #include "windows/quests/CNPCDialogPanel.h"
 #include "windows/social/CFriendProperty_Panel.h"
+#include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CHelpTip_Panel.h"
 #include "windows/system/COpenModuleTip_Panel.h"
 #include "windows/system/CWorldmapPanel.h"
@@ -38,6 +39,7 @@ void registerPanels() {
     panels.registerPanel<PanelSlot::LianGong, CLianGong_Panel>();
 
     // Spirits
+    panels.registerTooltip(TooltipKind::ZhanXing, &CZhanXingTip_Panel::createPanel);
     panels.registerTooltip(TooltipKind::YuanYing, &CYuanYingTip_Panel::createPanel);
 
     // Alchemy
