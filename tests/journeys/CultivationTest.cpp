@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "model/user/CUserOwn.h"
 #include "model/user/CUserSpiritManager.h"
+#include "protocol/SpiritMessages.h"
 #include "services/TimeManager.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
@@ -11,6 +12,7 @@
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "util/I18N.h"
+#include "windows/common/CYuanYing_Panel.h"
 
 namespace qiv::test {
 namespace {
@@ -191,6 +193,107 @@ TEST_F(Spirits, ACancelledDragPutsTheSpiritBackAndSendsNothing) {
     game->wait(0.5f);
     EXPECT_EQ(game->find("mYNode0")->worldPosition(), home);
     EXPECT_EQ(player().spirits().package.at(0), stock().all.at(3).code);
+}
+
+class StarReading : public Spirits {
+protected:
+    /// Fills the star list, before the login, with spirits that arrived at the first station.
+    std::vector<std::int64_t> stockList(int count) {
+        std::erase_if(stock().all, [](const auto& spirit) { return spirit.location == SpiritLocation::Temporary; });
+        std::vector<std::int64_t> codes;
+        for (int index = 0; index < count; ++index) {
+            codes.push_back(account().world.newCode());
+            stock().all.push_back({codes.back(), kYoungOx, 0, 1, SpiritLocation::Temporary, 0, 0, 0});
+        }
+        return codes;
+    }
+    void openReading() {
+        dialogs().openDialog(DialogTypeId::ZhanXing);
+        game->wait(0.5f);
+        ASSERT_TRUE(dialogs().isOpen(DialogTypeId::ZhanXing));
+    }
+    /// The code that each list cell shows.
+    std::vector<std::int64_t> listCodes() {
+        std::vector<std::int64_t> codes;
+        for (int index = 0; index < 20; ++index) {
+            const Node* holder =
+                dialogs().getDialog(DialogTypeId::ZhanXing)->findByName(fmt::format("mYYNode{}", index));
+            const auto* cell = holder ? dynamic_cast<const CYuanYing_Panel*>(holder->children().back().get()) : nullptr;
+            codes.push_back(cell && cell->isVisible() ? cell->code() : -1);
+        }
+        return codes;
+    }
+};
+
+TEST_F(StarReading, AReadFromTheStationsTooltipBringsASpiritAndMovesOn) {
+    logIn();
+    const int copper = account().state<devserver::Wallet>()[MoneyType::Copper];
+    openReading();
+    game->tap("mKing0");
+    ASSERT_TRUE(tooltipIsOpen());
+    EXPECT_TRUE(game->sees(tr("MINGGE_TIEN_TIPS_ONE", 2000)));
+    game->tap("mZhanXingBtn");
+    game->wait(1);
+    EXPECT_EQ(account().state<devserver::Wallet>()[MoneyType::Copper], copper - 2000);
+    EXPECT_EQ(player().spirits().temporary.realCount(), 3);
+    EXPECT_EQ(listCodes()[2], player().spirits().temporary.at(2)) << "the new spirit takes the first free cell";
+    EXPECT_EQ(player().spirits().shownTien, stock().tien) << "its arrival shows the station reached";
+
+    game->tap("mKing4");  // a station where the player does not stand takes no tap
+    EXPECT_FALSE(tooltipIsOpen() && stock().tien != 4);
+}
+
+TEST_F(StarReading, ASpiritThatCameWhileTheWindowWasClosedDoesNotStopTheReads) {
+    logIn();
+    stock().tien = 2;
+    receive(SpiritInfoUpdatePush{{{account().world.newCode(), kYoungOx, 0, 1, SpiritLocation::Temporary, 0, 0, 2}}});
+    ASSERT_EQ(player().spirits().currentTien, 2);
+    openReading();
+    const int before = player().spirits().temporary.realCount();
+    game->tap("mKing2");
+    ASSERT_TRUE(tooltipIsOpen());
+    game->tap("mZhanXingBtn");
+    game->wait(1);
+    EXPECT_FALSE(shows("YUANYING_CANNOT_GET_WAIT"));
+    EXPECT_EQ(player().spirits().temporary.realCount(), before + 1);
+}
+
+TEST_F(StarReading, ASoldSpiritsGapIsClosedByTheLaterOnes) {
+    launch();
+    const std::vector<std::int64_t> codes = stockList(8);
+    game->enterWorld();
+    openReading();
+    const std::vector<std::int64_t> before = listCodes();
+    ASSERT_EQ(std::vector(before.begin(), before.begin() + 9),
+              (std::vector<std::int64_t>{codes[0], codes[1], codes[2], codes[3], codes[4], codes[5], codes[6], codes[7],
+                                         -1}));
+    const Node* holder = dialogs().getDialog(DialogTypeId::ZhanXing)->findByName("mYYNode5");
+    game->tap(holder->worldBox().center());
+    ASSERT_TRUE(tooltipIsOpen());
+    game->tap("mSaleBtn");
+    game->wait(0.5f);
+    const std::vector<std::int64_t> shown = listCodes();
+    EXPECT_EQ(std::vector(shown.begin() + 4, shown.begin() + 9),
+              (std::vector<std::int64_t>{codes[4], codes[6], codes[7], 0, -1}))
+        << "cell 7 is left empty but shown";
+}
+
+TEST_F(StarReading, TheStarListAndTheCopperSetTheirLimits) {
+    launch();
+    stockList(19);
+    account().state<devserver::Wallet>()[MoneyType::Copper] = 100;
+    game->enterWorld();
+    openReading();
+    game->tap("mDingXingBtn");
+    EXPECT_TRUE(shows("YUANYING_DRIECT_ERROR")) << "a direct read wants two free cells";
+    game->tap("OnClickAKeyZhanXingBtnCallBack");
+    game->wait(0.5f);
+    ASSERT_NE(dialogs().alertDialog(), nullptr) << "the server's refusal for copper offers to buy some";
+    EXPECT_EQ(dialogs().alertDialog()->message(), tr("BUY_ITEM_NOTONGBI_TIP"));
+    game->tap("mConfirmBtn");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::BuyItem));
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::ZhanXing)) << "the purchase stands beside the reading";
 }
 
 }  // namespace
