@@ -1,6 +1,8 @@
 #include "app/Windows.h"
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
+#include "windows/alchemy/CDialog_LianDan.h"
+#include "windows/alchemy/CDialog_LianDanItem.h"
 #include "windows/escort/CBaiXian_Panel.h"
 #include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou.h"
@@ -54,6 +56,8 @@ void registerDialogs() {
         {DialogTypeId::YuanYing, &CDialog_YuanYing::createDialog},
 
         // Alchemy
+        {DialogTypeId::LianDan, &CDialog_LianDan::createDialog},
+        {DialogTypeId::LianDanItem, &CDialog_LianDanItem::createDialog},
 
         // Quests
         {DialogTypeId::Task, &CDialog_Task::createDialog},

@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 #include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
+#include "windows/alchemy/CDialog_LianDan.h"
 #include "windows/common/CItemInfoTooltipPanel.h"
 #include "windows/common/CYuanYingTip_Panel.h"
 #include "windows/escort/CFriendList.h"
@@ -43,6 +44,8 @@ void registerPanels() {
     panels.registerTooltip(TooltipKind::YuanYing, &CYuanYingTip_Panel::createPanel);
 
     // Alchemy
+    panels.registerPanel<PanelSlot::LianDanType, CLianDanType_Panel>(&CLianDanType_Panel::setStove);
+    panels.registerPanel<PanelSlot::LianDanInfo, CLianDanInfo_Panel>(&CLianDanInfo_Panel::setLianDanInfo);
 
     // Quests
     panels.registerPanel<PanelSlot::NPCDialog, CNPCDialogPanel>(&CNPCDialogPanel::setNPCId);
