@@ -1,7 +1,11 @@
+#include "configs/ConfigCenter.h"
+#include "devserver/DevServer.h"
+#include "devserver/features/Alchemy.h"
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Spirits.h"
 #include "devserver/features/Users.h"
 #include "engine/Input.h"
+#include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserOwn.h"
 #include "model/user/CUserSpiritManager.h"
 #include "protocol/SpiritMessages.h"
@@ -294,6 +298,122 @@ TEST_F(StarReading, TheStarListAndTheCopperSetTheirLimits) {
     game->wait(0.5f);
     EXPECT_TRUE(dialogs().isOpen(DialogTypeId::BuyItem));
     EXPECT_TRUE(dialogs().isOpen(DialogTypeId::ZhanXing)) << "the purchase stands beside the reading";
+}
+
+class Alchemy : public JourneyTest {
+protected:
+    static constexpr int kReadyStove = 2, kReadyHero = 11, kIronOx = 11;
+
+    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
+    static CUserAlchemyManager& furnaces() { return player().alchemy(); }
+    devserver::Party& party() { return account().state<devserver::Party>(); }
+    std::string text(std::string_view name) { return game->find<Label>(name)->text(); }
+    /// Opens the player's own furnaces as the function key does.
+    void openOwn() {
+        game->tapText("Elixirs");
+        game->wait(1);
+        ASSERT_TRUE(dialogs().isOpen(DialogTypeId::LianDan));
+    }
+    void tapStove(int index) {
+        game->tap(*game->find(fmt::format("stove{}", index)));
+        game->wait(0.5f);
+    }
+};
+
+TEST_F(Alchemy, TheFurnacesCountDownAndAPillStartedInTheChooserAppearsInItsStove) {
+    logIn();
+    openOwn();
+    EXPECT_EQ(text("mRemainingTime1"), TimeManager::getTimeLeftStr(47 * 60 - 1) + tr("ALCHEMY_TRIPOD_DRUG_CD"));
+    EXPECT_FALSE(game->find("mRemainingTime2")) << "a ready pill shows no time";
+    const std::string before = text("mRemainingTime1");
+    game->wait(2);
+    EXPECT_NE(text("mRemainingTime1"), before) << "the countdown runs";
+
+    tapStove(0);
+    ASSERT_TRUE(CPanelManager::getInstance().isOpen(PanelSlot::LianDanType));
+    game->tap("mCoinBtn");
+    game->wait(0.5f);
+    ASSERT_TRUE(dialogs().isOpen(DialogTypeId::LianDanItem));
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::LianDan));
+    game->tap("mLianZhiBtn");
+    game->wait(1);
+    ASSERT_TRUE(dialogs().isOpen(DialogTypeId::LianDan)) << "starting goes back to the furnaces";
+    EXPECT_EQ(account().state<devserver::Furnaces>().stoves[0].pillType, AlchemyTripod::kCoinPill);
+    EXPECT_EQ(furnaces().ownStoves[0].pillType, AlchemyTripod::kCoinPill);
+    EXPECT_EQ(furnaces().fireCount, 5) << "a copper pill burns a fire";
+    ASSERT_TRUE(game->find("mRemainingTime0"));
+}
+
+TEST_F(Alchemy, ReapingAReadyPillGivesItsYield) {
+    logIn();
+    openOwn();
+    const int exp = party().heroes.at(kReadyHero).exp;
+    const int award = tables().alchemy.getDrugAward(60, AlchemyTripod::kExpPill, 1, 1);
+    tapStove(kReadyStove);
+    EXPECT_EQ(party().heroes.at(kReadyHero).exp, exp + award);
+    const std::string gain = tr("ALCHEMY_GAINS_INFO", I18N::getDrugName(AlchemyTripod::kExpPill), "Iron Ox", award,
+                                I18N::getDrugAwardName(AlchemyTripod::kExpPill));
+    EXPECT_TRUE(game->waitUntil([&] { return game->sees(gain); }, 3)) << gain;
+    EXPECT_EQ(furnaces().ownStoves[kReadyStove].pillType, AlchemyTripod::kNoPill);
+
+    tapStove(1);  // still brewing: hurrying is offered at its price
+    ASSERT_NE(dialogs().alertDialog(), nullptr);
+    EXPECT_EQ(dialogs().alertDialog()->message(), tr("ALCHEMY_DIRECT_FINISH", (47 * 60 - 2) / 600));
+    game->tap("mConfirmBtn");
+    game->wait(1);
+    EXPECT_EQ(furnaces().ownStoves[1].pillEnd, 0) << "the pill is ready";
+}
+
+TEST_F(Alchemy, WithoutAHeroToTakeAPillTheWindowHintsAndClosesUntilOneIsRecruited) {
+    launch();
+    for (auto& [heroId, hero] : party().heroes) {
+        if (heroId != account().heroId) hero.recruitState = RecruitState::Recruitable;
+    }
+    game->enterWorld();
+    dialogs().openDialog(DialogTypeId::LianDanItem, 0, AlchemyTripod::kExpPill);
+    game->wait(0.5f);
+    EXPECT_TRUE(shows("ERROR_ALCHEMY_NOHERO"));
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::LianDanItem));
+
+    dialogs().openDialog(DialogTypeId::Recruit);
+    game->wait(0.5f);
+    game->tapText("Iron Ox");
+    game->tap("mRecruitBtn");
+    game->wait(1);
+    ASSERT_TRUE(player().getHero(kIronOx) && player().getHero(kIronOx)->isRecruited());
+    dialogs().closeDialog();
+    dialogs().openDialog(DialogTypeId::LianDanItem, 0, AlchemyTripod::kExpPill);
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::LianDanItem));
+    EXPECT_EQ(text("mHeroName"), "Iron Ox");
+}
+
+TEST_F(Alchemy, AFriendsReadyCopperPillCanBeStolenOnce) {
+    logIn();
+    devserver::Account* friendly = nullptr;
+    for (devserver::Account& other : server().world().accounts()) {
+        if (other.state<devserver::Furnaces>().stoves[0].pillType == AlchemyTripod::kCoinPill) friendly = &other;
+    }
+    ASSERT_NE(friendly, nullptr);
+    furnaces().viewedUserCode = friendly->code;
+    furnaces().viewedUserName = "Friend";
+    dialogs().openDialog(DialogTypeId::LianDan);
+    game->wait(1);
+    EXPECT_TRUE(game->sees("Friend"));
+    EXPECT_FALSE(game->find("mBuyFire"));
+    EXPECT_FALSE(game->find("mTouDanBtn1")) << "a pill still brewing cannot be stolen";
+    EXPECT_FALSE(game->find("mTouDanBtn2")) << "nor one that is watched";
+    ASSERT_TRUE(game->find("mAddChaiBtn1"));
+    const int copper = account().state<devserver::Wallet>()[MoneyType::Copper];
+    game->tap("mTouDanBtn0");
+    game->wait(1);
+    EXPECT_GT(account().state<devserver::Wallet>()[MoneyType::Copper], copper);
+    EXPECT_EQ(friendly->state<devserver::Furnaces>().stoves[0].stealCount, 1);
+    EXPECT_FALSE(game->find("mTouDanBtn0")) << "the furnace is watched now";
+    game->tap("mAddChaiBtn1");
+    game->wait(1);
+    EXPECT_FALSE(game->find("mAddChaiBtn1"));
+    EXPECT_TRUE(game->find("mCdTime1"));
 }
 
 }  // namespace
