@@ -56,6 +56,8 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
         {PanelSlot::SkillList, [] { panels().openSkillListPanel(); }},
         {PanelSlot::BianQiangTip, [] { panels().openBianQiangTipPanel(); }},
         {PanelSlot::LianGong, [] { panels().openLianGongPanel(); }},
+        {PanelSlot::LianDanType, [] { panels().openLianDanType_Panel(0); }},
+        {PanelSlot::LianDanInfo, [] { panels().openLianDanInfo_Panel(0, false); }},
     };
     return openings;
 }
