@@ -25,7 +25,7 @@ FloorFrame::FloorFrame(const Renderer& renderer) : renderer_(renderer.sdlRendere
             continue;
         }
         const bool solid = draw.texture->isOpaque() && paint.opacity == SDL_ALPHA_OPAQUE && draw.degrees == 0;
-        auto texture = bake(renderer.sdlRenderer(), draw, shown, solid);
+        auto texture = bake(renderer, draw, shown, solid);
         if (!texture) continue;
         SDL_SetTextureBlendMode(texture.get(), paint.additive ? SDL_BLENDMODE_ADD
                                                : solid        ? SDL_BLENDMODE_NONE
@@ -35,11 +35,12 @@ FloorFrame::FloorFrame(const Renderer& renderer) : renderer_(renderer.sdlRendere
     SDL_SetRenderTarget(renderer_, nullptr);
 }
 
-std::unique_ptr<SDL_Texture, FloorFrame::TextureDeleter> FloorFrame::bake(const std::shared_ptr<SDL_Renderer>& owner,
+std::unique_ptr<SDL_Texture, FloorFrame::TextureDeleter> FloorFrame::bake(const Renderer& game,
                                                                           const Renderer::Draw& draw,
                                                                           const SDL_Rect& shown, bool solid) {
-    SDL_Renderer* renderer = owner.get();
-    SDL_Texture* source = draw.texture->handle(owner);
+    SDL_Renderer* renderer = game.sdlRenderer().get();
+    SDL_Rect from;
+    SDL_Texture* source = game.sourceOf(draw, from).texture;
     const std::unique_ptr<SDL_Texture, TextureDeleter> canvas(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, shown.w, shown.h));
     if (!source || !canvas || SDL_SetRenderTarget(renderer, canvas.get()) != 0) return nullptr;
@@ -52,7 +53,6 @@ std::unique_ptr<SDL_Texture, FloorFrame::TextureDeleter> FloorFrame::bake(const 
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, paint.color.r, paint.color.g, paint.color.b);
     SDL_SetTextureAlphaMod(source, static_cast<Uint8>(paint.opacity));
-    const SDL_Rect from = toPixels(draw.source);
     SDL_Rect to = toPixels(draw.target);
     to.x -= shown.x;
     to.y -= shown.y;

@@ -32,9 +32,8 @@ private:
     };
 
     /// Null when SDL cannot take the draw apart.
-    static std::unique_ptr<SDL_Texture, TextureDeleter> bake(const std::shared_ptr<SDL_Renderer>& renderer,
-                                                             const Renderer::Draw& draw, const SDL_Rect& shown,
-                                                             bool solid);
+    static std::unique_ptr<SDL_Texture, TextureDeleter> bake(const Renderer& game, const Renderer::Draw& draw,
+                                                             const SDL_Rect& shown, bool solid);
 
     SDL_Renderer* renderer_;
     std::vector<Picture> pictures_;

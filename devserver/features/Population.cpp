@@ -180,7 +180,7 @@ void addVeteran(World& world, std::span<Account* const> bots) {
     Account& veteran = world.addAccount("veteran", "Master Yun", 2);
     veteran.vipLevel = 6;
     veteran.vipPoints = 13500;
-    veteran.state<Wallet>().amounts = {160, 2'480'000, 8800, 9200, 36'000};
+    veteran.state<Wallet>().amounts = {160, 2'480'000, 8800, 9200, 1'500};  // Qi for some meridians, not all
     giveHeroes(veteran);
     giveItems(veteran);
     giveSpirits(veteran);

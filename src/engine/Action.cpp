@@ -251,10 +251,13 @@ Ref<Action> flipY(bool flipped) {
 Ref<Action> animate(Ref<Animation> animation) {
     if (!animation || animation->frames.empty()) return delay(0);
     return make<Tween>(animation->duration(), [animation](Node& start) -> Update {
-        return [animation, sprite = dynamic_cast<Sprite*>(&start), shown = -1](Node&, float t) mutable {
-            const int count = static_cast<int>(animation->frames.size());
+        if (!dynamic_cast<Sprite*>(&start)) return [](Node&, float) {};
+        // Every figure on the map runs one of these each frame: small enough to lie inside the function object, it
+        // costs no look elsewhere in memory. The preparing function holds the animation for as long as this runs.
+        return [frames = &animation->frames, shown = -1](Node& sprite, float t) mutable {
+            const int count = static_cast<int>(frames->size());
             const int index = std::min(static_cast<int>(t * static_cast<float>(count)), count - 1);
-            if (sprite && std::exchange(shown, index) != index) sprite->setFrame(animation->frames[index]);
+            if (std::exchange(shown, index) != index) static_cast<Sprite&>(sprite).setFrame((*frames)[index]);
         };
     });
 }

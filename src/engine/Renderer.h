@@ -62,6 +62,9 @@ public:
     std::size_t drawCount() const { return draws_.size(); }
     /// The SDL renderer behind this one, which its textures belong to.
     const std::shared_ptr<SDL_Renderer>& sdlRenderer() const { return renderer_; }
+    /// Readies the texture of a draw that has one, and sets `source` to the pixels of it that the draw copies. The
+    /// texture is null when it cannot be made.
+    Upload sourceOf(const Draw& draw, SDL_Rect& source) const;
     /// Readies the textures of the collected draws, as submitting them would.
     void upload();
     /// Sends the collected draws to SDL; it may be called again to replay them.

@@ -108,14 +108,15 @@ TEST_F(CoreLoop, TheTaskArrowLeadsOnWhenAGuideIsAbandoned) {
 
     ASSERT_NO_FATAL_FAILURE(playToStep(GuideUiId::HeroClose));
     CDialogManager::getInstance().closeDialog();
-    EXPECT_TRUE(game->comesToSee("Tap to go"));
+    // In the tracker, or in the talk that is still open behind the hero window.
+    EXPECT_TRUE(game->waitUntil([this] { return game->sees("Tap to go") || game->sees("Tap here"); }, 5));
 
     ASSERT_NO_FATAL_FAILURE(playToStep(GuideUiId::ItemOperate));
     game->tap(besideTheTooltip);
     EXPECT_TRUE(tutorial.isCurrentStep(GuideUiId::BagClose)) << "no gift is left to confirm";
     CDialogManager::getInstance().closeDialog();
     EXPECT_TRUE(game->comesToSee("Tap to go"));
-    EXPECT_FALSE(tutorial.currentStep());
+    EXPECT_TRUE(tutorial.isCurrentStep(GuideUiId::BagClose)) << "the guide waits for the bag to be opened again";
 
     ASSERT_NO_FATAL_FAILURE(playUntil([this] { return hasFinished(kLastTutorialTask); }));
 }

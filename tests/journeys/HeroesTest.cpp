@@ -14,6 +14,7 @@
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "ui/TabStrip.h"
+#include "ui/widgets/ProgressRing.h"
 #include "util/I18N.h"
 
 namespace qiv::test {
@@ -111,6 +112,7 @@ TEST_F(Heroes, SealsGiveLessEachTimeAndAreBoughtBelowTheVipSealLevel) {
     breakSeal("mSealPointBtn13");
     EXPECT_EQ(breakSeal("mSealPointBtn13"), tr("SEAL_AFFIRM", "Master Yun", 25, "Strength"));
     EXPECT_EQ(std::stoi(text("mLabelFinish")), sealed + 55);
+    EXPECT_EQ(game->find<ProgressRing>("mSealPoint13")->percentage(), 40) << "two of five";
     game->tap("mSealPointBtn13");
     EXPECT_EQ(text("mLabelInfo"), tr("SEAL_STATE0", 4, "Strength", 2, 5) + "\n" + tr("SEAL_STATE1", 55));
     game->tap("mSealBtn");
@@ -156,6 +158,7 @@ TEST_F(Heroes, AMeridianTakesItsPriceAtOnceAndGrowsWithinTheRules) {
     game->tap(*game->find("mJmHero"));
     EXPECT_EQ(game->find("mDescNode"), nullptr) << "a touch beside the points hides the description";
     game->tap("mPointBtn14");
+    EXPECT_EQ(game->find<Sprite>("mSelectedJM14")->frame()->name, "jmpoint_btn.png") << "a locked point looks locked";
     game->tap("mUpgradeBtn");
     EXPECT_TRUE(shows("ERROR_CHANNELS_LOCKED"));
     EXPECT_EQ(party().channelLevels[kHeavensPivot], 0);
@@ -250,7 +253,7 @@ TEST_F(Heroes, ALostFightOffersTheWaysToGrowStronger) {
 TEST_F(Heroes, TheWaysToGrowStrongerArePackedAndLeadToTheirWindows) {
     logIn();
     open(DialogTypeId::BianQiang);
-    // Star reading and strengthening are not in this build, so meridians move up to the third place.
+    // Star reading is not in this build, so meridians move up to the third place.
     EXPECT_EQ(game->find("mZhanXingBtn"), nullptr);
     ASSERT_NE(game->find("mJingMaiBtn"), nullptr);
     EXPECT_EQ(game->find("mJingMaiBtn")->position(), Vec2(350, 150));

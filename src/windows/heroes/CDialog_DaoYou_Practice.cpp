@@ -13,6 +13,7 @@
 #include "util/Format.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
+#include "util/Saturate.h"
 #include "windows/heroes/HeroWindowSelection.h"
 
 namespace qiv {
@@ -156,7 +157,7 @@ void CDialog_DaoYou_Practice::showResult() {
     if (!hero) return;
     frameCache().addSheet("UIRES/ccbResources/dialog_xiulian.plist");
     for (int index = 0; index < kValueCount; ++index) {
-        const int change = player().practiceResult[index] - hero->practiceValues[index];
+        const int change = saturate(std::int64_t{player().practiceResult[index]} - hero->practiceValues[index]);
         Label& label = *mAddValue[index];
         Sprite& arrow = *mAddArrow[index];
         label.setText(formatText(change > 0 ? "+%d" : "%d", change));
