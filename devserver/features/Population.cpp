@@ -137,7 +137,8 @@ void giveFurnaces(Account& veteran, Account& friendly) {
     auto& theirs = friendly.state<Furnaces>().stoves;
     theirs[0] = {.level = 2, .pillType = 1, .pillQuality = 3, .heroId = 0, .pillEnd = now - 300};
     theirs[1] = {.level = 1, .pillType = 1, .pillQuality = 0, .pillEnd = now + 30 * kSecondsPerMinute};
-    theirs[2] = {.level = 1, .pillType = 1, .pillQuality = 1, .pillEnd = now - 60, .protectEnd = now + 400};
+    theirs[2] = {
+        .level = 1, .pillType = 1, .pillQuality = 1, .pillEnd = now - 60, .protectEnd = now + 3 * kSecondsPerHour};
     theirs[3] = {.level = 1};
 }
 

@@ -23,9 +23,9 @@
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/ChatManager.h"
 #include "model/manager/GuideUiId.h"
+#include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFriendManager.h"
 #include "model/user/CUserInstance.h"
-#include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserOwn.h"
 #include "network/GameServerClient.h"
 #include "network/HttpManager.h"
@@ -447,8 +447,10 @@ Album veteran() {
                             g.tap(*g.find("mYYNode0"));
                             waitForPanel(g, PanelSlot::Tooltip, 2);
                         }});
-    pictures.push_back({"window-furnaces", "Window 19: the furnaces, idle, brewing and ready",
-                        [](GameDriver& g) { openDialog(g, DialogTypeId::LianDan); }});
+    pictures.push_back({"window-furnaces", "Window 19: the furnaces, idle, brewing and ready", [](GameDriver& g) {
+                            player().alchemy().viewedUserCode = player().userCode;
+                            openDialog(g, DialogTypeId::LianDan);
+                        }});
     pictures.push_back(
         {"window-furnaces-friend", "Window 19: a friend's furnaces, one ready to steal from", [](GameDriver& g) {
              for (devserver::Account& other : g.server().world().accounts()) {
@@ -459,6 +461,7 @@ Album veteran() {
              openDialog(g, DialogTypeId::LianDan);
          }});
     pictures.push_back({"pill-kind", "Panel 8: which pill a furnace is to brew", [](GameDriver& g) {
+                            player().alchemy().viewedUserCode = player().userCode;
                             openDialog(g, DialogTypeId::LianDan);
                             g.tap(*g.find("stove0"));
                             waitForPanel(g, PanelSlot::LianDanType, 2);
