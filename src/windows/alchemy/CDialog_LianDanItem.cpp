@@ -168,7 +168,8 @@ void CDialog_LianDanItem::onUpdateRefresh() {
 void CDialog_LianDanItem::updateSelectedHeroAward() {
     const CUserHero* hero = player().getHero(selectedHero_);
     const AlchemyTripod* stove = alchemy().ownStove(stove_);
-    if (!hero || !stove) return;
+    const bool known = pillType_ == AlchemyTripod::kCoinPill || pillType_ == AlchemyTripod::kExpPill;
+    if (!hero || !stove || !known) return;
     // Copper grows with the player, experience with the hero who takes it.
     const int level = pillType_ == AlchemyTripod::kExpPill ? player().level : hero->level;
     const int award = tables().alchemy.getDrugAward(level, pillType_, alchemy().pillQuality(pillType_), stove->level);

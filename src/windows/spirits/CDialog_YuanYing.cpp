@@ -106,6 +106,13 @@ void CDialog_YuanYing::onEnter() {
     observe(note::HERO_SPIRIT_CHANGE, &CDialog_YuanYing::onUpdateHeroSpirit);
 }
 
+/// Star reading hides while this window stands in for it; however this one is closed, the other comes back.
+void CDialog_YuanYing::onExit() {
+    dropCarried();
+    CDialogManager::getInstance().showDialog(DialogTypeId::ZhanXing);
+    CDialog::onExit();
+}
+
 void CDialog_YuanYing::setSpiritInfo(std::int64_t code, YuanYing_& cell) {
     const CUserYuanying* spirit = spirits().getSpirit(code);
     if (!spirit) return cell.item->setVisible(false);

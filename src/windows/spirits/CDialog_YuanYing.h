@@ -52,6 +52,7 @@ private:
     void bind(LayoutBinder& layout) override;
     void onLoaded() override;
     void onEnter() override;
+    void onExit() override;
 
     void setSpiritInfo(std::int64_t code, YuanYing_& cell);
     void emptyCell(YuanYing_& cell);
