@@ -1,4 +1,5 @@
 #include "configs/ConfigCenter.h"
+#include "devserver/features/Alchemy.h"
 #include "devserver/features/Arena.h"
 #include "devserver/features/Escorts.h"
 #include "devserver/features/Features.h"
@@ -121,6 +122,26 @@ void giveSpirits(Account& veteran) {
     add(61, 1, SpiritLocation::Temporary, 1);
 }
 
+/// Furnaces in every state: idle, brewing, ready and still closed; and a friend's, ready to be stolen from.
+void giveFurnaces(Account& veteran, Account& friendly) {
+    auto& stoves = veteran.state<Furnaces>().stoves;
+    const std::int32_t now = World::now();
+    stoves[0] = {.level = 2};
+    stoves[1] = {.level = 3, .pillType = 1, .pillQuality = 2, .heroId = 17, .pillEnd = now + 47 * kSecondsPerMinute};
+    stoves[2] = {.level = 1, .pillType = 2, .pillQuality = 1, .heroId = 11, .pillEnd = now - 60};
+    stoves[3] = {.level = 1, .pillType = 2, .pillQuality = 3, .heroId = 16, .pillEnd = now + 95 * kSecondsPerMinute};
+    stoves[4] = {.level = 1};
+    veteran.state<Furnaces>().fireCount = 6;
+    veteran.state<Furnaces>().fireRefillEnd = now + 20 * kSecondsPerMinute;
+
+    auto& theirs = friendly.state<Furnaces>().stoves;
+    theirs[0] = {.level = 2, .pillType = 1, .pillQuality = 3, .heroId = 0, .pillEnd = now - 300};
+    theirs[1] = {.level = 1, .pillType = 1, .pillQuality = 0, .pillEnd = now + 30 * kSecondsPerMinute};
+    theirs[2] = {
+        .level = 1, .pillType = 1, .pillQuality = 1, .pillEnd = now - 60, .protectEnd = now + 3 * kSecondsPerHour};
+    theirs[3] = {.level = 1};
+}
+
 /// The main line is one fight from its end, and the side tasks are still to do.
 void giveProgress(Account& veteran) {
     TaskLog& log = veteran.state<TaskLog>();
@@ -179,6 +200,7 @@ void addVeteran(World& world, std::span<Account* const> bots) {
     giveHeroes(veteran);
     giveItems(veteran);
     giveSpirits(veteran);
+    giveFurnaces(veteran, *bots[1]);
     giveProgress(veteran);
     giveCompany(veteran, bots);
 }

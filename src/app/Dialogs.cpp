@@ -1,6 +1,8 @@
 #include "app/Windows.h"
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
+#include "windows/alchemy/CDialog_LianDan.h"
+#include "windows/alchemy/CDialog_LianDanItem.h"
 #include "windows/arena/CDialog_TianTi.h"
 #include "windows/arena/CDialog_TianTiRank.h"
 #include "windows/escort/CBaiXian_Panel.h"
@@ -28,6 +30,8 @@
 #include "windows/inventory/CDialog_Storage.h"
 #include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
+#include "windows/spirits/CDialog_YuanYing.h"
+#include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CDialog_About.h"
 #include "windows/system/CDialog_LevelDownload.h"
 #include "windows/system/CDialog_Notice.h"
@@ -58,8 +62,12 @@ void registerDialogs() {
         {DialogTypeId::BianQiang, &CDialog_BianQiang::createDialog},
 
         // Spirits
+        {DialogTypeId::ZhanXing, &CDialog_ZhanXing::createDialog},
+        {DialogTypeId::YuanYing, &CDialog_YuanYing::createDialog},
 
         // Alchemy
+        {DialogTypeId::LianDan, &CDialog_LianDan::createDialog},
+        {DialogTypeId::LianDanItem, &CDialog_LianDanItem::createDialog},
 
         // Quests
         {DialogTypeId::Task, &CDialog_Task::createDialog},

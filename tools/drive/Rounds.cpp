@@ -63,6 +63,9 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
         {PanelSlot::HelpTip, [] { panels().openHelpTipPanel(HelpTipId::Hero, middle()); }},
         {PanelSlot::SkillList, [] { panels().openSkillListPanel(); }},
         {PanelSlot::BianQiangTip, [] { panels().openBianQiangTipPanel(); }},
+        {PanelSlot::LianGong, [] { panels().openLianGongPanel(); }},
+        {PanelSlot::LianDanType, [] { panels().openLianDanType_Panel(0); }},
+        {PanelSlot::LianDanInfo, [] { panels().openLianDanInfo_Panel(0, false); }},
     };
     return openings;
 }

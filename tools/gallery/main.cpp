@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "app/WindowedGame.h"
+#include "devserver/features/Alchemy.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Instances.h"
 #include "devserver/features/Scenes.h"
@@ -23,6 +24,7 @@
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/ChatManager.h"
 #include "model/manager/GuideUiId.h"
+#include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFriendManager.h"
 #include "model/user/CUserInstance.h"
 #include "model/user/CUserOwn.h"
@@ -504,6 +506,53 @@ Album veteran() {
                             panels().openBianQiangTipPanel();
                             waitForPanel(g, PanelSlot::BianQiangTip, 2);
                         }});
+    pictures.push_back({"sit-down", "Panel 12: meditating, an hour into a sit-down", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            player().startSitDown();
+                            player().sitStartTime -= 3600;
+                            panels().openLianGongPanel();
+                            waitForPanel(g, PanelSlot::LianGong, 2);
+                        }});
+    pictures.push_back({"window-star-reading", "Window 25: star reading",
+                        [](GameDriver& g) { openDialog(g, DialogTypeId::ZhanXing); }});
+    pictures.push_back({"star-station-tooltip", "A station of star reading", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::ZhanXing);
+                            g.tap("mKing0");
+                            waitForPanel(g, PanelSlot::Tooltip, 2);
+                        }});
+    pictures.push_back(
+        {"window-spirits", "Window 26: spirits", [](GameDriver& g) { openDialog(g, DialogTypeId::YuanYing); }});
+    pictures.push_back({"spirit-tooltip", "Tooltip 5: a spirit worn by a hero", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::YuanYing);
+                            g.tap(*g.find("mYYNode0"));
+                            waitForPanel(g, PanelSlot::Tooltip, 2);
+                        }});
+    pictures.push_back({"window-furnaces", "Window 19: the furnaces, idle, brewing and ready", [](GameDriver& g) {
+                            player().alchemy().viewedUserCode = player().userCode;
+                            openDialog(g, DialogTypeId::LianDan);
+                        }});
+    pictures.push_back(
+        {"window-furnaces-friend", "Window 19: a friend's furnaces, one ready to steal from", [](GameDriver& g) {
+             for (devserver::Account& other : g.server().world().accounts()) {
+                 if (other.state<devserver::Furnaces>().stoves[0].pillType != 1) continue;
+                 player().alchemy().viewedUserCode = other.code;
+                 player().alchemy().viewedUserName = I18N::AnsiToUtf8(other.name);
+             }
+             openDialog(g, DialogTypeId::LianDan);
+         }});
+    pictures.push_back({"pill-kind", "Panel 8: which pill a furnace is to brew", [](GameDriver& g) {
+                            player().alchemy().viewedUserCode = player().userCode;
+                            openDialog(g, DialogTypeId::LianDan);
+                            g.tap(*g.find("stove0"));
+                            waitForPanel(g, PanelSlot::LianDanType, 2);
+                        }});
+    pictures.push_back({"pill-info", "Panel 9: a furnace's figures", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            panels().openLianDanInfo_Panel(0, false);
+                            waitForPanel(g, PanelSlot::LianDanInfo, 2);
+                        }});
+    pictures.push_back({"window-brew", "Window 30: brewing a pill",
+                        [](GameDriver& g) { openDialog(g, DialogTypeId::LianDanItem, 0, 2); }});
     // The hero's own windows: those that follow the hero window stand beside it.
     for (const auto& [type, name] : {std::pair{DialogTypeId::HeroPractice, "practice"},
                                      {DialogTypeId::HeroSeal, "seals"},
