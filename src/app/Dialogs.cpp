@@ -1,7 +1,16 @@
 #include "app/Windows.h"
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
+#include "windows/alchemy/CDialog_LianDan.h"
+#include "windows/alchemy/CDialog_LianDanItem.h"
+#include "windows/arena/CDialog_TianTi.h"
+#include "windows/arena/CDialog_TianTiRank.h"
 #include "windows/escort/CBaiXian_Panel.h"
+#include "windows/guild/CDialog_Faction.h"
+#include "windows/guild/CDialog_FactionItem.h"
+#include "windows/guild/CDialog_FactionLunDao.h"
+#include "windows/guild/CDialog_FactionQianDao.h"
+#include "windows/guild/GuildLists.h"
 #include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou.h"
 #include "windows/heroes/CDialog_DaoYou_Practice.h"
@@ -10,7 +19,10 @@
 #include "windows/heroes/CDialog_JingMai.h"
 #include "windows/heroes/CDialog_Recruit.h"
 #include "windows/heroes/CDialog_Zhenfa.h"
+#include "windows/instances/AutoFightWindow.h"
+#include "windows/instances/CDialog_EliteInstance.h"
 #include "windows/instances/CDialog_Instance.h"
+#include "windows/instances/CDialog_XiangMo.h"
 #include "windows/inventory/CDialog_BuyItem.h"
 #include "windows/inventory/CDialog_Item_Synthesis.h"
 #include "windows/inventory/CDialog_Package.h"
@@ -18,6 +30,8 @@
 #include "windows/inventory/CDialog_Storage.h"
 #include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
+#include "windows/spirits/CDialog_YuanYing.h"
+#include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CDialog_About.h"
 #include "windows/system/CDialog_LevelDownload.h"
 #include "windows/system/CDialog_Notice.h"
@@ -48,16 +62,26 @@ void registerDialogs() {
         {DialogTypeId::BianQiang, &CDialog_BianQiang::createDialog},
 
         // Spirits
+        {DialogTypeId::ZhanXing, &CDialog_ZhanXing::createDialog},
+        {DialogTypeId::YuanYing, &CDialog_YuanYing::createDialog},
 
         // Alchemy
+        {DialogTypeId::LianDan, &CDialog_LianDan::createDialog},
+        {DialogTypeId::LianDanItem, &CDialog_LianDanItem::createDialog},
 
         // Quests
         {DialogTypeId::Task, &CDialog_Task::createDialog},
 
         // Instances
         {DialogTypeId::Instance, &CDialog_Instance::createDialog},
+        {DialogTypeId::FuBenOnhook, &CDialog_FuBen_Onhook::createDialog},
+        {DialogTypeId::EliteInstance, &CDialog_EliteInstance::createDialog},
+        {DialogTypeId::EliteOnhook, &CDialog_JYFuBen_Onhook::createDialog},
+        {DialogTypeId::XiangMo, &CDialog_XiangMo::createDialog},
 
         // Arena
+        {DialogTypeId::TianTi, &CDialog_TianTi::createDialog},
+        {DialogTypeId::TianTiRank, &CDialog_TianTiRank::createDialog},
 
         // Teams
 
@@ -65,6 +89,16 @@ void registerDialogs() {
         {DialogTypeId::BaiXian, &CBaiXian_Panel::createDialog},
 
         // Guild
+        {DialogTypeId::FactionWar, &CDialog_FactionWar::createDialog},
+        {DialogTypeId::FactionLunDao, &CDialog_FactionLunDao::createDialog},
+        {DialogTypeId::FactionQianDao, &CDialog_FactionQianDao::createDialog},
+        {DialogTypeId::FactionInfo, &CDialog_FactionInfo::createDialog},
+        {DialogTypeId::Faction, &CDialog_Faction::createDialog},
+        {DialogTypeId::FactionItem, &CDialog_FactionItem::createDialog},
+        {DialogTypeId::FactionList, &CDialog_FactionList::createDialog},
+        {DialogTypeId::FactionApplyList, &CDialog_FactionApplyList::createDialog},
+        {DialogTypeId::FactionMemberList, &CDialog_FactionMemberList::createDialog},
+        {DialogTypeId::FactionRecord, &CDialog_FactionRecord::createDialog},
 
         // Social
 
