@@ -32,6 +32,8 @@ CTcpService::~CTcpService() {
 ETcpServiceResult CTcpService::startService(const std::string& host, std::uint16_t port) {
     ++startCount_;
     if (running_) return AlreadyRunning;
+    // What an earlier start failed with says nothing of this one.
+    socketError_ = 0;
 
     ETcpServiceResult result = createService();
     if (result == Done) result = connectAndRun(host, port);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/Clock.h"
@@ -61,7 +62,9 @@ bool GameServerClient::startGameServerClient(int serverId, const std::string& ip
     events_.g_bNetworkConnecting = events_.g_bNetworkClosing = events_.g_bNetworkConnected = false;
 
     if (service_->startService(ip, port) == ETcpServiceResult::Done) return true;
-    logError("cannot connect to {}:{} (error {})", ip, port, service_->getErrorCode());
+    // The system's words for the error, such as "Connection timed out", say what went wrong; its number does not.
+    const int error = service_->getErrorCode();
+    logError("cannot connect to {}:{}: {}", ip, port, error ? std::strerror(error) : "the connection was not set up");
     return false;
 }
 

@@ -184,6 +184,8 @@ TEST_F(GameConnection, AConnectThatHangsFailsAtTheTimeLimitAndAnnouncesNothing) 
     GameServerClient::doNetwork();
     EXPECT_EQ(gameChannel(), nullptr);
     EXPECT_THAT(closes, IsEmpty());
+    EXPECT_THAT(takeLog(LogLevel::Error), ElementsAre(fmt::format("cannot connect to {}:{}: Connection timed out",
+                                                                  LoopbackPeer::kHost, lost.port())));
 }
 
 TEST_F(GameConnection, LogoutStopsItAndThenRunsTheStepsInOrder) {
