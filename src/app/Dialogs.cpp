@@ -18,6 +18,7 @@
 #include "windows/inventory/CDialog_Storage.h"
 #include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
+#include "windows/rewards/CDialog_User_TopUp.h"
 #include "windows/system/CDialog_About.h"
 #include "windows/system/CDialog_LevelDownload.h"
 #include "windows/system/CDialog_Notice.h"
@@ -36,6 +37,7 @@ void registerDialogs() {
         {DialogTypeId::BuyItem, &CDialog_BuyItem::createDialog},
 
         // Rewards
+        {DialogTypeId::TopUp, &CDialog_User_TopUp::createDialog},
 
         // Heroes
         {DialogTypeId::Hero, &CDialog_DaoYou::createDialog},
