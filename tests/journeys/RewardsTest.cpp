@@ -1,10 +1,15 @@
 #include "configs/ConfigCenter.h"
+#include "devserver/features/Items.h"
 #include "devserver/features/Users.h"
 #include "engine/controls/Button.h"
+#include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CDialogManager.h"
+#include "ui/CPanelManager.h"
+#include "util/I18N.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
+#include "windows/rewards/CRewardTip_Panel.h"
 
 namespace qiv::test {
 namespace {
@@ -71,6 +76,40 @@ TEST_F(Rewards, ThePrivilegeCardsPageAndLeadBackToRecharging) {
     game->wait(0.3f);
     EXPECT_FALSE(window->onPrivilegePages());
     EXPECT_NE(game->find("mBuyNode"), nullptr);
+}
+
+TEST_F(Rewards, ANewSwordPopsUpATipWhoseButtonEquipsIt) {
+    logIn();
+    constexpr int kSword = 101;
+    devserver::giveItem(account(), kSword, 1);
+    ASSERT_TRUE(game->waitUntil([] { return CPanelManager::getInstance().isOpen(PanelSlot::RewardTip); }, 5));
+    auto* tip = CPanelManager::getInstance().getPanel<CRewardTip_Panel>(PanelSlot::RewardTip);
+    ASSERT_NE(tip, nullptr);
+    const std::int64_t code = tip->value();
+    EXPECT_EQ(game->find<Label>("mNameStr")->text(), tables().item.getItem(kSword)->name);
+    EXPECT_EQ(game->find<Button>("mUseBtn")->title(), tr("ITEM_BUTTON_EQUIP"));
+
+    // A touch beside the tip leaves it open.
+    game->tap(Vec2{400, 450});
+    EXPECT_TRUE(CPanelManager::getInstance().isOpen(PanelSlot::RewardTip));
+
+    game->tap("mUseBtn");
+    game->wait(0.5f);
+    EXPECT_FALSE(CPanelManager::getInstance().isOpen(PanelSlot::RewardTip));
+    const CUserItem* sword = player().items().getItem(code);
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->container, ItemContainerType::Equipment);
+}
+
+TEST_F(Rewards, ARecruitTipOpensRecruitment) {
+    logIn();
+    CPanelManager::getInstance().openRewardTipPanel(RewardTipKind::Recruit, 0);
+    game->wait(0.3f);
+    EXPECT_EQ(game->find<Label>("mNameStr")->text(), tr("NEWBIE_RECRUIT"));
+    game->tap("mUseBtn");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Recruit));
+    EXPECT_FALSE(CPanelManager::getInstance().isOpen(PanelSlot::RewardTip));
 }
 
 }  // namespace

@@ -419,6 +419,13 @@ Album veteran() {
         {"window-buy-copper", "Window 29: buying copper", [](GameDriver& g) { openDialog(g, DialogTypeId::BuyItem); }});
     pictures.push_back({"window-buy-energy", "Window 29: buying energy",
                         [](GameDriver& g) { openDialog(g, DialogTypeId::BuyItem, 1); }});
+    pictures.push_back(
+        {"window-recharge", "Window 28: recharge", [](GameDriver& g) { openDialog(g, DialogTypeId::TopUp); }});
+    pictures.push_back({"window-vip-privileges", "Window 28: the privileges of a VIP level", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::TopUp);
+                            g.tap("OnClickVipTeQuanBtnCallBack");
+                            g.wait(0.5f);
+                        }});
     pictures.push_back({"grow-stronger-tip", "The advice after a lost fight", [](GameDriver& g) {
                             dialogs().closeDialog();
                             panels().openBianQiangTipPanel();
