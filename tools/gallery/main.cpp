@@ -24,6 +24,7 @@
 #include "model/manager/GuideUiId.h"
 #include "model/user/CUserFriendManager.h"
 #include "model/user/CUserInstance.h"
+#include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
 #include "network/GameServerClient.h"
 #include "network/HttpManager.h"
@@ -425,6 +426,12 @@ Album veteran() {
                             openDialog(g, DialogTypeId::TopUp);
                             g.tap("OnClickVipTeQuanBtnCallBack");
                             g.wait(0.5f);
+                        }});
+    pictures.push_back({"reward-tip", "Panel 16: the reward tip of a new material", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            constexpr int kFang = 402;
+                            panels().openRewardTipPanel(RewardTipKind::Item, player().items().getItemCodeById(kFang));
+                            waitForPanel(g, PanelSlot::RewardTip, 2);
                         }});
     pictures.push_back({"grow-stronger-tip", "The advice after a lost fight", [](GameDriver& g) {
                             dialogs().closeDialog();
