@@ -18,6 +18,7 @@
 #include "windows/inventory/CDialog_Storage.h"
 #include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
+#include "windows/rewards/CDialog_Exchange.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
 #include "windows/system/CDialog_About.h"
 #include "windows/system/CDialog_LevelDownload.h"
@@ -38,6 +39,8 @@ void registerDialogs() {
 
         // Rewards
         {DialogTypeId::TopUp, &CDialog_User_TopUp::createDialog},
+        {DialogTypeId::Exchange, &CDialog_Exchange::createDialog},
+        {DialogTypeId::FirstFlush, &CDialog_FirstFlush::createDialog},
 
         // Heroes
         {DialogTypeId::Hero, &CDialog_DaoYou::createDialog},

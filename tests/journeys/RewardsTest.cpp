@@ -1,4 +1,5 @@
 #include "configs/ConfigCenter.h"
+#include "devserver/features/Activities.h"
 #include "devserver/features/Items.h"
 #include "devserver/features/Users.h"
 #include "engine/controls/Button.h"
@@ -110,6 +111,40 @@ TEST_F(Rewards, ARecruitTipOpensRecruitment) {
     game->wait(0.5f);
     EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Recruit));
     EXPECT_FALSE(CPanelManager::getInstance().isOpen(PanelSlot::RewardTip));
+}
+
+TEST_F(Rewards, AGiftCodeIsTrimmedSentOnceAndRefusedWhenShort) {
+    logIn();
+    open(DialogTypeId::Exchange);
+    game->fillIn("mInputNode", " abcd ");
+    game->tap("onClickOkBtnCallBack");
+    EXPECT_TRUE(shows("ERROR_CARD_INVALID"));
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Exchange)) << "a refused code keeps the window";
+
+    const int copper = player().copper;
+    game->fillIn("mInputNode", std::string(" ") + std::string(devserver::kSampleGiftCode));
+    game->tap("onClickOkBtnCallBack");
+    game->wait(0.5f);
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::Exchange));
+    EXPECT_TRUE(shows("ERROR_CARD_EXCHANGE0"));
+    EXPECT_EQ(player().copper, copper + devserver::kSampleGift[0].second);
+
+    // A code works once for each player.
+    open(DialogTypeId::Exchange);
+    game->fillIn("mInputNode", std::string(devserver::kSampleGiftCode));
+    game->tap("onClickOkBtnCallBack");
+    EXPECT_TRUE(shows("ERROR_CARD_EXCHANGE2"));
+}
+
+TEST_F(Rewards, TheFirstRechargeWindowShowsItsRewardsAndLeadsToRecharging) {
+    logIn();
+    open(DialogTypeId::FirstFlush);
+    const auto rewards = tables().checkin.rechargeRewards();
+    ASSERT_FALSE(rewards.empty());
+    EXPECT_EQ(game->find<Label>("mNameStr0")->text(), tables().item.getItem(rewards[0].id)->name);
+    game->tap("OnClickFirstChongBtnCallBack");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::TopUp));
 }
 
 }  // namespace

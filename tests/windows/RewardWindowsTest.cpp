@@ -3,6 +3,7 @@
 #include "configs/ConfigCenter.h"
 #include "tests/support/ModelTest.h"
 #include "util/I18N.h"
+#include "windows/rewards/CDialog_Exchange.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
 
 namespace qiv::test {
@@ -45,6 +46,12 @@ TEST_F(RewardWindows, TheNinthPrivilegeAndLaterGoIntoTheRightColumn) {
 TEST_F(RewardWindows, RechargeButtonsBuyByTheirTag) {
     const std::pair<int, int> cases[] = {{0, 100}, {1, 500}, {2, 1000}, {3, 5000}, {4, 100}};
     for (const auto& [tag, amount] : cases) EXPECT_EQ(CDialog_User_TopUp::amountOfTag(tag), amount) << tag;
+}
+
+TEST_F(RewardWindows, GiftCodesLoseOnlyTheSpacesAtTheirEnds) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"  abcd  ", "abcd"}, {" abcde", "abcde"}, {"ab cd e", "ab cd e"}, {"\tabcd\t", "\tabcd\t"}, {"   ", ""}};
+    for (const auto& [typed, sent] : cases) EXPECT_EQ(CDialog_Exchange::trimSpaces(typed), sent) << typed;
 }
 
 }  // namespace
