@@ -19,6 +19,7 @@
 #include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
 #include "windows/rewards/CDialog_Exchange.h"
+#include "windows/rewards/CDialog_SignIn.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
 #include "windows/system/CDialog_About.h"
 #include "windows/system/CDialog_LevelDownload.h"
@@ -40,6 +41,7 @@ void registerDialogs() {
         // Rewards
         {DialogTypeId::TopUp, &CDialog_User_TopUp::createDialog},
         {DialogTypeId::Exchange, &CDialog_Exchange::createDialog},
+        {DialogTypeId::SignIn, &CDialog_SignIn::createDialog},
         {DialogTypeId::FirstFlush, &CDialog_FirstFlush::createDialog},
 
         // Heroes

@@ -8,7 +8,9 @@
 #include "tests/support/JourneyTest.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
+#include "ui/animation/BitmapAnimation.h"
 #include "util/I18N.h"
+#include "windows/rewards/CDialog_SignIn.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
 #include "windows/rewards/CRewardTip_Panel.h"
 
@@ -145,6 +147,26 @@ TEST_F(Rewards, TheFirstRechargeWindowShowsItsRewardsAndLeadsToRecharging) {
     game->tap("OnClickFirstChongBtnCallBack");
     game->wait(0.5f);
     EXPECT_TRUE(dialogs().isOpen(DialogTypeId::TopUp));
+}
+
+TEST_F(Rewards, CheckingInStampsTodayOnceAndCountsTowardsTheRewards) {
+    logIn();
+    open(DialogTypeId::SignIn);
+    auto* window = dialogs().getDialog<CDialog_SignIn>(DialogTypeId::SignIn);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->signedCount(), 0);
+    game->tap("OnClickSignInBtnCallBack");
+    game->wait(0.5f);
+    EXPECT_EQ(window->signedCount(), 1);
+    EXPECT_EQ(game->findAll<BitmapAnimation>().empty(), false) << "the stamp flares";
+
+    game->tap("OnClickSignInBtnCallBack");
+    EXPECT_TRUE(shows("ERROR_ACTIVITY_CHECKIN1"));
+    EXPECT_EQ(window->signedCount(), 1);
+
+    // One day signed is not enough for the first reward.
+    game->tap("mGetBtn0");
+    EXPECT_TRUE(shows("ERROR_ACTIVITY_CHECKIN_REWARD1"));
 }
 
 }  // namespace
