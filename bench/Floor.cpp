@@ -35,12 +35,13 @@ FloorFrame::FloorFrame(const Renderer& renderer) : renderer_(renderer.sdlRendere
     SDL_SetRenderTarget(renderer_, nullptr);
 }
 
-std::unique_ptr<SDL_Texture, FloorFrame::TextureDeleter> FloorFrame::bake(const Renderer& game,
+std::unique_ptr<SDL_Texture, FloorFrame::TextureDeleter> FloorFrame::bake(const Renderer& owner,
                                                                           const Renderer::Draw& draw,
                                                                           const SDL_Rect& shown, bool solid) {
-    SDL_Renderer* renderer = game.sdlRenderer().get();
-    SDL_Rect from;
-    SDL_Texture* source = game.sourceOf(draw, from).texture;
+    SDL_Renderer* renderer = owner.sdlRenderer().get();
+    // The pixels that the game's renderer takes of the texture as it uploaded it.
+    const Renderer::Copy copy = owner.copyOf(draw);
+    SDL_Texture* source = copy.texture;
     const std::unique_ptr<SDL_Texture, TextureDeleter> canvas(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, shown.w, shown.h));
     if (!source || !canvas || SDL_SetRenderTarget(renderer, canvas.get()) != 0) return nullptr;
@@ -53,10 +54,11 @@ std::unique_ptr<SDL_Texture, FloorFrame::TextureDeleter> FloorFrame::bake(const 
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, paint.color.r, paint.color.g, paint.color.b);
     SDL_SetTextureAlphaMod(source, static_cast<Uint8>(paint.opacity));
+    const SDL_Rect from{copy.x, copy.y, copy.width, copy.height};
     SDL_Rect to = toPixels(draw.target);
     to.x -= shown.x;
     to.y -= shown.y;
-    const int flip = (paint.flipX ? SDL_FLIP_HORIZONTAL : 0) | (paint.flipY ? SDL_FLIP_VERTICAL : 0);
+    const int flip = (paint.flipX && !copy.mirrored ? SDL_FLIP_HORIZONTAL : 0) | (paint.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyEx(renderer, source, &from, &to, draw.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(shown.w) * shown.h);

@@ -32,7 +32,7 @@ private:
     };
 
     /// Null when SDL cannot take the draw apart.
-    static std::unique_ptr<SDL_Texture, TextureDeleter> bake(const Renderer& game, const Renderer::Draw& draw,
+    static std::unique_ptr<SDL_Texture, TextureDeleter> bake(const Renderer& renderer, const Renderer::Draw& draw,
                                                              const SDL_Rect& shown, bool solid);
 
     SDL_Renderer* renderer_;

@@ -188,7 +188,7 @@ Item* firstStored(Account& account, int itemId) {
 
 /// A piece of equipment is upgraded by the recipe whose base it is, in its own place; a ticket makes its recipe's
 /// result from the first base piece held. Both use up the ticket. Missing materials are bought for spirit stones when
-/// asked, and so is the strengthening that would otherwise drop by five levels.
+/// asked by a VIP level that may buy them, and so is the strengthening that would otherwise drop by five levels.
 ComposeResult tryCompose(Account& account, const ItemComposeRequest& request) {
     const auto [named, info] = findOwned(account, request.code);
     if (!info || !(named->isStored() || named->isIn(ItemContainerType::Equipment))) return kCannotCompose;
@@ -202,12 +202,14 @@ ComposeResult tryCompose(Account& account, const ItemComposeRequest& request) {
     if (!base || account.state<Inventory>().count(recipe->ticketId) == 0) return kLacksMaterials;
 
     Inventory& inventory = account.state<Inventory>();
+    const VIP_INFO* vip = tables().vip.getVIP(account.vipLevel);
+    const bool buysLacking = request.autoBuy && vip && vip->composeBuyItem;
     int cost = 0;
     for (const ItemCountInfo& material : recipe->materials) {
         const int lacking = material.count - inventory.count(material.id);
         const ITEM_INFO* row = tables().item.getItem(material.id);
         if (lacking <= 0) continue;
-        if (!request.autoBuy || !row) return kLacksMaterials;
+        if (!buysLacking || !row) return kLacksMaterials;
         cost += lacking * row->makeUpPrice;
     }
     // The result takes the base's place, unless more of the base stay there.

@@ -2,8 +2,13 @@
 
 #include <SDL_ttf.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <functional>
+#include <list>
 #include <map>
+#include <unordered_map>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -47,9 +52,34 @@ public:
         return opened.get();
     }
 
+    /// A line as `render` draws it, from the lines drawn lately: rendering a line costs far more than keeping it, and
+    /// windows show the same texts each time they open.
+    const Image& line(Font font, std::string_view text, const std::function<Image()>& render) {
+        std::string key = fmt::format("{} {} {}", font.size, font.bold, text);
+        if (const auto found = lines_.find(key); found != lines_.end()) {
+            recent_.splice(recent_.begin(), recent_, found->second);
+            return found->second->second;
+        }
+        recent_.emplace_front(key, render());
+        lines_.emplace(std::move(key), recent_.begin());
+        keptBytes_ += bytesOf(recent_.front().second);
+        while (keptBytes_ > kKeptBytes && recent_.size() > 1) {
+            keptBytes_ -= bytesOf(recent_.back().second);
+            lines_.erase(recent_.back().first);
+            recent_.pop_back();
+        }
+        return recent_.front().second;
+    }
+
 private:
+    static constexpr std::size_t kKeptBytes = 2 << 20;
+    static std::size_t bytesOf(const Image& image) { return image.pixels.size() * sizeof(std::uint32_t); }
+
     MappedFile data_;
     std::map<int, sdl::Owner<TTF_Font, TTF_CloseFont>> sizes_;
+    std::list<std::pair<std::string, Image>> recent_;
+    std::unordered_map<std::string, std::list<std::pair<std::string, Image>>::iterator> lines_;
+    std::size_t keptBytes_ = 0;
 };
 
 TTF_Font* open(Font font) {
@@ -142,9 +172,11 @@ std::vector<std::string_view> Font::wrap(std::string_view text, float width) con
 Image Font::rasterize(std::string_view text) const {
     TTF_Font* font = open(*this);
     if (!font || text.empty()) return {};
-    Image plain =
-        sdl::toImage(sdl::Surface(TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255})));
-    return bold ? smear(plain, boldSmear(*this)) : plain;
+    return singleton<Typeface>().line(*this, text, [&] {
+        Image plain =
+            sdl::toImage(sdl::Surface(TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255})));
+        return bold ? smear(plain, boldSmear(*this)) : plain;
+    });
 }
 
 }  // namespace qiv

@@ -155,8 +155,11 @@ Image Label::rasterize(float scale, int margin) const {
     Image image{fill.width, fill.height, std::vector<std::uint32_t>(fill.values.size())};
     if (outlineWidth_ > 0) {
         const Mask edge = fill.grown(outlineWidth_ * scale);
-        std::ranges::transform(fill.values, edge.values, image.pixels.begin(), [this](unsigned inner, unsigned outer) {
-            return blend(color(), inner, outlineColor_, outer);
+        // Most pixels lie clear of the text or wholly inside it, and need no mixing.
+        const std::uint32_t clear = blend(color(), 0, outlineColor_, 0), solid = blend(color(), 255, outlineColor_, 0);
+        std::ranges::transform(fill.values, edge.values, image.pixels.begin(), [&](unsigned inner, unsigned outer) {
+            if (inner == 255) return solid;
+            return inner == 0 && outer == 0 ? clear : blend(color(), inner, outlineColor_, outer);
         });
     } else {
         std::ranges::transform(fill.values, image.pixels.begin(),

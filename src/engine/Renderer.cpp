@@ -80,7 +80,7 @@ void Renderer::add(Texture* texture, Rect source, const Transform& toScreen, Rec
 
 void Renderer::upload() {
     for (const Draw& draw : draws_) {
-        if (draw.texture) draw.texture->upload(renderer_, pixelScale_);
+        copyOf(draw);
     }
 }
 
@@ -98,13 +98,47 @@ void Renderer::submit() {
     SDL_RenderFlush(renderer_.get());
 }
 
-Upload Renderer::sourceOf(const Draw& draw, SDL_Rect& source) const {
-    const Upload upload = draw.texture ? draw.texture->upload(renderer_, pixelScale_) : Upload();
-    if (!upload.texture) return upload;
+void Renderer::submit(const Draw& draw) {
+    const auto& [color, opacity, flipX, flipY, additive] = draw.paint;
     const SDL_Rect target = toPixels(draw.target);
-    const Rect uploaded(draw.source.origin.x * upload.scale.x, draw.source.origin.y * upload.scale.y,
-                        draw.source.size.width * upload.scale.x, draw.source.size.height * upload.scale.y);
-    source = toPixels(uploaded);
+    if (SDL_RectEmpty(&target)) return;
+    if (!draw.texture) {
+        SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, static_cast<Uint8>(opacity));
+        SDL_RenderFillRect(renderer_.get(), &target);
+        return;
+    }
+
+    const Copy copy = copyOf(draw);
+    if (!copy.texture) return;
+    const bool solid = draw.texture->isOpaque() && opacity == SDL_ALPHA_OPAQUE && draw.degrees == 0;
+    SDL_SetTextureBlendMode(copy.texture, additive ? SDL_BLENDMODE_ADD
+                                          : solid  ? SDL_BLENDMODE_NONE
+                                                   : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(copy.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(copy.texture, static_cast<Uint8>(opacity));
+    const SDL_Rect source{copy.x, copy.y, copy.width, copy.height};
+    const int flip = (flipX && !copy.mirrored ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer_.get(), copy.texture, &source, &target, draw.degrees, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+}
+
+Renderer::Copy Renderer::copyOf(const Draw& draw) const {
+    if (!draw.texture) return {};
+    const SDL_Rect target = toPixels(draw.target);
+    // A software renderer flips through a copy of the picture for every draw, so a picture drawn mirrored is kept
+    // mirrored as well.
+    Upload upload;
+    bool mirrored = draw.paint.flipX && draw.degrees == 0;
+    if (mirrored) upload = draw.texture->mirroredUpload(renderer_, pixelScale_);
+    if (!upload.texture) {
+        mirrored = false;
+        upload = draw.texture->upload(renderer_, pixelScale_);
+    }
+    if (!upload.texture) return {};
+    Rect uploaded(draw.source.origin.x * upload.scale.x, draw.source.origin.y * upload.scale.y,
+                  draw.source.size.width * upload.scale.x, draw.source.size.height * upload.scale.y);
+    if (mirrored) uploaded.origin.x = upload.pixels.width - uploaded.maxX();
+    SDL_Rect source = toPixels(uploaded);
     // Textures are uploaded at the size that the screen shows them, so a sprite that nothing scales is copied pixel
     // for pixel. The target keeps its rounded edges, so that neighbours still meet; a pixel more or less of the
     // picture comes from the ring of edge pixels that sheets have around every frame.
@@ -117,30 +151,7 @@ Upload Renderer::sourceOf(const Draw& draw, SDL_Rect& source) const {
         source = {start(uploaded.minX(), target.w, upload.pixels.width),
                   start(uploaded.minY(), target.h, upload.pixels.height), target.w, target.h};
     }
-    return upload;
-}
-
-void Renderer::submit(const Draw& draw) {
-    const auto& [color, opacity, flipX, flipY, additive] = draw.paint;
-    const SDL_Rect target = toPixels(draw.target);
-    if (SDL_RectEmpty(&target)) return;
-    if (!draw.texture) {
-        SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, static_cast<Uint8>(opacity));
-        SDL_RenderFillRect(renderer_.get(), &target);
-        return;
-    }
-
-    SDL_Rect source;
-    const Upload upload = sourceOf(draw, source);
-    SDL_Texture* texture = upload.texture;
-    if (!texture) return;
-    const bool solid = draw.texture->isOpaque() && opacity == SDL_ALPHA_OPAQUE && draw.degrees == 0;
-    SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(opacity));
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, draw.degrees, nullptr,
-                     static_cast<SDL_RendererFlip>(flip));
+    return {upload.texture, source.x, source.y, source.w, source.h, mirrored};
 }
 
 void Renderer::present() {

@@ -57,14 +57,22 @@ public:
         float degrees = 0;
         Paint paint;
     };
+    /// What a textured draw takes of its texture as uploaded, and whether that is mirrored already so that SDL need not
+    /// flip it. A null texture draws nothing.
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool mirrored = false;
+    };
+    Copy copyOf(const Draw& draw) const;
     /// What was collected for this frame, for tools that take a frame apart.
     const std::vector<Draw>& draws() const { return draws_; }
     std::size_t drawCount() const { return draws_.size(); }
     /// The SDL renderer behind this one, which its textures belong to.
     const std::shared_ptr<SDL_Renderer>& sdlRenderer() const { return renderer_; }
-    /// Readies the texture of a draw that has one, and sets `source` to the pixels of it that the draw copies. The
-    /// texture is null when it cannot be made.
-    Upload sourceOf(const Draw& draw, SDL_Rect& source) const;
     /// Readies the textures of the collected draws, as submitting them would.
     void upload();
     /// Sends the collected draws to SDL; it may be called again to replay them.

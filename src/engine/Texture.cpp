@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <spng.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -269,6 +270,46 @@ Upload Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer, float pixe
     uploadedFor_ = pixelScale;
     upload_ = {texture, {pixels.width / size_.width, pixels.height / size_.height}, pixels};
     return upload_;
+}
+
+Upload Texture::mirroredUpload(const std::shared_ptr<SDL_Renderer>& renderer, float pixelScale) {
+    const Upload plain = upload(renderer, pixelScale);
+    if (!plain.texture || mirrorOf_ == plain.texture) return {mirrored_.get(), plain.scale, plain.pixels};
+    mirrored_ = nullptr;
+    mirrorOf_ = plain.texture;
+    void* from = nullptr;
+    int fromPitch = 0;
+    // Only a texture that was made to be written in place can be read back.
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(plain.texture, &format, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING)
+        return {};
+    const int width = pixelsOf(plain.pixels.width), height = pixelsOf(plain.pixels.height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) return {};
+    mirrored_.reset(texture, [renderer](SDL_Texture* old) { SDL_DestroyTexture(old); });
+    void* to = nullptr;
+    int toPitch = 0;
+    if (SDL_LockTexture(plain.texture, nullptr, &from, &fromPitch) != 0) {
+        mirrored_ = nullptr;
+        return {};
+    }
+    if (SDL_LockTexture(texture, nullptr, &to, &toPitch) != 0) {
+        mirrored_ = nullptr;
+    } else {
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(from) +
+                                                                     static_cast<std::ptrdiff_t>(y) * fromPitch);
+            auto* mirror =
+                reinterpret_cast<std::uint32_t*>(static_cast<char*>(to) + static_cast<std::ptrdiff_t>(y) * toPitch);
+            std::reverse_copy(row, row + width, mirror);
+        }
+        SDL_UnlockTexture(texture);
+    }
+    SDL_UnlockTexture(plain.texture);
+    if (mirrored_) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {mirrored_.get(), plain.scale, plain.pixels};
 }
 
 Ref<Texture> TextureCache::load(std::string_view file) {

@@ -59,6 +59,9 @@ public:
     /// For a screen of `pixelScale` pixels a point. The pixels are read, scaled and uploaded the first time, and again
     /// when the scale has changed; a texture that cannot be made has a null one, and is reported once.
     Upload upload(const std::shared_ptr<SDL_Renderer>& renderer, float pixelScale);
+    /// The same upload mirrored from left to right, made when first asked. Null where the renderer cannot be read
+    /// back, as a graphics card's, which flips at no cost anyway.
+    Upload mirroredUpload(const std::shared_ptr<SDL_Renderer>& renderer, float pixelScale);
 
     static int liveCount() { return liveTextures_; }
 
@@ -82,6 +85,9 @@ private:
     /// The renderer and scale of the upload.
     SDL_Renderer* uploadedTo_ = nullptr;
     float uploadedFor_ = 0;
+    std::shared_ptr<SDL_Texture> mirrored_;
+    /// The upload that `mirrored_` mirrors.
+    SDL_Texture* mirrorOf_ = nullptr;
     bool failed_ = false;
     static inline int liveTextures_ = 0;
 };

@@ -118,6 +118,9 @@ TEST_F(Rules, SynthesisUsesUpTheRecipeAndBuysWhatIsLackingOnlyWhenAsked) {
     };
     EXPECT_EQ(compose(402, false, false), 3) << "no recipe";
     EXPECT_EQ(compose(sword, false, false), 1) << "two irons lacking";
+    money[MoneyType::SpiritStones] = 100;
+    EXPECT_EQ(compose(sword, true, false), 1) << "VIP 0 may not buy what is lacking";
+    novice.account().vipLevel = 4;
     money[MoneyType::SpiritStones] = 0;
     EXPECT_EQ(compose(sword, true, false), 2);
     money[MoneyType::SpiritStones] = 100;

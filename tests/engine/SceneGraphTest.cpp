@@ -305,6 +305,18 @@ TEST(Font, WrapsLatinBetweenWordsAndChineseAnywhere) {
     EXPECT_THAT(font.wrap("ab", 1), ElementsAre("a", "b"));
 }
 
+TEST(Font, KeepsRenderedLinesApartBySizeAndWeightAndLetsTheOldestGo) {
+    const auto pixels = [](Font font, std::string_view text) { return font.rasterize(text).pixels; };
+    const auto plain = pixels(Font(20), "qiv");
+    EXPECT_NE(pixels(Font(20, true), "qiv"), plain);
+    EXPECT_NE(pixels(Font(21), "qiv"), plain);
+    EXPECT_NE(pixels(Font(20), "qiw"), plain);
+    // Far more lines than are kept, and then the first again.
+    for (int i = 0; i < 300; ++i)
+        pixels(Font(40), std::string(30, static_cast<char>('a' + i % 26)) + std::to_string(i));
+    EXPECT_EQ(pixels(Font(20), "qiv"), plain);
+}
+
 TEST_F(SceneGraph, APurgeSparesFramesInUseAndTheRestComeBackOnDemand) {
     Image{2, 1, {0xFF000000, 0}}.savePng(test::tempFolder() / "s.png");
     const std::string sheet = test::tempFolder() / "s.plist";

@@ -123,6 +123,13 @@ TEST_F(HalfScreen, ShowsEveryPictureAtTheScaleOfTheScreen) {
     EXPECT_THAT(row(drawAt(picture("halves.png"), 0), 0, 5), ElementsAre(kRed, kRed, kBlue, kBlue, 0xFF000000));
     EXPECT_THAT(row(drawAt(picture("halves.png"), 3), 1, 5), ElementsAre(0xFF000000, kRed, kRed, kBlue, kBlue));
 
+    // A mirrored sprite shows the same pixels the other way round.
+    auto* mirrored = scene.add<Sprite>(picture("halves.png"));
+    mirrored->setAnchor({0, 0});
+    mirrored->setFlipX(true);
+    EXPECT_THAT(row(driver.capture(), 0, 5), ElementsAre(kBlue, kBlue, kRed, kRed, 0xFF000000));
+    mirrored->removeFromParent();
+
     // A sprite that an action scales keeps its look at its own size.
     auto* grown = scene.add<Sprite>(picture("halves.png"));
     grown->setAnchor({0, 0});

@@ -29,11 +29,16 @@ std::vector<fs::path> surroundings(const fs::path& folder) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace qiv;
     fuzz::startEngine();
-    const fs::path scratch = fuzz::emptyFolder();
-    const fs::path folder = scratch / "tmpdir";
-    fs::create_directories(folder);
-    std::ofstream(folder / ResourcePack::kArchiveName, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // A full disk says nothing of the unpacking, so such an input is passed over rather than taken for a finding.
+    const auto scratch = fuzz::emptyFolder();
+    if (!scratch) return 0;
+    const fs::path folder = *scratch / "tmpdir";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    std::ofstream archive(folder / ResourcePack::kArchiveName, std::ios::binary);
+    archive.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    archive.close();
+    if (error || !archive) return 0;
 
     const auto before = surroundings(folder);
     ThreadMessage messages;

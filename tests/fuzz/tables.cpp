@@ -1,5 +1,8 @@
 // The data files that a downloaded resource pack may replace: every table, the four property files, and the formats
 // that the texts hold.
+#include <algorithm>
+#include <memory>
+
 #include "configs/ConfigCenter.h"
 #include "configs/ConfigTable.h"
 #include "tests/fuzz/support/Fuzzing.h"
@@ -27,11 +30,19 @@ void readTexts(qiv::fuzz::FuzzInput& input) {
     (void)tr("STRING_UNKNOWN");
 }
 
+/// The text as a format, and so are its last few cuts: a format ends wherever its line does. Each stands alone in
+/// a buffer of its own size, so that a formatter that reads past the end is caught.
 void format(std::string_view text) {
     using namespace qiv;
-    (void)formatText(text);
-    (void)formatText(text, 7, "text", -2.5);
-    (void)formatText(text, "a", std::int64_t{-8589934593}, 0u, 1.0e300, "b", 'c');
+    constexpr std::size_t kCuts = 8;
+    for (std::size_t end = text.size() - std::min(text.size(), kCuts); end <= text.size(); ++end) {
+        const auto exact = std::make_unique<char[]>(end);
+        std::copy_n(text.data(), end, exact.get());
+        const std::string_view cut(exact.get(), end);
+        (void)formatText(cut);
+        (void)formatText(cut, 7, "text", -2.5);
+        (void)formatText(cut, "a", std::int64_t{-8589934593}, 0u, 1.0e300, "b", 'c');
+    }
 }
 
 }  // namespace

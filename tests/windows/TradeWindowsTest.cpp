@@ -4,12 +4,15 @@
 #include "configs/ConfigCenter.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
+#include "protocol/HeroMessages.h"
 #include "protocol/ItemMessages.h"
 #include "tests/support/ModelTest.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialogManager.h"
+#include "ui/TabStrip.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
+#include "util/UnitExchange.h"
 #include "windows/common/CHero_Goods_Panel.h"
 #include "windows/inventory/CDialog_BuyItem.h"
 #include "windows/inventory/CDialog_Item_Synthesis.h"
@@ -58,6 +61,54 @@ TEST_F(TradeWindows, StrengthenPricesAboveTenThousandAreShownInTensOfThousands) 
         {GlobalConfig::strengthenPrice(30, 20), label + "1.45" + unit},
     };
     for (const auto& [price, shown] : cases) EXPECT_EQ(CDialog_Strengthen::priceText(price), shown) << price;
+}
+
+// The unit follows a fraction in the strengthening price and a whole number on the heads-up display and the
+// escort panel: it must read right after both.
+TEST_F(TradeWindows, TheSamplesMoneyUnitReadsAfterFractionsAndWholeNumbers) {
+    EXPECT_EQ(CDialog_Strengthen::priceText(11400), tr("QIANGHUA_PRICE_LABEL") + "1.14×10K");
+    EXPECT_EQ(UnitExchange::getCopperString(2480000, 100000), "248×10K");
+}
+
+TEST_F(TradeWindows, StrengtheningShowsNoEmptyDetailsUntilAPieceIsChosen) {
+    // The grade and the price, each with the frame around it.
+    const auto details = [](const CDialog_Strengthen& window) {
+        std::vector<bool> shown;
+        for (const char* name : {"mItemGrade", "mStrengthenPrice"}) {
+            const Node* text = window.findByName(name);
+            shown.push_back(text->isVisible());
+            shown.push_back(text->parent()->isVisible());
+        }
+        return shown;
+    };
+    dialogs().openDialog(DialogTypeId::Strengthen);
+    advance(0.5f);
+    auto* window = dialogs().getDialog<CDialog_Strengthen>(DialogTypeId::Strengthen);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->cells().empty());
+    EXPECT_EQ(details(*window), std::vector({false, false, false, false})) << "neither the texts nor their frames";
+    tap("OnClickStrengthenCallBack");
+    EXPECT_TRUE(sent<ItemStrengthenRequest>().empty());
+
+    own(kSword);
+    dialogs().closeDialog();
+    dialogs().openDialog(DialogTypeId::Strengthen);
+    advance(0.5f);
+    window = dialogs().getDialog<CDialog_Strengthen>(DialogTypeId::Strengthen);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->selectedItemCode(), kSword) << "the first piece is chosen at once";
+    EXPECT_EQ(details(*window), std::vector({true, true, true, true}));
+}
+
+TEST_F(TradeWindows, StrengtheningHasATabForEachOfTenHeroesAndTheBag) {
+    for (const int id : {1, 2, 3, 11, 12, 13, 14, 15, 16, 17}) receive(UserHeroInfoPush{{heroRecord(id)}});
+    dialogs().openDialog(DialogTypeId::Strengthen);
+    advance(0.5f);
+    const TabStrip& tabs = *find<TabStrip>("mTitleNode");
+    ASSERT_EQ(player().getSortedHeroList().size(), 10u);
+    EXPECT_EQ(tabs.count(), 11);
+    for (const int heroId : player().getSortedHeroList()) EXPECT_NE(tabs.tab(heroId), nullptr) << heroId;
+    EXPECT_NE(tabs.tab(CDialog_Strengthen::kBagTab), nullptr);
 }
 
 TEST_F(TradeWindows, KeepingTheStrengtheningCostsUpToFiftyStones) {

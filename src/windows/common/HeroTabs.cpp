@@ -32,7 +32,8 @@ void HeroTabs::bind(LayoutBinder& layout, std::function<void(int)> onSelect, std
 void HeroTabs::setTabs(std::span<const Tab> tabs) {
     const int selected = selectedHeroId();
     strip_->clearTabs();
-    for (const Tab& tab : tabs.first(std::min(tabs.size(), kMaxTabs))) strip_->addTab(tab.name, tab.heroId);
+    const std::size_t most = mNodePanel ? kMaxTabs : tabs.size();
+    for (const Tab& tab : tabs.first(std::min(tabs.size(), most))) strip_->addTab(tab.name, tab.heroId);
     firstHeroId_ = selectedHeroId();
     strip_->select(selected);
     dots_->setCount(strip_->count());

@@ -14,6 +14,7 @@ class LayoutBinder;
 /// A scrolling strip with a tab for each hero, and a dot for each tab.
 class HeroTabs {
 public:
+    /// With dots, no more tabs than there are dots; without, as many as are given.
     static constexpr std::size_t kMaxTabs = 10;
 
     struct Tab {

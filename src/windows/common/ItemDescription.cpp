@@ -97,6 +97,11 @@ std::string describeItem(const ITEM_INFO& info, const ItemDetails& details) {
     return text + info.description;
 }
 
+std::optional<Color> listQualityColour(int quality) {
+    constexpr int kHighestListed = 4;
+    return quality <= kHighestListed ? itemQualityColour(quality) : std::nullopt;
+}
+
 std::optional<Color> itemQualityColour(int quality) {
     if (quality < 0 || quality >= std::ssize(kQualityColours)) return std::nullopt;
     return kQualityColours[quality];

@@ -21,5 +21,7 @@ std::string describeItem(const ITEM_INFO& info, const ItemDetails& details);
 
 /// The colour of an item's name; none for an unknown quality.
 std::optional<Color> itemQualityColour(int quality);
+/// The same in lists of equipment, which colour qualities 0 to 4 only: the orange of the highest is the tooltip's.
+std::optional<Color> listQualityColour(int quality);
 
 }  // namespace qiv

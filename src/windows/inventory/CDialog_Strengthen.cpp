@@ -39,7 +39,8 @@ std::string CDialog_Strengthen::priceText(int price) {
 }
 
 void CDialog_Strengthen::bind(LayoutBinder& layout) {
-    // The tabs need no dots: the list's pages have them.
+    // The tabs need no dots: the list's pages have them. So every hero, of the ten that a player may hold, has a tab
+    // beside the bag's.
     tabs_.bind(
         layout, [this](int tag) { tag == kBagTab ? getPackageEquitmentList() : getHeroEquitmentList(tag); }, "");
     layout.member("mStrengthenScrollView", mStrengthenScrollView);
@@ -60,6 +61,10 @@ void CDialog_Strengthen::bind(LayoutBinder& layout) {
 
     pager_.attach(*mStrengthenScrollView, [this](int page) { dots_->select(page); });
     dots_ = PageDots::createIn(*mNodePanel);
+}
+
+void CDialog_Strengthen::onLoaded() {
+    layoutNameColour_ = mGoodsName->color();
 }
 
 void CDialog_Strengthen::onEnter() {
@@ -89,7 +94,6 @@ void CDialog_Strengthen::HeroTitleListInit() {
         const bool wears = std::ranges::any_of(hero->equipment, [](std::int64_t code) { return code > 0; });
         if (wearer == kBagTab && wears) wearer = heroId;
     }
-    tabs.resize(std::min(tabs.size(), HeroTabs::kMaxTabs - 1));
     tabs.push_back({kBagTab, tr("QIANGHUA_UNDRESS_LABEL")});
     tabs_.setTabs(tabs);
     // The tab of the list that is shown is the one that stands out.
@@ -161,6 +165,10 @@ void CDialog_Strengthen::showDetails(bool shown) {
                                                    mStrengthenInfo.get(), mStrengthenPrice.get()}) {
         part->setVisible(shown);
     }
+    // The grade's plate and the price's coin frame their texts: without a piece chosen they would stand empty.
+    for (Node* frame : {mItemGrade->parent(), mStrengthenPrice->parent()}) {
+        if (frame) frame->setVisible(shown);
+    }
 }
 
 void CDialog_Strengthen::ShowSelectedItemInfo(std::int64_t code) {
@@ -172,7 +180,7 @@ void CDialog_Strengthen::ShowSelectedItemInfo(std::int64_t code) {
     showDetails(true);
     mStrengthenItem->setFrame(picture(info->getIconName()));
     mGoodsName->setText(info->name);
-    mGoodsName->setColor(itemQualityColour(info->quality).value_or(mGoodsName->color()));
+    mGoodsName->setColor(listQualityColour(info->quality).value_or(layoutNameColour_));
     mItemGrade->setText(I18N::getQianghuaName(item->strengthenLevel));
 
     std::string lines;

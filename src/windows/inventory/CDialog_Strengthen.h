@@ -32,6 +32,7 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void onLoaded() override;
     void onEnter() override;
     void onExit() override;
 
@@ -60,6 +61,8 @@ private:
     Ref<PageDots> dots_;
     std::vector<Ref<CHero_Strengthen_Panel>> cells_;
     std::int64_t selectedCode_ = 0;
+    /// Names of the qualities that lists do not colour keep it.
+    Color layoutNameColour_;
 };
 
 using CDialog_Strengthen_Loader = LayoutLoader<CDialog_Strengthen>;

@@ -34,7 +34,7 @@ void CHero_Strengthen_Panel::setItemInfo(std::int64_t code) {
     mGoodsIcon->setFrame(picture(info->getIconName()));
     mGoodsIcon->setVisible(true);
     mGoodsName->setText(info->name);
-    mGoodsName->setColor(itemQualityColour(info->quality).value_or(mGoodsName->color()));
+    mGoodsName->setColor(listQualityColour(info->quality).value_or(mGoodsName->color()));
     mGoodsName->setVisible(true);
     mItemGrade->setText(I18N::getQianghuaName(item->strengthenLevel));
     mItemGrade->setVisible(true);

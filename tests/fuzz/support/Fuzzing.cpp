@@ -59,22 +59,26 @@ void startStage() {
 }
 
 void replaceContent(const std::string& name, std::string_view contents) {
+    // On a full disk the file comes out short or missing, which the reader meets as it would any other.
     const fs::path path = processFolder() / "content" / name;
-    fs::create_directories(path.parent_path());
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(contents.data(), std::ssize(contents));
     purgeLayouts();
 }
 
 void restoreContent() {
-    fs::remove_all(processFolder() / "content");
+    std::error_code ignored;
+    fs::remove_all(processFolder() / "content", ignored);
     purgeLayouts();
 }
 
-fs::path emptyFolder() {
+std::optional<fs::path> emptyFolder() {
     const fs::path folder = processFolder() / "scratch";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
+    std::error_code error;
+    fs::remove_all(folder, error);
+    if (!error) fs::create_directories(folder, error);
+    return error ? std::nullopt : std::optional(folder);
 }
 
 std::uint8_t FuzzInput::byte() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,8 +24,8 @@ void replaceContent(const std::string& name, std::string_view contents);
 /// Removes every file that `replaceContent` wrote, so that an input does not see what the last one left.
 void restoreContent();
 
-/// A folder of this process's own, for files that a target makes; emptied at each call.
-std::filesystem::path emptyFolder();
+/// A folder of this process's own, for files that a target makes; emptied at each call. Null when the disk refuses.
+std::optional<std::filesystem::path> emptyFolder();
 
 /// Takes an input apart from the front: a few choices, and then the rest.
 class FuzzInput {
