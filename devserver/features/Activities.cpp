@@ -1,5 +1,7 @@
 #include "devserver/features/Activities.h"
 
+#include <chrono>
+
 #include "configs/ConfigCenter.h"
 #include "devserver/features/Features.h"
 #include "devserver/features/Items.h"
@@ -97,9 +99,98 @@ void collectCheckinReward(Account& account, const CheckinRewardRequest& request)
     sendCheckins(account);
 }
 
+/// Which day a time falls on, to tell consecutive days apart.
+int dayNumber(std::int32_t time) {
+    using namespace std::chrono;
+    const LocalTime local = toLocalTime(time);
+    const year_month_day date{year{local.year}, month{static_cast<unsigned>(local.month)},
+                              day{static_cast<unsigned>(local.day)}};
+    return sys_days{date}.time_since_epoch().count();
+}
+
+void countLogin(Account& account) {
+    LoginStreak& streak = account.state<LoginStreak>();
+    const int today = dayNumber(World::now());
+    if (today == streak.lastDay) return;
+    streak.days = today == streak.lastDay + 1 ? streak.days + 1 : 1;
+    streak.lastDay = today;
+    streak.cardsUsed = 0;
+    streak.lastCardTime = 0;
+}
+
+void sendEachDayState(Account& account) {
+    const LoginStreak& streak = account.state<LoginStreak>();
+    EachDayStateReply reply{
+        .cardFlipsUsed = streak.cardsUsed, .loginDays = streak.days, .lastCardTime = streak.lastCardTime};
+    for (std::size_t i = 0; i < kStreakDays.size(); ++i) {
+        reply.loginRewardStates[i] = streak.collected[i] ? 2 : streak.days >= kStreakDays[i] ? 1 : 0;
+    }
+    account.send(reply);
+}
+
+void answerEachDayState(Account& account, const EachDayStateRequest& /*request*/) {
+    sendEachDayState(account);
+}
+
+Protocol_ItemCount drawCardReward(World& world, int loginDays) {
+    const LOGIN_INFO* row = tables().login.getLoginInfo(std::clamp(loginDays, 1, kStreakDays.back()));
+    if (!row || row->chanceItems.empty()) return {};
+    int total = 0;
+    for (const ItemChanceInfo& chance : row->chanceItems) total += std::max(chance.b, 0);
+    int roll = world.random(1, std::max(total, 1));
+    for (const ItemChanceInfo& chance : row->chanceItems) {
+        if ((roll -= std::max(chance.b, 0)) <= 0) return {chance.id, chance.a};
+    }
+    return {row->chanceItems.front().id, row->chanceItems.front().a};
+}
+
+void turnCard(Account& account, const EachDayCardRequest& request) {
+    LoginStreak& streak = account.state<LoginStreak>();
+    EachDayCardReply reply{.card = request.card};
+    if (request.card >= reply.cardRewards.size()) {
+        reply.result = static_cast<std::uint8_t>(CardResult::NoSuchCard);
+    } else if (streak.cardsUsed >= kDailyCards) {
+        reply.result = static_cast<std::uint8_t>(CardResult::NoneLeft);
+    } else if (streak.lastCardTime != 0 && World::now() - streak.lastCardTime < kCardInterval) {
+        reply.result = static_cast<std::uint8_t>(CardResult::TooSoon);
+    } else {
+        for (Protocol_ItemCount& reward : reply.cardRewards) reward = drawCardReward(account.world, streak.days);
+        ++streak.cardsUsed;
+        streak.lastCardTime = World::now();
+        const Protocol_ItemCount& won = reply.cardRewards[request.card];
+        if (won.count > 0) giveItem(account, won.itemId, won.count);
+    }
+    account.send(reply);
+    sendEachDayState(account);
+}
+
+void collectStreakReward(Account& account, const EachDayRewardRequest& request) {
+    LoginStreak& streak = account.state<LoginStreak>();
+    const auto milestone = std::ranges::find(kStreakDays, request.day);
+    const LOGIN_INFO* row = tables().login.getLoginInfo(request.day);
+    std::uint8_t result = 0;
+    if (milestone == kStreakDays.end() || !row || row->rewards.empty()) {
+        result = 4;
+    } else if (bool& collected = streak.collected[static_cast<std::size_t>(milestone - kStreakDays.begin())];
+               collected) {
+        result = 2;
+    } else if (streak.days < request.day) {
+        result = 1;
+    } else {
+        collected = true;
+        giveItem(account, row->rewards.front().id, row->rewards.front().count);
+    }
+    account.send(EachDayRewardReply{result});
+    sendEachDayState(account);
+}
+
 }  // namespace
 
 void installActivities(World& world) {
+    world.loggedIn.add(countLogin);
+    world.on(answerEachDayState);
+    world.on(turnCard);
+    world.on(collectStreakReward);
     world.on(answerCheckinState);
     world.on(checkIn);
     world.on(collectCheckinReward);

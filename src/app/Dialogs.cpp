@@ -18,6 +18,7 @@
 #include "windows/inventory/CDialog_Storage.h"
 #include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
+#include "windows/rewards/CDialog_DailyLogin.h"
 #include "windows/rewards/CDialog_Exchange.h"
 #include "windows/rewards/CDialog_SignIn.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
@@ -42,6 +43,7 @@ void registerDialogs() {
         {DialogTypeId::TopUp, &CDialog_User_TopUp::createDialog},
         {DialogTypeId::Exchange, &CDialog_Exchange::createDialog},
         {DialogTypeId::SignIn, &CDialog_SignIn::createDialog},
+        {DialogTypeId::DailyLogin, &CDialog_DailyLogin::createDialog},
         {DialogTypeId::FirstFlush, &CDialog_FirstFlush::createDialog},
 
         // Heroes
