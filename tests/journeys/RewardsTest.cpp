@@ -3,13 +3,16 @@
 #include "devserver/features/Items.h"
 #include "devserver/features/Users.h"
 #include "engine/controls/Button.h"
+#include "model/user/CUserActivitiesManager.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
+#include "ui/UiHooks.h"
 #include "ui/animation/BitmapAnimation.h"
 #include "util/I18N.h"
+#include "windows/rewards/CDialog_DailyLogin.h"
 #include "windows/rewards/CDialog_SignIn.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
 #include "windows/rewards/CRewardTip_Panel.h"
@@ -167,6 +170,50 @@ TEST_F(Rewards, CheckingInStampsTodayOnceAndCountsTowardsTheRewards) {
     // One day signed is not enough for the first reward.
     game->tap("mGetBtn0");
     EXPECT_TRUE(shows("ERROR_ACTIVITY_CHECKIN_REWARD1"));
+}
+
+TEST_F(Rewards, TheFirstLoginOfADayOpensTheDailyWindowsOneAfterAnother) {
+    logIn("veteran", {.daily = DailyWindows::Show});
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::DailyLogin));
+    game->tap("OnClickCloseBtn");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::SignIn));
+    game->tap("OnClickCloseBtn");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Notice));
+    game->tap("OnClickCloseBtn");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().openDialogs().empty());
+
+    // A second login that day opens none of them.
+    uiHooks().logOut();
+    game->waitForScene(SceneTypeId::Login);
+    game->enterWorld(1, {}, DailyWindows::Show);
+    game->wait(1);
+    EXPECT_TRUE(dialogs().openDialogs().empty());
+}
+
+TEST_F(Rewards, ACardIsTurnedAtMostEveryTenMinutesAndARefusalLetsThePlayerTryAgain) {
+    logIn();
+    open(DialogTypeId::DailyLogin);
+    auto* window = dialogs().getDialog<CDialog_DailyLogin>(DialogTypeId::DailyLogin);
+    ASSERT_NE(window, nullptr);
+    game->tap("mPaiZiBtn1");
+    game->wait(2);
+    EXPECT_EQ(window->cardState(), CDialog_DailyLogin::CardState::FaceUp);
+    EXPECT_EQ(player().activities().cardFlipsUsed, 1);
+    EXPECT_NE(game->find<Label>("mTimeStr")->text(), "0") << "the next card waits";
+
+    game->tap("mPaiZiBtn0");  // turns the cards back
+    game->wait(1);
+    EXPECT_EQ(window->cardState(), CDialog_DailyLogin::CardState::Idle);
+
+    // The client waits for the countdown; a server that refuses all the same leaves the cards free again.
+    player().activities().nextCardTime = 0;
+    game->tap("mPaiZiBtn2");
+    EXPECT_TRUE(shows("ERROR_ACTIVITY_EACHDAY_CARD2"));
+    EXPECT_EQ(window->cardState(), CDialog_DailyLogin::CardState::Idle);
 }
 
 }  // namespace

@@ -427,6 +427,14 @@ Album veteran() {
                             g.tap("OnClickVipTeQuanBtnCallBack");
                             g.wait(0.5f);
                         }});
+    for (const auto& [type, name] : {std::pair{DialogTypeId::Exchange, "gift code"},
+                                     {DialogTypeId::SignIn, "monthly check-in"},
+                                     {DialogTypeId::DailyLogin, "daily login"},
+                                     {DialogTypeId::FirstFlush, "first recharge"}}) {
+        pictures.push_back({fmt::format("window-{}", static_cast<int>(type)),
+                            fmt::format("Window {}: {}", static_cast<int>(type), name),
+                            [type](GameDriver& g) { openDialog(g, type); }});
+    }
     pictures.push_back({"reward-tip", "Panel 16: the reward tip of a new material", [](GameDriver& g) {
                             dialogs().closeDialog();
                             constexpr int kFang = 402;
