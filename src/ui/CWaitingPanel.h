@@ -10,9 +10,9 @@ namespace qiv {
 class CWaitingPanel final : public CPanel {
 public:
     CWaitingPanel() {
-        // It stands over whatever scene is showing, light or dark, busy or plain: a plate of shade under a text with
+        // It stands over whatever scene is showing, light or dark, busy or plain: an opaque plate under a text with
         // a dark rim keeps it readable on all of them.
-        Ref<Node> plate = buildStyled("frame", "shade");
+        Ref<Node> plate = buildStyled("frame", "tooltip");
         if (!plate) plate = make<Node>();
         addChild(plate);
         auto* label = plate->add<Label>("Waiting...", Font("Marker Felt", 30));
@@ -24,7 +24,7 @@ public:
     static Ref<CPanel> create() { return make<CWaitingPanel>(); }
 
 private:
-    static constexpr Size kPadding{56, 28};
+    static constexpr Size kPadding{64, 32};
 };
 
 }  // namespace qiv

@@ -82,9 +82,11 @@ TEST_F(CoreLoop, ANewcomerIsLedThroughTheWholeTutorial) {
     EXPECT_TRUE(CPanelManager::getInstance().isOpen(PanelSlot::InstanceBattlesWon));
 
     ASSERT_NO_FATAL_FAILURE(playUntil([this] { return hasFinished(kLastTutorialTask) && !game->find("mBtnClose"); }));
-    EXPECT_THAT(guide, testing::ElementsAre("Your bag", "The sword", "Equip it", "Close", "Close",  //
-                                            "Your hero", "Close",                                   //
-                                            "Your bag", "The bundle", "Open it", "Confirm", "Close"));
+    // The bag's key and, while the hero window stands beside the bag, the bag's close button get a ring and no
+    // arrow: one would lie on the key beside it, the other on the bag's title or past the screen's edge.
+    EXPECT_THAT(guide, testing::ElementsAre("", "The sword", "Equip it", "", "Close",  //
+                                            "Your hero", "Close",                      //
+                                            "", "The bundle", "Open it", "Confirm", "Close"));
     EXPECT_NE(player().getMainHero()->getEquipment(0), 0);
     EXPECT_EQ(player().level, 8);
     EXPECT_EQ(player().mapId, 2);

@@ -290,6 +290,12 @@ TEST_P(FigureNames, NeverCoverOneAnotherFromTheLineUpToTheResult) {
         }
         EXPECT_THAT(seen, IsEmpty()) << "floor " << floor;
         ASSERT_TRUE(endsWith(PanelSlot::InstanceBattlesWon));
+        for (const SceneHero* fighter : game->findAll<SceneHero>()) {
+            if (fighter->isPresent() && !fighter->isDead()) {
+                EXPECT_TRUE(fighter->nameLabel().isVisible())
+                    << fighter->nameLabel().text() << " at " << fighter->position().x << "," << fighter->position().y;
+            }
+        }
         game->tap("mLeave");
         game->waitForScene(SceneTypeId::Main);
     }

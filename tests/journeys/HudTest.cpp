@@ -1,6 +1,7 @@
 #include "devserver/features/Notices.h"
 #include "devserver/features/Users.h"
 #include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "model/actors/NewbieArraw.h"
 #include "model/manager/BossManager.h"
 #include "model/manager/ChatManager.h"
@@ -151,7 +152,13 @@ TEST_F(Hud, TheTutorialPointsAtButtonsInALaterSceneToo) {
     NewbieManager& guide = NewbieManager::sharedManager();
     guide.onTaskState(2, TutorialTaskState::Finished);
     game->tapText(tr("OPEN_MODULE_CLOSE"));
-    EXPECT_TRUE(game->comesToSee("Your bag"));
+    const auto ringed = [this] {
+        return std::ranges::any_of(game->find("mRowBtn5")->children(), [](const Ref<Node>& child) {
+            const auto* ring = dynamic_cast<const NineSlice*>(child.get());
+            return ring && ring->frame() && ring->frame()->name == "task_track_circle.png";
+        });
+    };
+    EXPECT_TRUE(game->waitUntil(ringed, 2));
     game->tap("mRowBtn5");
     EXPECT_TRUE(guide.isCurrentStep(GuideUiId::BagCell));
 

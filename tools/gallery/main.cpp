@@ -70,6 +70,7 @@ struct Album {
 };
 
 constexpr int kFirstInstance = 1;
+constexpr int kInnkeeper = 504;
 /// The floor of the first instance whose keeper no newcomer beats.
 constexpr int kOldGate = 4;
 constexpr const char* kFloodDragon = "Flood Dragon";
@@ -337,6 +338,13 @@ Album veteran() {
              g.tap(someoneNearby(g).worldPosition() + Vec2(0, 60));
              waitForPanel(g, PanelSlot::FriendProperty, 2);
          }},
+        {"npc-nothing", "An NPC with nothing to offer",
+         [](GameDriver& g) {
+             panels().closeAll();
+             g.wait(0.3f);
+             panels().openNPCDialog(kInnkeeper);
+             waitForPanel(g, PanelSlot::NPCDialog, 2);
+         }},
         {"chat", "The chat window",
          [](GameDriver& g) {
              panels().closeAll();
@@ -364,6 +372,14 @@ Album veteran() {
                             g.tap("mGeneralChannelBtn");
                             g.fillIn("mInputNode", "Who rides to Old Harbour? 同去吗？");
                             g.wait(0.6f);  // The ripple of the tap fades.
+                        }});
+    pictures.push_back({"chat-long", "Long lines wrap at their full size", [](GameDriver& g) {
+                            g.tap("OnClickSendBtnCallBack");
+                            g.fillIn("mInputNode",
+                                     "Three carts to Old Harbour at dusk: a silk wagon, a jade carriage and my own "
+                                     "hand cart, which is slow but has never been robbed. Guards share the prestige.");
+                            g.tap("OnClickSendBtnCallBack");
+                            g.wait(kAnswerSeconds);
                         }});
     const std::vector<std::pair<DialogTypeId, std::string>> windows{
         {DialogTypeId::Package, "bag"},   {DialogTypeId::Storage, "warehouse"},  {DialogTypeId::Hero, "heroes"},
