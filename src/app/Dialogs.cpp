@@ -20,6 +20,7 @@
 #include "windows/quests/CDialog_Task.h"
 #include "windows/rewards/CDialog_DailyLogin.h"
 #include "windows/rewards/CDialog_Exchange.h"
+#include "windows/rewards/CDialog_Helper.h"
 #include "windows/rewards/CDialog_SignIn.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
 #include "windows/system/CDialog_About.h"
@@ -40,6 +41,7 @@ void registerDialogs() {
         {DialogTypeId::BuyItem, &CDialog_BuyItem::createDialog},
 
         // Rewards
+        {DialogTypeId::Helper, &CDialog_Helper::createDialog},
         {DialogTypeId::TopUp, &CDialog_User_TopUp::createDialog},
         {DialogTypeId::Exchange, &CDialog_Exchange::createDialog},
         {DialogTypeId::SignIn, &CDialog_SignIn::createDialog},

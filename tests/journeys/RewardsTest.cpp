@@ -13,6 +13,7 @@
 #include "ui/animation/BitmapAnimation.h"
 #include "util/I18N.h"
 #include "windows/rewards/CDialog_DailyLogin.h"
+#include "windows/rewards/CDialog_Helper.h"
 #include "windows/rewards/CDialog_SignIn.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
 #include "windows/rewards/CRewardTip_Panel.h"
@@ -214,6 +215,21 @@ TEST_F(Rewards, ACardIsTurnedAtMostEveryTenMinutesAndARefusalLetsThePlayerTryAga
     game->tap("mPaiZiBtn2");
     EXPECT_TRUE(shows("ERROR_ACTIVITY_EACHDAY_CARD2"));
     EXPECT_EQ(window->cardState(), CDialog_DailyLogin::CardState::Idle);
+}
+
+TEST_F(Rewards, TheHelperListsTheUnlockedShortcutsAndLeadsToThem) {
+    logIn();
+    open(DialogTypeId::Helper);
+    auto* window = dialogs().getDialog<CDialog_Helper>(DialogTypeId::Helper);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->shownEntries().size(), std::size_t{CDialog_Helper::kEntries}) << "the veteran has everything";
+    // The top row buys copper; its button stands at its right end.
+    const auto rows = game->findAll<CDialog_Helper_Panel>();
+    ASSERT_FALSE(rows.empty());
+    const auto top = std::ranges::max(rows, {}, [](const Node* row) { return row->worldBox().maxY(); });
+    game->tap(Vec2{top->worldBox().maxX() - 80, top->worldBox().center().y});
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::BuyItem));
 }
 
 }  // namespace

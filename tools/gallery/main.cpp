@@ -443,7 +443,8 @@ Album veteran() {
                             g.tap("OnClickVipTeQuanBtnCallBack");
                             g.wait(0.5f);
                         }});
-    for (const auto& [type, name] : {std::pair{DialogTypeId::Exchange, "gift code"},
+    for (const auto& [type, name] : {std::pair{DialogTypeId::Helper, "daily helper"},
+                                     {DialogTypeId::Exchange, "gift code"},
                                      {DialogTypeId::SignIn, "monthly check-in"},
                                      {DialogTypeId::DailyLogin, "daily login"},
                                      {DialogTypeId::FirstFlush, "first recharge"}}) {
