@@ -55,6 +55,7 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
         {PanelSlot::HelpTip, [] { panels().openHelpTipPanel(HelpTipId::Hero, middle()); }},
         {PanelSlot::SkillList, [] { panels().openSkillListPanel(); }},
         {PanelSlot::BianQiangTip, [] { panels().openBianQiangTipPanel(); }},
+        {PanelSlot::RewardTip, [] { panels().openRewardTipPanel(RewardTipKind::Recruit, 0); }},
     };
     return openings;
 }

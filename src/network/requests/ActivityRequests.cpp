@@ -27,9 +27,7 @@ int CG_ACTIVITY_GET_FLOWER_COUNT_Generator(GameServerChannel* channel, std::int6
 }
 
 int CG_CARD_EXCHANGE_Generator(GameServerChannel* channel, std::string_view code) {
-    // The server reads the field up to a terminator that it puts after the 13th byte.
-    constexpr std::size_t kLongestCode = 13;
-    return sendRequest(channel, CardExchangeRequest{std::string(code.substr(0, kLongestCode))});
+    return sendRequest(channel, CardExchangeRequest{std::string(code)});
 }
 
 int CG_ACTIVITY_GET_STATE_Generator(GameServerChannel* channel, int group) {

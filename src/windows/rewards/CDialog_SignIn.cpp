@@ -69,7 +69,8 @@ void CDialog_SignIn::SignInInit() {
 void CDialog_SignIn::HeroInfoInit() {
     mHeroIcon->setPicture(player().getMainIconName());
     mName->setText(player().nickName);
-    mVipLevel->setPicture(I18N::getVIPImageName(player().vipLevel));
+    // A level beyond the table shows the badge of its last row.
+    mVipLevel->setPicture(I18N::getVIPImageName(tables().vip.getCurrentVIP(player().vipLevel).level));
     mDesc->setText(tr("SIGNIN_HELP_TIPINFO"));
 }
 
