@@ -24,12 +24,14 @@ constexpr CPoint kLair{820, 550};
 /// It runs while the fight is shown, which may take a minute and a half.
 constexpr int kRecoverySeconds = 120;
 constexpr int kRecoveryPrice = 5;
+constexpr int kRecoveriesADay = 20;
 constexpr int kDamageForACopper = 10;
 
 struct AwakeBosses : std::map<int, Boss> {};
 
 struct Wounds {
     std::int32_t healedAt = 0;
+    int paidToday = 0;  ///< Waits cut short since midnight.
 
     int secondsLeft() const { return std::max(healedAt - World::now(), 0); }
 };
@@ -83,12 +85,17 @@ void attack(Account& account, const ScenePlayerClickNpcRequest& request) {
 }
 
 void heal(Account& account, const BattleBossClearCdRequest& /*request*/) {
-    enum Result : std::uint8_t { kHealed, kLacksStones };
+    enum Result : std::uint8_t { kHealed, kLacksStones, kNoMoreToday };
 
     Wounds& wounds = account.state<Wounds>();
-    const bool healed = wounds.secondsLeft() == 0 || spend(account, MoneyType::SpiritStones, kRecoveryPrice);
-    if (healed) wounds = {};
-    account.send(BattleBossClearCdReply{healed ? kHealed : kLacksStones});
+    if (wounds.secondsLeft() == 0) return account.send(BattleBossClearCdReply{kHealed});
+    if (wounds.paidToday >= kRecoveriesADay) return account.send(BattleBossClearCdReply{kNoMoreToday});
+    if (!spend(account, MoneyType::SpiritStones, kRecoveryPrice)) {
+        return account.send(BattleBossClearCdReply{kLacksStones});
+    }
+    wounds.healedAt = 0;
+    ++wounds.paidToday;
+    account.send(BattleBossClearCdReply{kHealed});
 }
 
 void tellOfBosses(Account& account) {
@@ -136,6 +143,7 @@ void installBosses(World& world) {
     world.on(attack);
     world.on(heal);
     world.loggedIn.add(tellOfBosses);
+    world.dayBegan.add([](Account& account) { account.state<Wounds>().paidToday = 0; });
     world.state<MapEntered>().add(showBosses);
 }
 

@@ -14,8 +14,11 @@ bool tryBreak(Account& account, Hero& hero, const HeroSealRequest& request) {
     Item* item = account.state<Inventory>().find(request.itemCode);
     const ITEM_INFO* info = tables().item.getItem(item ? item->itemId : request.buyItemId);
     const SEAL_INFO* seal = info && info->kind == ItemKind::Seal ? tables().seal.getSealInfo(info->level) : nullptr;
-    if (!seal) return false;
-    std::uint8_t& uses = hero.sealCounts.at(info->kindParam).at(info->level);
+    // A row of the item table may name an attribute or a level that no hero has seals for.
+    if (!seal || info->kindParam < 0 || info->kindParam >= std::ssize(hero.sealCounts) || info->level < 0 ||
+        info->level >= std::ssize(hero.sealCounts[info->kindParam]))
+        return false;
+    std::uint8_t& uses = hero.sealCounts[info->kindParam][info->level];
     if (uses >= seal->maxUses) return false;
     if (!item && info->level >= tables().vip.getCurrentVIP(account.vipLevel).sealLevel) return false;
     if (item ? !item->isStored() : !spend(account, MoneyType::SpiritStones, seal->price)) return false;

@@ -1,6 +1,8 @@
 #include "app/Windows.h"
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
+#include "windows/arena/CDialog_TianTi.h"
+#include "windows/arena/CDialog_TianTiRank.h"
 #include "windows/escort/CBaiXian_Panel.h"
 #include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou.h"
@@ -10,7 +12,10 @@
 #include "windows/heroes/CDialog_JingMai.h"
 #include "windows/heroes/CDialog_Recruit.h"
 #include "windows/heroes/CDialog_Zhenfa.h"
+#include "windows/instances/AutoFightWindow.h"
+#include "windows/instances/CDialog_EliteInstance.h"
 #include "windows/instances/CDialog_Instance.h"
+#include "windows/instances/CDialog_XiangMo.h"
 #include "windows/inventory/CDialog_BuyItem.h"
 #include "windows/inventory/CDialog_Item_Synthesis.h"
 #include "windows/inventory/CDialog_Package.h"
@@ -67,8 +72,14 @@ void registerDialogs() {
 
         // Instances
         {DialogTypeId::Instance, &CDialog_Instance::createDialog},
+        {DialogTypeId::FuBenOnhook, &CDialog_FuBen_Onhook::createDialog},
+        {DialogTypeId::EliteInstance, &CDialog_EliteInstance::createDialog},
+        {DialogTypeId::EliteOnhook, &CDialog_JYFuBen_Onhook::createDialog},
+        {DialogTypeId::XiangMo, &CDialog_XiangMo::createDialog},
 
         // Arena
+        {DialogTypeId::TianTi, &CDialog_TianTi::createDialog},
+        {DialogTypeId::TianTiRank, &CDialog_TianTiRank::createDialog},
 
         // Teams
 

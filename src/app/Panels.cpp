@@ -8,6 +8,7 @@
 #include "windows/heroes/CDialog_DaoYou_Property.h"
 #include "windows/heroes/CHeroSealTooltipPanel.h"
 #include "windows/heroes/CHero_RecruitInfo_Panel.h"
+#include "windows/instances/CBoss_ReturnCD.h"
 #include "windows/instances/CBoss_WarLostPanel.h"
 #include "windows/instances/CInstance_BattlesWonPanel.h"
 #include "windows/instances/CInstance_WarLostPanel.h"
@@ -48,6 +49,7 @@ void registerPanels() {
     panels.registerPanel<PanelSlot::InstanceWarLost, CInstance_WarLostPanel>(&CInstance_WarLostPanel::setPanelType);
     panels.registerPanel<PanelSlot::BossWarLost, CBoss_WarLostPanel>(&CBoss_WarLostPanel::setPanelType);
     panels.registerPanel<PanelSlot::InstanceBattlesWon, CInstance_BattlesWonPanel>();
+    panels.registerPanel<PanelSlot::BossReturnCD, CBoss_ReturnCD>();
 
     // Arena
 

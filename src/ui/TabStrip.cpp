@@ -6,8 +6,10 @@
 
 namespace qiv {
 
-TabStrip::TabStrip(std::function<void(int)> onSelect, std::optional<Size> tabSize, float gap)
-    : Box({.flow = Flow::Row, .gap = {gap, 0}}), onSelect_(std::move(onSelect)), tabSize_(tabSize) {}
+TabStrip::TabStrip(std::function<void(int)> onSelect, std::optional<Size> tabSize, float gap, Flow flow)
+    : Box({.flow = flow, .gap = flow == Flow::Row ? Vec2(gap, 0) : Vec2(0, gap)}),
+      onSelect_(std::move(onSelect)),
+      tabSize_(tabSize) {}
 
 Button& TabStrip::addTab(std::string_view caption, int tag) {
     const auto button = makeStyled<Button>("button", "tab");

@@ -9,12 +9,14 @@
 
 namespace qiv {
 
-/// A row of tabs of which one is selected. It is as large as its tabs, which are named "tab0", "tab1" and so on.
+/// A row, or a column, of tabs of which one is selected. It is as large as its tabs, which are named "tab0", "tab1"
+/// and so on.
 class TabStrip : public Box {
 public:
     /// `onSelect` gets the tag as the finger comes down on a tab other than the selected one.
     /// Without a `tabSize` each tab has the skin's size, or more if its caption needs it.
-    explicit TabStrip(std::function<void(int tag)> onSelect, std::optional<Size> tabSize = {}, float gap = 5);
+    explicit TabStrip(std::function<void(int tag)> onSelect, std::optional<Size> tabSize = {}, float gap = 5,
+                      Flow flow = Flow::Row);
 
     /// The first tab added is selected.
     Button& addTab(std::string_view caption, int tag);

@@ -202,6 +202,24 @@ TEST_F(Rules, CultivationIsPaidForAndRefusedAsTheHintsExpect) {
         << "but one may take a placed hero's place";
 }
 
+TEST_F(Rules, ASealItemForNoAttributeIsRefusedAndTheServerGoesOn) {
+    // The fourth attribute has no seals: a row that names it must not take the server down.
+    constexpr std::string_view kRest = ",0,99,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0|0,0\n";
+    ConfigCenter::sharedConfigCenter().item.loadText("390,Odd Seal,,300,3,3,0" + std::string(kRest) +
+                                                     "391,Deep Seal,,300,3,0,9" + std::string(kRest));
+    // Nor a seal level beyond the seven points of an attribute.
+    ConfigCenter::sharedConfigCenter().seal.loadText("9,5,10,1,10\n");
+    novice.account().vipLevel = 9;
+    money[MoneyType::SpiritStones] = 1000;
+    const std::int64_t odd = put(390, 1, 0);
+    for (const HeroSealRequest& request :
+         {HeroSealRequest{odd, 0, 1}, HeroSealRequest{0, 390, 1}, HeroSealRequest{0, 391, 1}})
+        EXPECT_NE(novice.ask<HeroSealReply>(request).result, 0);
+    EXPECT_EQ(money[MoneyType::SpiritStones], 1000);
+    EXPECT_EQ(bag.items.at(odd).count, 1);
+    ConfigCenter::sharedConfigCenter().init();
+}
+
 void carryOut(WireClient& player, const TASK_INFO& task) {
     if (task.targetKind == TaskTarget::Recruit) player.send(HeroRecruitRequest{task.targetId});
     if (task.targetInstanceId == 0) return;

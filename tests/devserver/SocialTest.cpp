@@ -2,6 +2,7 @@
 
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Heroes.h"
+#include "devserver/features/Users.h"
 #include "protocol/ArenaMessages.h"
 #include "protocol/Broadcasts.h"
 #include "protocol/FriendMessages.h"
@@ -59,6 +60,32 @@ TEST_F(Social, AChallengerTakesTheLosersRankAndMustRest) {
     EXPECT_EQ(anna.last<ArenaBroadcast>().winnerName, "Master Yun");
     EXPECT_EQ(veteran.ask<TournamentFightReply>(challenge).result, 2);
     EXPECT_EQ(anna.ask<TournamentInfoReply>(challenge).rank, 12);
+}
+
+TEST_F(Social, TheRestIsClearedByTheMinuteAndFightsAreBoughtUpToTheVipLimit) {
+    Wallet& money = veteran.account().state<Wallet>();
+    money[MoneyType::SpiritStones] = 1000;
+    veteran.send(TournamentFightRequest{server.world().findByName("Willow")->code});
+    // Ten minutes of rest, one stone for each.
+    EXPECT_EQ(veteran.ask<TournamentClearCdReply>(TournamentClearCdRequest{}).result, 0);
+    EXPECT_EQ(money[MoneyType::SpiritStones], 990);
+    EXPECT_EQ(veteran.ask<TournamentClearCdReply>(TournamentClearCdRequest{}).result, 2) << "already rested";
+
+    constexpr int kVipSixBuys = 12;
+    for (int i = 0; i < kVipSixBuys; ++i) veteran.send(TournamentBuyFightNumRequest{});
+    EXPECT_EQ(veteran.ask<TournamentInfoReply>(TournamentInfoRequest{}).fightsBought, kVipSixBuys);
+    EXPECT_EQ(veteran.ask<TournamentBuyFightNumReply>(TournamentBuyFightNumRequest{}).result, 2);
+    money[MoneyType::SpiritStones] = 0;
+    EXPECT_EQ(anna.ask<TournamentBuyFightNumReply>(TournamentBuyFightNumRequest{}).result, 2)
+        << "a new player may buy none";
+
+    const auto opponents = veteran.ask<TournamentUserListPush>(TournamentInfoRequest{}).records;
+    EXPECT_THAT(opponents, testing::SizeIs(5));
+    EXPECT_TRUE(
+        std::ranges::none_of(opponents, [&](const auto& user) { return user.userCode == veteran.account().code; }));
+    const auto top = veteran.ask<TournamentTopUserReply>(TournamentTopUserRequest{}).records;
+    ASSERT_FALSE(top.empty());
+    EXPECT_EQ(top.front().rank, 1);
 }
 
 }  // namespace

@@ -143,6 +143,8 @@ TEST_F(World, TheBossKeepsItsWoundsFromFightToFightUntilItIsSlain) {
     tapDragon();
     sitOutFight();
     EXPECT_LT(dragon.health, fullHealth);
+    EXPECT_TRUE(panels().isOpen(PanelSlot::BossReturnCD)) << "the wait is shown on return";
+    panels().closeAll();
     tapDragon();
     EXPECT_TRUE(shows("BOSS_DIE_CD"));
     panels().closeAll();

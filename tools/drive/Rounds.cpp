@@ -6,6 +6,7 @@
 
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "model/manager/BossManager.h"
 #include "model/manager/GuideUiId.h"
 #include "model/user/CUserOwn.h"
 #include "scene/CSceneManager.h"
@@ -43,6 +44,12 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
         {PanelSlot::InstanceWarLost, [] { panels().openInstance_WarLost(0); }},
         {PanelSlot::BossWarLost, [] { panels().openBoss_WarLost(0); }},
         {PanelSlot::InstanceBattlesWon, [] { panels().openInstance_BattlesWonPanel(); }},
+        {PanelSlot::BossReturnCD,
+         [] {
+             // A wait that is over soon after the panel has been closed again.
+             BossManager::sharedManager().initDieCD(2);
+             panels().openBoss_ReturnCD();
+         }},
         {PanelSlot::FullscreenDialog, [] { panels().openFullscreenDialog(kStoryTask); }},
         {PanelSlot::OpenModuleTip,
          [] { panels().openModuleDialog(kEscortKey, static_cast<int>(GuideUiType::NavigationKey), {}); }},

@@ -581,6 +581,33 @@ Album veteran() {
                             g.tap(figureNamed(g, kFloodDragon).worldPosition() + Vec2(0, 80));
                             sitOutFight(g, PanelSlot::BossWarLost);
                         }});
+    pictures.push_back({"boss-wait", "The wait after losing to the world boss", [](GameDriver& g) {
+                            g.tap("mLeave");
+                            g.waitForScene(SceneTypeId::Main);
+                            waitForPanel(g, PanelSlot::BossReturnCD, 3);
+                            g.wait(0.5f);
+                        }});
+    pictures.push_back({"window-bosses", "Window 36: the world bosses",
+                        [](GameDriver& g) { openByButton(g, "mNGKeyBtn13", DialogTypeId::XiangMo); }});
+    pictures.push_back({"window-elite", "Window 12: the elite instances",
+                        [](GameDriver& g) { openByButton(g, "mNGKeyBtn10", DialogTypeId::EliteInstance); }});
+    pictures.push_back({"window-elite-auto", "Window 13: automatic fighting of an elite instance", [](GameDriver& g) {
+                            g.tap("OnClickGuaJiCallBack");
+                            g.wait(1);
+                            expect(dialogs().isOpen(DialogTypeId::EliteOnhook), "the window does not open");
+                        }});
+    pictures.push_back({"window-auto", "Window 11: automatic fighting under way", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::FuBenOnhook, kFirstInstance, 0);
+                            g.tap("OnClickStartBtnCallBack");
+                            g.wait(21);
+                        }});
+    pictures.push_back({"window-arena", "Window 23: the arena",
+                        [](GameDriver& g) { openByButton(g, "mNGKeyBtn11", DialogTypeId::TianTi); }});
+    pictures.push_back({"window-arena-top", "Window 24: the arena's top players", [](GameDriver& g) {
+                            g.tap("OnClickViewXianBtnCallBack");
+                            g.wait(1);
+                            expect(dialogs().isOpen(DialogTypeId::TianTiRank), "the list does not open");
+                        }});
     pictures.push_back({"connection-lost", "The connection is lost", [](GameDriver& g) {
                             g.server().dropConnections();
                             expect(g.waitUntil([] { return dialogs().errorDialog() != nullptr; }, 5),

@@ -67,7 +67,8 @@ void CDialog_BuyItem::updateBuyItemInfo() {
     const VIP_INFO& vip = tables().vip.getCurrentVIP(player().vipLevel);
     const bool energy = kind_ == Kind::Energy;
     const int allowance = energy ? vip.buyEnergyCount : vip.buyCopperCount;
-    const int used = energy ? player().energyBoughtToday : player().copperBoughtToday;
+    // A count from the server below 0 means none bought, and must not overflow the subtraction.
+    const int used = std::max(energy ? player().energyBoughtToday : player().copperBoughtToday, 0);
     left_ = std::max(allowance - used, 0);
     // While purchases are left, at least one is offered: a day's reset or a smaller allowance must not leave the
     // count at 0, where Buy would claim that nothing is left.
