@@ -115,7 +115,9 @@ void CDialog_User_TopUp::UpdateVIPCurrentInfo() {
     if (!next) return;
     bar_->setMaxValue(next->needPoints);
     mNextVipLevel->setPicture(I18N::getVIPImageName(next->level));
-    mBuyValue->setText(formatText("%d", std::max(next->needPoints - player().vipPoints, 0)));
+    // The server's points may be anything, so the difference is taken in 64 bits.
+    const std::int64_t missing = std::int64_t{next->needPoints} - player().vipPoints;
+    mBuyValue->setText(formatText("%lld", static_cast<long long>(std::max<std::int64_t>(missing, 0))));
 }
 
 void CDialog_User_TopUp::showPage(bool privilegePages) {
