@@ -1,4 +1,5 @@
 #include "configs/ConfigCenter.h"
+#include "devserver/features/Alchemy.h"
 #include "devserver/features/Arena.h"
 #include "devserver/features/Escorts.h"
 #include "devserver/features/Features.h"
@@ -121,6 +122,26 @@ void giveSpirits(Account& veteran) {
     add(61, 1, SpiritLocation::Temporary, 1);
 }
 
+/// Furnaces in every state: idle, brewing, ready and still closed; and a friend's, ready to be stolen from.
+void giveFurnaces(Account& veteran, Account& friendly) {
+    auto& stoves = veteran.state<Furnaces>().stoves;
+    const std::int32_t now = World::now();
+    stoves[0] = {.level = 2};
+    stoves[1] = {.level = 3, .pillType = 1, .pillQuality = 2, .heroId = 17, .pillEnd = now + 47 * kSecondsPerMinute};
+    stoves[2] = {.level = 1, .pillType = 2, .pillQuality = 1, .heroId = 11, .pillEnd = now - 60};
+    stoves[3] = {.level = 1, .pillType = 2, .pillQuality = 3, .heroId = 16, .pillEnd = now + 95 * kSecondsPerMinute};
+    stoves[4] = {.level = 1};
+    veteran.state<Furnaces>().fireCount = 6;
+    veteran.state<Furnaces>().fireRefillEnd = now + 20 * kSecondsPerMinute;
+
+    auto& theirs = friendly.state<Furnaces>().stoves;
+    theirs[0] = {.level = 2, .pillType = 1, .pillQuality = 3, .heroId = 0, .pillEnd = now - 300};
+    theirs[1] = {.level = 1, .pillType = 1, .pillQuality = 0, .pillEnd = now + 30 * kSecondsPerMinute};
+    theirs[2] = {
+        .level = 1, .pillType = 1, .pillQuality = 1, .pillEnd = now - 60, .protectEnd = now + 3 * kSecondsPerHour};
+    theirs[3] = {.level = 1};
+}
+
 /// The main line is one fight from its end, and the side tasks are still to do.
 void giveProgress(Account& veteran) {
     TaskLog& log = veteran.state<TaskLog>();
@@ -147,7 +168,22 @@ void giveCompany(Account& veteran, std::span<Account* const> bots) {
     guild.members[bots[1]->code] = {GuildJob::ViceLeader, 3300};
     guild.members[bots[2]->code] = {GuildJob::Member, 450};
     guild.members[bots[5]->code] = {GuildJob::Member, 1800};
-    foundGuild(*bots[7], I18N::Utf8ToAnsi("听雨楼")).members[bots[4]->code] = {GuildJob::ViceLeader, 900};
+    guild.applicants = {bots[0]->code, bots[6]->code};
+    guild.events = {
+        {World::now() - 3 * kSecondsPerHour, I18N::Utf8ToAnsi(fmt::format("3|{}", "小狐狸"))},
+        {World::now() - 2 * kSecondsPerHour, I18N::Utf8ToAnsi(fmt::format("5|0|Master Yun|1|{}", "青云子"))},
+        {World::now() - kSecondsPerHour, I18N::Utf8ToAnsi(fmt::format("2|{}|1|50", "青云子"))},
+        {World::now() - 20 * kSecondsPerMinute, I18N::Utf8ToAnsi("1|東方烈|120|1800|5200")},
+    };
+    Guild& rain = foundGuild(*bots[7], I18N::Utf8ToAnsi("听雨楼"));
+    rain.members[bots[4]->code] = {GuildJob::ViceLeader, 900};
+    rain.level = 4;
+    rain.exp = 2100;
+    rain.notice = I18N::Utf8ToAnsi("雨夜论剑，欢迎同道。");
+    // Guilds run by bots alone take whoever applies.
+    const std::tuple<int, const char*, int> kBotGuilds[] = {{3, "Iron Gate", 2}, {9, "月影阁", 1}};
+    for (const auto& [leader, name, level] : kBotGuilds)
+        foundGuild(*bots[leader], I18N::Utf8ToAnsi(name)).level = level;
 
     veteran.state<ArenaHistory>().bouts = {
         {bots[4]->code, World::now() - 12 * kSecondsPerMinute, true, true, 2},
@@ -164,6 +200,7 @@ void addVeteran(World& world, std::span<Account* const> bots) {
     giveHeroes(veteran);
     giveItems(veteran);
     giveSpirits(veteran);
+    giveFurnaces(veteran, *bots[1]);
     giveProgress(veteran);
     giveCompany(veteran, bots);
 }

@@ -1,9 +1,16 @@
 #include "app/Windows.h"
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
+#include "windows/alchemy/CDialog_LianDan.h"
+#include "windows/alchemy/CDialog_LianDanItem.h"
 #include "windows/arena/CDialog_TianTi.h"
 #include "windows/arena/CDialog_TianTiRank.h"
 #include "windows/escort/CBaiXian_Panel.h"
+#include "windows/guild/CDialog_Faction.h"
+#include "windows/guild/CDialog_FactionItem.h"
+#include "windows/guild/CDialog_FactionLunDao.h"
+#include "windows/guild/CDialog_FactionQianDao.h"
+#include "windows/guild/GuildLists.h"
 #include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou.h"
 #include "windows/heroes/CDialog_DaoYou_Practice.h"
@@ -28,6 +35,8 @@
 #include "windows/rewards/CDialog_Helper.h"
 #include "windows/rewards/CDialog_SignIn.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
+#include "windows/spirits/CDialog_YuanYing.h"
+#include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CDialog_About.h"
 #include "windows/system/CDialog_LevelDownload.h"
 #include "windows/system/CDialog_Notice.h"
@@ -64,8 +73,12 @@ void registerDialogs() {
         {DialogTypeId::BianQiang, &CDialog_BianQiang::createDialog},
 
         // Spirits
+        {DialogTypeId::ZhanXing, &CDialog_ZhanXing::createDialog},
+        {DialogTypeId::YuanYing, &CDialog_YuanYing::createDialog},
 
         // Alchemy
+        {DialogTypeId::LianDan, &CDialog_LianDan::createDialog},
+        {DialogTypeId::LianDanItem, &CDialog_LianDanItem::createDialog},
 
         // Quests
         {DialogTypeId::Task, &CDialog_Task::createDialog},
@@ -87,6 +100,16 @@ void registerDialogs() {
         {DialogTypeId::BaiXian, &CBaiXian_Panel::createDialog},
 
         // Guild
+        {DialogTypeId::FactionWar, &CDialog_FactionWar::createDialog},
+        {DialogTypeId::FactionLunDao, &CDialog_FactionLunDao::createDialog},
+        {DialogTypeId::FactionQianDao, &CDialog_FactionQianDao::createDialog},
+        {DialogTypeId::FactionInfo, &CDialog_FactionInfo::createDialog},
+        {DialogTypeId::Faction, &CDialog_Faction::createDialog},
+        {DialogTypeId::FactionItem, &CDialog_FactionItem::createDialog},
+        {DialogTypeId::FactionList, &CDialog_FactionList::createDialog},
+        {DialogTypeId::FactionApplyList, &CDialog_FactionApplyList::createDialog},
+        {DialogTypeId::FactionMemberList, &CDialog_FactionMemberList::createDialog},
+        {DialogTypeId::FactionRecord, &CDialog_FactionRecord::createDialog},
 
         // Social
 

@@ -1,13 +1,17 @@
 #include "app/Windows.h"
 #include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
+#include "windows/alchemy/CDialog_LianDan.h"
 #include "windows/common/CItemInfoTooltipPanel.h"
+#include "windows/common/CYuanYingTip_Panel.h"
 #include "windows/escort/CFriendList.h"
 #include "windows/escort/CYaBaoInfo_Panel.h"
+#include "windows/guild/CDialog_Faction.h"
 #include "windows/heroes/CDialog_BianQiang.h"
 #include "windows/heroes/CDialog_DaoYou_Property.h"
 #include "windows/heroes/CHeroSealTooltipPanel.h"
 #include "windows/heroes/CHero_RecruitInfo_Panel.h"
+#include "windows/heroes/CLianGong_Panel.h"
 #include "windows/instances/CBoss_ReturnCD.h"
 #include "windows/instances/CBoss_WarLostPanel.h"
 #include "windows/instances/CInstance_BattlesWonPanel.h"
@@ -16,6 +20,7 @@
 #include "windows/quests/CNPCDialogPanel.h"
 #include "windows/rewards/CRewardTip_Panel.h"
 #include "windows/social/CFriendProperty_Panel.h"
+#include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CHelpTip_Panel.h"
 #include "windows/system/COpenModuleTip_Panel.h"
 #include "windows/system/CWorldmapPanel.h"
@@ -36,10 +41,15 @@ void registerPanels() {
     panels.registerTooltip(TooltipKind::HeroSeal, &CHeroSealTooltipPanel::createPanel);
     panels.registerPanel<PanelSlot::SkillList, CSkillList_Panel>();
     panels.registerPanel<PanelSlot::BianQiangTip, CBianQiangTip_Panel>();
+    panels.registerPanel<PanelSlot::LianGong, CLianGong_Panel>();
 
     // Spirits
+    panels.registerTooltip(TooltipKind::ZhanXing, &CZhanXingTip_Panel::createPanel);
+    panels.registerTooltip(TooltipKind::YuanYing, &CYuanYingTip_Panel::createPanel);
 
     // Alchemy
+    panels.registerPanel<PanelSlot::LianDanType, CLianDanType_Panel>(&CLianDanType_Panel::setStove);
+    panels.registerPanel<PanelSlot::LianDanInfo, CLianDanInfo_Panel>(&CLianDanInfo_Panel::setLianDanInfo);
 
     // Quests
     panels.registerPanel<PanelSlot::NPCDialog, CNPCDialogPanel>(&CNPCDialogPanel::setNPCId);
@@ -60,6 +70,7 @@ void registerPanels() {
     panels.registerPanel<PanelSlot::FriendList, CFriendList>();
 
     // Guild
+    panels.registerPanel<PanelSlot::FactionInput, CFactionInput_Panel>(&CFactionInput_Panel::setUIType);
 
     // Social
     panels.registerPanel<PanelSlot::FriendProperty, CFriendProperty_Panel>(&CFriendProperty_Panel::setFriendInfo);

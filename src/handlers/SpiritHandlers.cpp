@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Notifications.h"
 #include "handlers/Modules.h"
 #include "model/user/CUserOwn.h"
@@ -15,10 +17,15 @@ constexpr Failures kReadErrors{.named = {{1, "YUANYING_GOLD_LESS"},
                                          {4, "YUANYING_MAXTIEN_STOP"}}};
 constexpr Failures kExpansionErrors{.named = {{1, "YUANYING_GOLD_LESS"}}};
 
+/// The package has no more cells than these, whatever the server says.
+int openCells(int count) {
+    return std::min(count, CUserSpiritManager::kPackageCells);
+}
+
 void GC_SPIRIT_CONTAINER_INFO_Handler(const SpiritContainerInfoPush& push) {
     CUserSpiritManager& spirits = player().spirits();
     spirits.currentTien = spirits.shownTien = push.tien;
-    spirits.packageOpenCount = push.packageOpenCount;
+    spirits.packageOpenCount = openCells(push.packageOpenCount);
 }
 
 void GC_SPIRIT_INFO_UPDATE_Handler(const SpiritInfoUpdatePush& push) {
@@ -35,7 +42,7 @@ void GC_SPIRIT_READ_Handler(const SpiritReadReply& reply) {
 
 void GC_SPIRIT_EXPANSION_Handler(const SpiritExpansionReply& reply) {
     if (reply.result != 0) return showFailure(kExpansionErrors, reply.result);
-    player().spirits().packageOpenCount = reply.packageOpenCount;
+    player().spirits().packageOpenCount = openCells(reply.packageOpenCount);
     post(note::YUANYING_COUNT_CHANGE);
 }
 

@@ -217,6 +217,27 @@ void CDialogManager::openAlertDialog(const std::string& text, AlertCallback conf
     director().runningScene()->addChild(alert_);
 }
 
+namespace {
+
+/// Lies in the window that an alert asks for, and takes the alert away when that window goes: a question about a
+/// window that is no longer there cannot be answered.
+class AlertWatch final : public Node {
+public:
+    explicit AlertWatch(Ref<CAlertDialog> alert) : alert_(std::move(alert)) {}
+
+    void onExit() override {
+        Node::onExit();
+        CDialogManager& dialogs = CDialogManager::getInstance();
+        if (dialogs.alertDialog() == alert_.get()) dialogs.closeAlertDialog();
+        alert_ = nullptr;
+    }
+
+private:
+    Ref<CAlertDialog> alert_;
+};
+
+}  // namespace
+
 void CDialogManager::openAlertDialog(Node& target, const std::string& text, AlertCallback confirm, AlertCallback cancel,
                                      AlertMode mode, const std::optional<std::string>& confirmTitle,
                                      const std::optional<std::string>& cancelTitle, bool useTitles) {
@@ -231,6 +252,7 @@ void CDialogManager::openAlertDialog(Node& target, const std::string& text, Aler
     };
     openAlertDialog(text, guarded(std::move(confirm)), guarded(std::move(cancel)), mode, confirmTitle, cancelTitle,
                     useTitles);
+    if (alert_) target.add<AlertWatch>(alert_);
 }
 
 void CDialogManager::closeAlertDialog() {

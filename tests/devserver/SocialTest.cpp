@@ -53,6 +53,52 @@ TEST_F(Social, AGuildIsJoinedOnlyByInvitation) {
     EXPECT_EQ(anna.last<GuildMemberStateUpdatePush>().change, 3);
 }
 
+TEST_F(Social, OfficersHearOfApplicationsAndSeeWhatTheirAnswersChange) {
+    const std::int64_t guildId = guildOf(veteran.account())->id;
+    EXPECT_EQ(anna.ask<GuildApplyReply>(GuildApplyRequest{guildId}).result, 0);
+    EXPECT_EQ(anna.ask<GuildApplyReply>(GuildApplyRequest{guildId}).result, 1);
+    EXPECT_EQ(anna.ask<GuildApplyReply>(GuildApplyRequest{-5}).result, 4);
+    const auto told = veteran.last<GuildApplyListReply>();
+    EXPECT_TRUE(told.newApplication);
+    ASSERT_EQ(told.records.size(), 1u);
+    EXPECT_EQ(told.records[0].nickname, "anna");
+
+    // A refusal is followed by the applications that remain.
+    veteran.send(GuildReplyApplyRequest{anna.account().code, false});
+    EXPECT_EQ(veteran.last<GuildReplyApplyReply>().result, 0);
+    EXPECT_EQ(veteran.last<GuildApplyListReply>().records.size(), 2u);
+    EXPECT_EQ(anna.ask<GuildReplyApplyReply>(GuildReplyApplyRequest{0, false}).result, 3);
+
+    // Publishing a notice sends every member the guild's information.
+    veteran.send(GuildSetNoticeRequest{"Gather at the well."});
+    EXPECT_EQ(veteran.last<GuildInfoReply>().notice, "Gather at the well.");
+    EXPECT_EQ(anna.ask<GuildSetNoticeReply>(GuildSetNoticeRequest{"mine"}).result, 1);
+
+    veteran.send(GuildReplyApplyRequest{0, false});
+    EXPECT_TRUE(veteran.last<GuildApplyListReply>().records.empty());
+}
+
+TEST_F(Social, ALeaderDismissesButDoesNotQuitAndAFoundedGuildIsPaidFor) {
+    EXPECT_EQ(veteran.ask<GuildQuitReply>(GuildQuitRequest{}).result, 1);
+    EXPECT_EQ(anna.ask<GuildDismissReply>(GuildDismissRequest{}).result, 1);
+    EXPECT_EQ(veteran.ask<GuildDismissReply>(GuildDismissRequest{}).result, 0);
+    EXPECT_FALSE(guildOf(veteran.account()));
+
+    EXPECT_EQ(anna.ask<GuildCreateReply>(GuildCreateRequest{"Cloud Hall"}).result, 3);
+    anna.account().state<Wallet>()[MoneyType::Copper] = 100000;
+    EXPECT_EQ(anna.ask<GuildCreateReply>(GuildCreateRequest{""}).result, 4);
+    EXPECT_EQ(anna.ask<GuildCreateReply>(GuildCreateRequest{"Iron Gate"}).result, 2);
+    const auto founded = anna.ask<GuildCreateReply>(GuildCreateRequest{"Cloud Hall"});
+    EXPECT_EQ(founded.result, 0);
+    EXPECT_EQ(anna.account().state<Wallet>()[MoneyType::Copper], 0);
+    EXPECT_EQ(anna.ask<GuildCreateReply>(GuildCreateRequest{"Other"}).result, 1);
+    // A new guild is at the bottom of the ranking, and a search finds it by part of its name.
+    const auto found = anna.ask<GuildListReply>(GuildListRequest{0, true, "Cloud"});
+    ASSERT_EQ(found.records.size(), 1u);
+    EXPECT_EQ(found.records[0].guild.guildId, founded.guildId);
+    EXPECT_EQ(found.records[0].guild.rank, 4);
+}
+
 TEST_F(Social, AChallengerTakesTheLosersRankAndMustRest) {
     const TournamentFightRequest challenge{server.world().findByName("Willow")->code};
     EXPECT_EQ(veteran.ask<TournamentFightReply>(TournamentFightRequest{veteran.account().code}).result, 3);

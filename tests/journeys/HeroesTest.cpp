@@ -253,10 +253,11 @@ TEST_F(Heroes, ALostFightOffersTheWaysToGrowStronger) {
 TEST_F(Heroes, TheWaysToGrowStrongerArePackedAndLeadToTheirWindows) {
     logIn();
     open(DialogTypeId::BianQiang);
-    // Star reading is not in this build, so meridians move up to the third place.
-    EXPECT_EQ(game->find("mZhanXingBtn"), nullptr);
+    // Every way is open to the veteran, each in its fixed place.
+    ASSERT_NE(game->find("mZhanXingBtn"), nullptr);
+    EXPECT_EQ(game->find("mZhanXingBtn")->position(), Vec2(350, 150));
     ASSERT_NE(game->find("mJingMaiBtn"), nullptr);
-    EXPECT_EQ(game->find("mJingMaiBtn")->position(), Vec2(350, 150));
+    EXPECT_EQ(game->find("mJingMaiBtn")->position(), Vec2(474, 150));
     tapAndWait("mXiuLianBtn");
     EXPECT_EQ(dialogs().openDialogs(), (std::vector{DialogTypeId::Hero, DialogTypeId::HeroPractice}));
     EXPECT_NE(game->find("mHeroInfo"), nullptr) << "the practice window found its hero";

@@ -25,7 +25,7 @@ using testing::Not;
 /// Each id gets this many random messages in each place, besides the frames whose counts are extreme.
 constexpr int kRandomPerId = 16;
 /// The built windows are shared out among this many tests, which run side by side.
-constexpr int kWindowShares = 6;
+constexpr int kWindowShares = 8;
 /// The replies that move the game to another scene however garbled they are.
 constexpr std::string_view kSceneMovers[] = {"MS_GC_SEND_USER_SCENE_INFO", "MS_GC_BATTLE_PREPARE"};
 /// Frames for the last of the nonsense to arrive and play out.
@@ -228,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, Garbled,
                          testName);
 INSTANTIATE_TEST_SUITE_P(Windows, GarbledWindows,
                          testing::Values(Place{Spot::Town, 0}, Place{Spot::Town, 1}, Place{Spot::Town, 2},
-                                         Place{Spot::Town, 3}, Place{Spot::Town, 4}, Place{Spot::Town, 5}),
+                                         Place{Spot::Town, 3}, Place{Spot::Town, 4}, Place{Spot::Town, 5},
+                                         Place{Spot::Town, 6}, Place{Spot::Town, 7}),
                          testName);
 
 }  // namespace

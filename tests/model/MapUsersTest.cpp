@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Label.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/BossManager.h"
 #include "model/manager/TeamManager.h"
@@ -95,6 +96,50 @@ TEST_F(MapUsersTest, WalkingUpwardsTakesATenthLonger) {
         EXPECT_EQ(self.position(), target);
         EXPECT_EQ(std::exchange(arrivals, 0), 1);
     }
+}
+
+TEST_F(MapUsersTest, TheBoxOfTheNamesFollowsTheirTextsAndTheFigure) {
+    // Worked out afresh from the labels themselves, which the figure keeps to itself.
+    const auto labelsOnScreen = [this] {
+        Rect box;
+        for (const Ref<Node>& child : self.children()) {
+            const auto* label = dynamic_cast<const Label*>(child.get());
+            if (!label || label->text().empty()) continue;
+            const Rect own = label->worldBox();
+            box = box.size.empty() ? own
+                                   : Rect({std::min(box.minX(), own.minX()), std::min(box.minY(), own.minY())},
+                                          Size(std::max(box.maxX(), own.maxX()) - std::min(box.minX(), own.minX()),
+                                               std::max(box.maxY(), own.maxY()) - std::min(box.minY(), own.minY())));
+        }
+        return box;
+    };
+    const auto expectBox = [&](const std::string& when) {
+        const Rect expected = labelsOnScreen(), told = self.labelsBox();
+        for (const auto& [one, other] : {std::pair{told.minX(), expected.minX()},
+                                         {told.minY(), expected.minY()},
+                                         {told.maxX(), expected.maxX()},
+                                         {told.maxY(), expected.maxY()}}) {
+            EXPECT_NEAR(one, other, 0.01f) << when;
+        }
+    };
+    self.setNickname(0, "Lin");
+    expectBox("a name alone");
+    const float nameAlone = self.labelsBox().size.height;
+    self.setGuildname("[Jade Pavilion]");
+    expectBox("with a guild tag");
+    EXPECT_GT(self.labelsBox().size.height, nameAlone);
+    self.setPosition(self.position() + Vec2(250, 40));
+    map->setPosition({-100, 0});
+    expectBox("after a move");
+    self.setNickname(0, "A much longer name than before");
+    expectBox("a longer name");
+    self.setGuildname("");
+    expectBox("without the tag");
+    self.setNickname(0, "");
+    EXPECT_TRUE(self.labelsBox().size.empty());
+    self.setNickname(0, "Lin");
+    map->setVisible(false);
+    EXPECT_TRUE(self.labelsBox().size.empty()) << "on a hidden map";
 }
 
 TEST_F(MapUsersTest, TheFigureFacesLeftOnlyBeyondTheVertical) {

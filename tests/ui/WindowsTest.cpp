@@ -186,7 +186,7 @@ TEST_F(Windows, ClosingEverythingIsSilentForDialogsButNotForPanels) {
     EXPECT_EQ(sounds, 1);
 }
 
-TEST_F(Windows, AnAlertOutlivesItsOwner) {
+TEST_F(Windows, AnAlertGoesWithItsOwner) {
     dialogs.openDialog(Id::Hero);
     CDialog* owner = dialogs.getDialog(Id::Hero);
     int runs = 0;
@@ -194,11 +194,12 @@ TEST_F(Windows, AnAlertOutlivesItsOwner) {
     tap("mConfirmBtn");
     EXPECT_EQ(runs, 1);
 
+    // A question about a window that has gone cannot be answered, so it goes too.
     confirmThen(*owner, "Sure?", [&runs] { runs += 10; });
     dialogs.closeDialog(Id::Hero);
     step();
-    tap("mConfirmBtn");
     EXPECT_FALSE(dialogs.alertDialog());
+    EXPECT_FALSE(find("mConfirmBtn"));
 
     confirmThen("Sure?", [&runs] { confirmThen("Really?", [&runs] { runs += 100; }); });
     tap("mConfirmBtn");

@@ -223,7 +223,7 @@ TEST_F(ItemWindows, TheBagPointsAtTheGuidesItemWhenItArrivesWhileTheBagIsOpen) {
 
 /// The bag and the hero window end only the guide's steps on their own controls that lead elsewhere; a guide
 /// waiting for their close button goes on when they are closed another way.
-TEST_F(ItemWindows, ClosingAWindowEndsOnlyTheStepsThatItsPartsGiveUp) {
+TEST_F(ItemWindows, ClosingAWindowEndsOnlyTheStepsThatItGivesUp) {
     NewbieManager& guide = NewbieManager::sharedManager();
     const auto reachStep = [&](int task, int steps) {
         guide.clear();

@@ -59,10 +59,14 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
              panels().openFriendPropertyPanel(self.userCode, self.nickName, FriendPropertyMode::Map, middle(), 0);
          }},
         {PanelSlot::FriendList, [] { panels().openFriendList_Panel(); }},
+        {PanelSlot::FactionInput, [] { panels().openFactionInputPanel(1); }},
         {PanelSlot::HelpTip, [] { panels().openHelpTipPanel(HelpTipId::Hero, middle()); }},
         {PanelSlot::SkillList, [] { panels().openSkillListPanel(); }},
         {PanelSlot::BianQiangTip, [] { panels().openBianQiangTipPanel(); }},
         {PanelSlot::RewardTip, [] { panels().openRewardTipPanel(RewardTipKind::Recruit, 0); }},
+        {PanelSlot::LianGong, [] { panels().openLianGongPanel(); }},
+        {PanelSlot::LianDanType, [] { panels().openLianDanType_Panel(0); }},
+        {PanelSlot::LianDanInfo, [] { panels().openLianDanInfo_Panel(0, false); }},
     };
     return openings;
 }

@@ -12,6 +12,8 @@
 #include <tuple>
 
 #include "app/WindowedGame.h"
+#include "devserver/features/Alchemy.h"
+#include "devserver/features/Guilds.h"
 #include "devserver/features/Instances.h"
 #include "devserver/features/Scenes.h"
 #include "engine/Clock.h"
@@ -22,6 +24,7 @@
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/ChatManager.h"
 #include "model/manager/GuideUiId.h"
+#include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFriendManager.h"
 #include "model/user/CUserInstance.h"
 #include "model/user/CUserItemManager.h"
@@ -178,85 +181,130 @@ void sitOutFight(GameDriver& game, PanelSlot result) {
     game.wait(1);
 }
 
+/// The guild windows, each opened as the player's guild window would open it.
+void addGuildWindows(std::vector<Picture>& pictures, std::string_view slug, std::string_view who) {
+    const std::vector<std::pair<DialogTypeId, std::string>> windows{
+        {DialogTypeId::FactionItem, "my-guild"},          {DialogTypeId::FactionQianDao, "sign-in"},
+        {DialogTypeId::FactionLunDao, "gathering"},       {DialogTypeId::FactionList, "ranking"},
+        {DialogTypeId::FactionApplyList, "applications"}, {DialogTypeId::FactionMemberList, "members"},
+        {DialogTypeId::FactionRecord, "records"},         {DialogTypeId::FactionWar, "war"}};
+    for (const auto& [type, name] : windows) {
+        pictures.push_back({fmt::format("guild-{}-{}", name, slug),
+                            fmt::format("Window {}: guild {}, {}", static_cast<int>(type), name, who),
+                            [type](GameDriver& g) { openDialog(g, type); }});
+    }
+}
+
 Album newcomer() {
-    return {"A newcomer",
-            "newcomer",
-            {
-                {"logo", "The logo, shown before the login screen",
-                 [](GameDriver& g) {
-                     CSceneManager::getInstance().switchScene(SceneTypeId::Logo);
-                     g.waitForScene(SceneTypeId::Logo);
-                     g.wait(0.5f);
-                 }},
-                {"login", "The login screen, with drifting clouds and falling snow",
-                 [](GameDriver& g) {
-                     g.waitForScene(SceneTypeId::Login);
-                     g.wait(1);
-                 }},
-                {"login-no-list", "The login screen when the server list cannot be loaded",
-                 [](GameDriver& g) {
-                     // A port that nothing listens on stands for a web server that cannot be reached.
-                     GameConfiguration::sharedConfig().overrideServerAddr("http://127.0.0.1:1/");
-                     GameServerClient::getInstance().clearServerList();
-                     HttpManager::sharedManager().requestServerlist();
-                     expect(g.waitUntil([] { return GameServerClient::getInstance().serverListFailed; }, 5),
-                            "the list does not fail");
-                     g.wait(0.6f);
-                 }},
-                {"servers", "Choosing a server",
-                 [](GameDriver& g) {
-                     GameConfiguration::sharedConfig().overrideServerAddr(g.server().webAddress());
-                     g.tap("OnClickEGServerBtnCallBack");
-                     expect(g.waitUntil([] { return !GameServerClient::getInstance().serverList().empty(); }, 5),
-                            "the list does not come");
-                     g.wait(0.5f);
-                     g.tap("OnClickEGServerBtnCallBack");
-                     g.wait(0.5f);
-                 }},
-                {"account-login", "Logging in with an account",
-                 [](GameDriver& g) {
-                     g.tapText("Cloudrest Peak");
-                     g.wait(0.3f);
-                     g.tap("OnClickEGAccountBtnCallBack");
-                     g.wait(0.5f);
-                 }},
-                {"register", "Registering an account", tapping({"OnClickLACreateAccountBtnCallBack"})},
-                {"creation", "Creating a character",
-                 [](GameDriver& g) {
-                     g.tap("OnClickCancelBtnCallBack");
-                     g.wait(0.3f);
-                     g.tap("OnClickEnterGameBtnCallBack");
-                     g.waitForScene(SceneTypeId::CreateCharacter);
-                     g.wait(1.5f);
-                 }},
-                {"creation-another", "Another hero, another look", tapping({"mIcon1"}, 1.5f)},
-                {"town-first", "The first steps in town, with the guide's arrow",
-                 [](GameDriver& g) {
-                     g.tap("mLeaveBtn");
-                     g.waitForScene(SceneTypeId::Login);
-                     g.enterWorld(1, "Newcomer", DailyWindows::Skip);
-                     g.wait(1.5f);
-                 }},
-                {"npc", "Talking to a master",
-                 [](GameDriver& g) {
-                     g.tap("tracked0");
-                     expect(g.waitUntil([] { return panels().isOpen(PanelSlot::NPCDialog); }, 30), "no master talks");
-                     g.wait(0.8f);
-                 }},
-                {"fight-lost", "A fight lost: the Old Gate, tried far too early",
-                 [](GameDriver& g) {
-                     // As if the newcomer had fought through the floors before it.
-                     devserver::Account* newcomer = g.server().world().findByLogin("newcomer");
-                     expect(newcomer, "the newcomer has no account");
-                     auto& floors = newcomer->state<devserver::InstanceProgress>().instances[kFirstInstance].cleared;
-                     for (int floor = 0; floor < kOldGate; ++floor) floors[floor] = {1};
-                     panels().closeAll();
-                     player().instances().openMainInstance(kFirstInstance);
-                     g.wait(0.8f);
-                     g.tapText("Old Gate");
-                     sitOutFight(g, PanelSlot::InstanceWarLost);
-                 }},
-            }};
+    Album album{
+        "A newcomer",
+        "newcomer",
+        {
+            {"logo", "The logo, shown before the login screen",
+             [](GameDriver& g) {
+                 CSceneManager::getInstance().switchScene(SceneTypeId::Logo);
+                 g.waitForScene(SceneTypeId::Logo);
+                 g.wait(0.5f);
+             }},
+            {"login", "The login screen, with drifting clouds and falling snow",
+             [](GameDriver& g) {
+                 g.waitForScene(SceneTypeId::Login);
+                 g.wait(1);
+             }},
+            {"login-no-list", "The login screen when the server list cannot be loaded",
+             [](GameDriver& g) {
+                 // A port that nothing listens on stands for a web server that cannot be reached.
+                 GameConfiguration::sharedConfig().overrideServerAddr("http://127.0.0.1:1/");
+                 GameServerClient::getInstance().clearServerList();
+                 HttpManager::sharedManager().requestServerlist();
+                 expect(g.waitUntil([] { return GameServerClient::getInstance().serverListFailed; }, 5),
+                        "the list does not fail");
+                 g.wait(0.6f);
+             }},
+            {"servers", "Choosing a server",
+             [](GameDriver& g) {
+                 GameConfiguration::sharedConfig().overrideServerAddr(g.server().webAddress());
+                 g.tap("OnClickEGServerBtnCallBack");
+                 expect(g.waitUntil([] { return !GameServerClient::getInstance().serverList().empty(); }, 5),
+                        "the list does not come");
+                 g.wait(0.5f);
+                 g.tap("OnClickEGServerBtnCallBack");
+                 g.wait(0.5f);
+             }},
+            {"account-login", "Logging in with an account",
+             [](GameDriver& g) {
+                 g.tapText("Cloudrest Peak");
+                 g.wait(0.3f);
+                 g.tap("OnClickEGAccountBtnCallBack");
+                 g.wait(0.5f);
+             }},
+            {"register", "Registering an account", tapping({"OnClickLACreateAccountBtnCallBack"})},
+            {"creation", "Creating a character",
+             [](GameDriver& g) {
+                 g.tap("OnClickCancelBtnCallBack");
+                 g.wait(0.3f);
+                 g.tap("OnClickEnterGameBtnCallBack");
+                 g.waitForScene(SceneTypeId::CreateCharacter);
+                 g.wait(1.5f);
+             }},
+            {"creation-another", "Another hero, another look", tapping({"mIcon1"}, 1.5f)},
+            {"town-first", "The first steps in town, with the guide's arrow",
+             [](GameDriver& g) {
+                 g.tap("mLeaveBtn");
+                 g.waitForScene(SceneTypeId::Login);
+                 g.enterWorld(1, "Newcomer", DailyWindows::Skip);
+                 g.wait(1.5f);
+             }},
+            {"npc", "Talking to a master",
+             [](GameDriver& g) {
+                 g.tap("tracked0");
+                 expect(g.waitUntil([] { return panels().isOpen(PanelSlot::NPCDialog); }, 30), "no master talks");
+                 g.wait(0.8f);
+             }},
+            {"fight-lost", "A fight lost: the Old Gate, tried far too early",
+             [](GameDriver& g) {
+                 // As if the newcomer had fought through the floors before it.
+                 devserver::Account* newcomer = g.server().world().findByLogin("newcomer");
+                 expect(newcomer, "the newcomer has no account");
+                 auto& floors = newcomer->state<devserver::InstanceProgress>().instances[kFirstInstance].cleared;
+                 for (int floor = 0; floor < kOldGate; ++floor) floors[floor] = {1};
+                 panels().closeAll();
+                 player().instances().openMainInstance(kFirstInstance);
+                 g.wait(0.8f);
+                 g.tapText("Old Gate");
+                 sitOutFight(g, PanelSlot::InstanceWarLost);
+             }},
+        }};
+    // Before the fight, which leaves the world: a player without a guild, asked to join one.
+    std::vector<Picture> guild{
+        {"guild-browser", "Window 53: the guilds, for a player without one",
+         [](GameDriver& g) {
+             openDialog(g, DialogTypeId::Faction);
+             g.wait(0.5f);
+         }},
+        {"guild-invitations", "The guilds that invited the player",
+         [](GameDriver& g) {
+             devserver::World& world = g.server().world();
+             for (auto& [id, guild] : world.state<devserver::Guilds>().byId) {
+                 if (guild.level > 2) devserver::inviteToGuild(guild, *world.findByLogin("newcomer"));
+             }
+             g.wait(0.5f);
+             g.tap("tab1");
+             g.wait(0.5f);
+         }},
+        {"guild-founding", "Founding a guild asks for its name, then for the price",
+         [](GameDriver& g) {
+             g.tap("tab0");
+             g.tap("OnClickCreateBtnCallBack");
+             g.wait(0.3f);
+             g.fillIn("mInputNode", "Cloud Hall");
+             g.tap("mOkBtn");
+             g.wait(0.5f);
+         }},
+    };
+    addGuildWindows(guild, "guildless", "without a guild");
+    album.pictures.insert(album.pictures.end() - 1, guild.begin(), guild.end());
+    return album;
 }
 
 Album veteran() {
@@ -392,6 +440,24 @@ Album veteran() {
                                 openDialog(g, type);
                             }});
     }
+    pictures.push_back({"guild-browser-leader", "Window 53: the guilds, seen by a leader",
+                        [](GameDriver& g) { openDialog(g, DialogTypeId::Faction); }});
+    pictures.push_back({"guild-other", "Window 52: another guild and its members", [](GameDriver& g) {
+                            g.tapText("View");
+                            g.wait(1);
+                            expect(dialogs().isOpen(DialogTypeId::FactionInfo), "the guild does not open");
+                        }});
+    addGuildWindows(pictures, "leader", "as its leader");
+    pictures.push_back({"guild-gathering-seated", "The gathering with the leader seated", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::FactionLunDao);
+                            g.tap("mLunDaoBtn");
+                            g.wait(4);
+                        }});
+    pictures.push_back({"guild-member-menu", "Managing a member", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::FactionMemberList);
+                            g.tapText("Manage");
+                            waitForPanel(g, PanelSlot::FriendProperty, 2);
+                        }});
     pictures.push_back({"help-tip", "A window's help", [](GameDriver& g) {
                             openDialog(g, DialogTypeId::Hero);
                             g.tap("OnClickHelpTipBtnCallBack");
@@ -463,6 +529,53 @@ Album veteran() {
                             panels().openBianQiangTipPanel();
                             waitForPanel(g, PanelSlot::BianQiangTip, 2);
                         }});
+    pictures.push_back({"sit-down", "Panel 12: meditating, an hour into a sit-down", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            player().startSitDown();
+                            player().sitStartTime -= 3600;
+                            panels().openLianGongPanel();
+                            waitForPanel(g, PanelSlot::LianGong, 2);
+                        }});
+    pictures.push_back({"window-star-reading", "Window 25: star reading",
+                        [](GameDriver& g) { openDialog(g, DialogTypeId::ZhanXing); }});
+    pictures.push_back({"star-station-tooltip", "A station of star reading", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::ZhanXing);
+                            g.tap("mKing0");
+                            waitForPanel(g, PanelSlot::Tooltip, 2);
+                        }});
+    pictures.push_back(
+        {"window-spirits", "Window 26: spirits", [](GameDriver& g) { openDialog(g, DialogTypeId::YuanYing); }});
+    pictures.push_back({"spirit-tooltip", "Tooltip 5: a spirit worn by a hero", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::YuanYing);
+                            g.tap(*g.find("mYYNode0"));
+                            waitForPanel(g, PanelSlot::Tooltip, 2);
+                        }});
+    pictures.push_back({"window-furnaces", "Window 19: the furnaces, idle, brewing and ready", [](GameDriver& g) {
+                            player().alchemy().viewedUserCode = player().userCode;
+                            openDialog(g, DialogTypeId::LianDan);
+                        }});
+    pictures.push_back(
+        {"window-furnaces-friend", "Window 19: a friend's furnaces, one ready to steal from", [](GameDriver& g) {
+             for (devserver::Account& other : g.server().world().accounts()) {
+                 if (other.state<devserver::Furnaces>().stoves[0].pillType != 1) continue;
+                 player().alchemy().viewedUserCode = other.code;
+                 player().alchemy().viewedUserName = I18N::AnsiToUtf8(other.name);
+             }
+             openDialog(g, DialogTypeId::LianDan);
+         }});
+    pictures.push_back({"pill-kind", "Panel 8: which pill a furnace is to brew", [](GameDriver& g) {
+                            player().alchemy().viewedUserCode = player().userCode;
+                            openDialog(g, DialogTypeId::LianDan);
+                            g.tap(*g.find("stove0"));
+                            waitForPanel(g, PanelSlot::LianDanType, 2);
+                        }});
+    pictures.push_back({"pill-info", "Panel 9: a furnace's figures", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            panels().openLianDanInfo_Panel(0, false);
+                            waitForPanel(g, PanelSlot::LianDanInfo, 2);
+                        }});
+    pictures.push_back({"window-brew", "Window 30: brewing a pill",
+                        [](GameDriver& g) { openDialog(g, DialogTypeId::LianDanItem, 0, 2); }});
     // The hero's own windows: those that follow the hero window stand beside it.
     for (const auto& [type, name] : {std::pair{DialogTypeId::HeroPractice, "practice"},
                                      {DialogTypeId::HeroSeal, "seals"},

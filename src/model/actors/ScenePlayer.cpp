@@ -97,6 +97,7 @@ void ScenePlayer::placeOverlays() {
     nameLabel_->setPosition(head + Vec2(0, -10));
     guildLabel_->setPosition(head + Vec2(0, 30));
     leaderMark_->setPosition(head + Vec2(-nameLabel_->width() / 2 - 25, -10));
+    ownLabelsBox_.reset();
 }
 
 void ScenePlayer::setNickname(int group, std::string_view text) {
@@ -107,6 +108,7 @@ void ScenePlayer::setNickname(int group, std::string_view text) {
 
 void ScenePlayer::setGuildname(std::string_view text) {
     guildLabel_->setText(text);
+    ownLabelsBox_.reset();
 }
 
 void ScenePlayer::setTeamLeader(bool leader) {
@@ -237,10 +239,22 @@ void ScenePlayer::removeLevelupEffect() {
 }
 
 Rect ScenePlayer::labelsBox() const {
+    if (!parent()) return labelsBox(Transform{});
+    return parent()->isShown() ? labelsBox(parent()->toWorld()) : Rect{};
+}
+
+Rect ScenePlayer::labelsBox(const Transform& parentToScreen) const {
+    const Rect own = ownLabelsBox();
+    if (!isVisible() || own.size.empty()) return {};
+    return (parentToScreen * toParent()).apply(own);
+}
+
+Rect ScenePlayer::ownLabelsBox() const {
+    if (ownLabelsBox_) return *ownLabelsBox_;
     Rect box;
     for (const Label* label : {nameLabel_, guildLabel_}) {
-        if (label->text().empty() || !label->isShown()) continue;
-        const Rect own = label->worldBox();
+        if (label->text().empty() || !label->isVisible()) continue;
+        const Rect own = label->boundingBox();
         if (box.size.empty()) {
             box = own;
             continue;
@@ -249,6 +263,7 @@ Rect ScenePlayer::labelsBox() const {
         const Vec2 high{std::max(box.maxX(), own.maxX()), std::max(box.maxY(), own.maxY())};
         box = {low, Size(high.x - low.x, high.y - low.y)};
     }
+    ownLabelsBox_ = box;
     return box;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,9 @@ public:
     bool hitTest(Vec2 point) const;
     /// Where its name and guild tag lie on the screen; empty when it shows neither.
     Rect labelsBox() const;
+    /// The same for a figure whose parent is shown and maps its space to the screen by `parentToScreen`, which a
+    /// caller asking of a whole crowd works out once rather than for every label.
+    Rect labelsBox(const Transform& parentToScreen) const;
 
     /// True, with a hint, when the player has to follow a team's leader.
     static bool checkInTeamNotMove();
@@ -94,6 +98,8 @@ private:
     void notify(WalkCallback Callbacks::*which);
     void showModel(const std::string& base);
     void placeOverlays();
+    /// The name and the guild tag in the figure's own space; empty when neither shows.
+    Rect ownLabelsBox() const;
     void playCurrentAnimation();
     void changePosture(ScenePlayerState state);
     void headFor(int mapId, Vec2 point);
@@ -103,6 +109,9 @@ private:
     Sprite* leaderMark_ = nullptr;
     Label* nameLabel_ = nullptr;
     Label* guildLabel_ = nullptr;
+    /// Worked out again only once the labels have changed, which only this class does: a crowd's names are asked of
+    /// every frame, and the labels' own nodes then stay out of the way.
+    mutable std::optional<Rect> ownLabelsBox_;
     Node* levelupEffect_ = nullptr;
     /// Shared with their owner, which empties them on leaving the scene.
     std::shared_ptr<Callbacks> callbacks_;

@@ -24,6 +24,8 @@ struct SpiritNotify {
 /// The player's spirits and where each lies. Only the server moves them.
 class CUserSpiritManager {
 public:
+    static constexpr int kPackageCells = 20;
+
     /// Takes the spirit from its old place and puts it in the new one, announcing both.
     void pushSpirit(const Protocol_SpiritInfo& record);
 

@@ -101,10 +101,9 @@ void SceneNPC::onUpdateTaskState() {
 }
 
 void SceneNPC::keepNameClearOf(const std::vector<Rect>& others) {
-    if (name_->text().empty() || !isShown()) return;
+    Rect box = restingNameBox();
+    if (box.size.empty()) return;
     const float lifted = overhead_->position().y;
-    Rect box = name_->worldBox();
-    box.origin.y -= lifted;
     float lift = 0;
     // A name that is lifted over one may come to lie on another, higher up.
     for (int round = 0; round < kMostLifts; ++round) {
@@ -118,6 +117,13 @@ void SceneNPC::keepNameClearOf(const std::vector<Rect>& others) {
         lift += rise;
     }
     if (lift != lifted) overhead_->setPositionY(lift);
+}
+
+Rect SceneNPC::restingNameBox() const {
+    if (name_->text().empty() || !isShown()) return {};
+    Rect box = name_->worldBox();
+    box.origin.y -= overhead_->position().y;
+    return box;
 }
 
 bool SceneNPC::onTouchBegan(const Touch& touch) {

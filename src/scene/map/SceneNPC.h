@@ -26,6 +26,9 @@ public:
     /// Lifts the name and the task mark clear of the players' names that would cover them (boxes on the screen),
     /// and lets them down again when the players have moved on.
     void keepNameClearOf(const std::vector<Rect>& others);
+    /// Where the name lies on the screen when it is not lifted; empty when it shows no name. Lifting moves it
+    /// upwards only, so only boxes that share some of its width can ever cover it.
+    Rect restingNameBox() const;
 
 private:
     void bind(LayoutBinder& layout) override { layout.member("mroot", mroot); }

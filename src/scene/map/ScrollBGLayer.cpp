@@ -1,6 +1,8 @@
 #include "scene/map/ScrollBGLayer.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "configs/ConfigCenter.h"
 #include "engine/Director.h"
@@ -86,15 +88,39 @@ void ScrollBGLayer::onEnter() {
 }
 
 /// Players walk up to the residents and stand in front of them, where a guild tag would lie on the resident's name.
+/// It runs every frame among a crowd, so the children are looked at once, by their exact type, which is far cheaper
+/// than a cast for both kinds are final; the layer's place on the screen is worked out once; and a resident is shown
+/// only the names that share some of its name's width, the only ones that could ever lie on it.
 void ScrollBGLayer::keepNpcNamesClear() {
-    std::vector<Rect> playerNames;
+    static_assert(std::is_final_v<ScenePlayer> && std::is_final_v<SceneNPC>, "a derived figure would be missed");
     std::vector<SceneNPC*> npcs;
+    std::vector<const ScenePlayer*> figures;
     for (const Ref<Node>& child : children()) {
-        if (const auto* figure = dynamic_cast<const ScenePlayer*>(child.get())) {
-            const Rect box = figure->labelsBox();
-            if (!box.size.empty()) playerNames.push_back(box);
-        } else if (auto* npc = dynamic_cast<SceneNPC*>(child.get())) {
-            npcs.push_back(npc);
+        const std::type_info& type = typeid(*child);
+        if (type == typeid(ScenePlayer)) {
+            figures.push_back(static_cast<const ScenePlayer*>(child.get()));
+        } else if (type == typeid(SceneNPC)) {
+            npcs.push_back(static_cast<SceneNPC*>(child.get()));
+        }
+    }
+    std::vector<Rect> npcNames;
+    for (const SceneNPC* npc : npcs) {
+        const Rect name = npc->restingNameBox();
+        if (!name.size.empty()) npcNames.push_back(name);
+    }
+    if (npcNames.empty()) return;
+    std::vector<Rect> playerNames;
+    if (isShown()) {
+        const Transform toScreen = toWorld();
+        const auto sharesWidth = [](const Rect& one, const Rect& other) {
+            return std::min(one.maxX(), other.maxX()) > std::max(one.minX(), other.minX());
+        };
+        for (const ScenePlayer* figure : figures) {
+            const Rect box = figure->labelsBox(toScreen);
+            if (box.size.empty()) continue;
+            if (std::ranges::any_of(npcNames, [&](const Rect& name) { return sharesWidth(box, name); })) {
+                playerNames.push_back(box);
+            }
         }
     }
     for (SceneNPC* npc : npcs) npc->keepNameClearOf(playerNames);

@@ -1,0 +1,55 @@
+#include "ui/PagedList.h"
+
+#include "engine/layout/LayoutLoader.h"
+
+namespace qiv {
+
+PagedList::PagedList(ScrollView& view, Pull pull, std::function<void(int)> request,
+                     std::function<std::string(int)> hint)
+    : view_(view), pull_(pull), request_(std::move(request)), hint_(std::move(hint)) {}
+
+void PagedList::request(int page) {
+    page_ = page;
+    pending_ = true;
+    request_(page);
+}
+
+void PagedList::show(int total, std::vector<Ref<Node>> rows, float hintX) {
+    pending_ = false;
+    pageCount_ = std::max(1, (total + kRows - 1) / kRows);
+    // A page held beyond the end (the list has shrunk meanwhile) is shown as the last.
+    page_ = std::min(page_, pageCount_ - 1);
+
+    view_.clearContent();
+    view_.setContainerSize({view_.width(), kHeight});
+    const auto addHint = [&](int pageNumber, float y) {
+        const auto label = makeStyled<Label>("label", "good");
+        label->setText(hint_(pageNumber));
+        label->setPosition({hintX, y});
+        view_.addContent(label);
+    };
+    // Both lie just beyond the container, so that only a pull shows them.
+    if (page_ > 0) addHint(page_, kHeight + kPitch / 2);
+    if (page_ < pageCount_ - 1) addHint(page_ + 2, -kPitch / 2);
+    for (int row = 0; row < std::min<int>(kRows, std::ssize(rows)); ++row) {
+        if (!rows[row]) continue;
+        rows[row]->place(anchor::left, {0, lineOf(row)});
+        view_.addContent(rows[row]);
+    }
+    view_.scrollToTop();
+}
+
+void PagedList::onScroll(bool paused) {
+    if (paused || pending_ || view_.isDragging() || pageCount_ <= 1) return;
+    const float y = view_.contentOffset().y;
+    int next = page_;
+    if (y > pull_.next && page_ < pageCount_ - 1) next = page_ + 1;
+    if (y < -pull_.previous && page_ > 0) next = page_ - 1;
+    if (next == page_) return;
+    pending_ = true;
+    page_ = next;
+    if (pull_.settle) view_.setContentOffset({view_.contentOffset().x, 0});
+    request_(next);
+}
+
+}  // namespace qiv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/Label.h"
+#include "engine/controls/Button.h"
+
+namespace qiv {
+
+/// The guild lists' own cells, so that every list looks alike: a guild's or player's name, and the other values.
+Ref<Label> nameCell(std::string_view text);
+Ref<Label> valueCell(std::string_view text);
+/// A button made in code, on the frames "`base`_btn.png" and "`base`_btndown.png", with the text of `captionKey`.
+/// It fires as the finger comes down.
+Ref<Button> rowButton(std::string_view base, std::string_view captionKey, std::function<void()> action);
+/// Where the header's middle lies across the list that it heads.
+float columnOf(const Node& header, const Node& list);
+/// Adds the cell centred on (x, y).
+void addCell(Node& row, Ref<Node> cell, float x, float y);
+
+}  // namespace qiv
