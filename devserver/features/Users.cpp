@@ -56,6 +56,15 @@ void sendVip(Account& account, const GetPayRequest& /*request*/) {
     account.send(VipUpdateReply{toByte(account.vipLevel), account.vipPoints});
 }
 
+/// The highest level whose points the player has gathered.
+int vipLevelOf(int points) {
+    int level = 0;
+    for (const VIP_INFO& row : tables().vip.rows()) {
+        if (points >= row.needPoints) level = std::max(level, row.level);
+    }
+    return level;
+}
+
 void beginDay(Account& account) {
     Wallet& wallet = account.state<Wallet>();
     wallet[MoneyType::Energy] = std::max(wallet[MoneyType::Energy], kDailyEnergy);
@@ -104,6 +113,21 @@ bool spend(Account& account, MoneyType type, int amount) {
     if (amount < 0 || account.state<Wallet>()[type] < amount) return false;
     earn(account, type, -amount);
     return true;
+}
+
+std::string creditPayment(World& world, const std::map<std::string, std::string>& form) {
+    const auto field = [&](const char* name) { return form.contains(name) ? form.at(name) : std::string(); };
+    Account* account = world.findByLogin(field("account"));
+    const std::int64_t amount = StringUtil::toInt64(field("amount"));
+    if (!account || amount < 1 || amount > kLargestPayment) return R"({"result":1})";
+    // A unit of money buys a VIP point and ten spirit stones.
+    account->vipPoints = saturate(std::int64_t{account->vipPoints} + amount);
+    const int level = vipLevelOf(account->vipPoints);
+    const VipChange change = level > account->vipLevel ? VipChange::Up : VipChange::None;
+    account->vipLevel = std::max(account->vipLevel, level);
+    account->send(VipUpdateReply{toByte(account->vipLevel), account->vipPoints, change});
+    earn(*account, MoneyType::SpiritStones, static_cast<int>(amount * kStonesPerUnit));
+    return R"({"result":0})";
 }
 
 void installUsers(World& world) {

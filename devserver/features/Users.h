@@ -24,6 +24,13 @@ void earn(Account& account, MoneyType type, int amount);
 bool spend(Account& account, MoneyType type, int amount);
 
 void sendWallet(Account& account);
+
+/// A channel's payment service would tell the game server of a recharge; here the desktop host's payment does, through
+/// the web page "pay.php". The form names the login ("account") and the amount; the player gets the VIP points and
+/// spirit stones at once, online or not.
+constexpr std::int64_t kLargestPayment = 100000;
+constexpr int kStonesPerUnit = 10;
+std::string creditPayment(World& world, const std::map<std::string, std::string>& form);
 /// The player's name, meridians, purchases of the day and tutorial tasks.
 void sendBasicInfo(Account& account);
 

@@ -8,6 +8,7 @@
 #include "devserver/features/Items.h"
 #include "devserver/features/ResourcePack.h"
 #include "devserver/features/Spirits.h"
+#include "devserver/features/Users.h"
 #include "devserver/net/WebServer.h"
 #include "protocol/HeroData.h"
 #include "protocol/Types.h"
@@ -118,6 +119,7 @@ void addWebPages(WebServer& web, World& world, std::uint16_t gamePort) {
     web.addFixedPage("level_30.zip", "application/zip", [pack = ResourcePack()](Query) { return pack.zip(); });
     web.addLivePage("arenadb.php", kJson, [&world](Query query) { return arenaHistory(subjectOf(world, query)); });
     web.addLivePage("heroinfo.php", kBinary, [&world](Query query) { return heroData(subjectOf(world, query)); });
+    web.addLivePage("pay.php", kJson, [&world](Query query) { return creditPayment(world, query); });
 }
 
 }  // namespace qiv::devserver

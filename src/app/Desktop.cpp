@@ -1,6 +1,7 @@
 #include "app/Desktop.h"
 
 #include "host/desktop/DesktopHost.h"
+#include "services/GameConfiguration.h"
 #include "services/TextHintManager.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialogManager.h"
@@ -24,7 +25,8 @@ std::unique_ptr<Host> makeDesktopHost(std::string account) {
         .ask = ask,
         .tell = [](const std::string& text) { TextHintManager::sharedManager().pushText(text); },
     };
-    return std::make_unique<DesktopHost>(std::move(account), std::move(prompts));
+    return std::make_unique<DesktopHost>(std::move(account), std::move(prompts),
+                                         [] { return GameConfiguration::sharedConfig().getServerAddr(); });
 }
 
 }  // namespace qiv

@@ -30,6 +30,11 @@
 #include "windows/inventory/CDialog_Storage.h"
 #include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
+#include "windows/rewards/CDialog_DailyLogin.h"
+#include "windows/rewards/CDialog_Exchange.h"
+#include "windows/rewards/CDialog_Helper.h"
+#include "windows/rewards/CDialog_SignIn.h"
+#include "windows/rewards/CDialog_User_TopUp.h"
 #include "windows/spirits/CDialog_YuanYing.h"
 #include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CDialog_About.h"
@@ -50,6 +55,12 @@ void registerDialogs() {
         {DialogTypeId::BuyItem, &CDialog_BuyItem::createDialog},
 
         // Rewards
+        {DialogTypeId::Helper, &CDialog_Helper::createDialog},
+        {DialogTypeId::TopUp, &CDialog_User_TopUp::createDialog},
+        {DialogTypeId::Exchange, &CDialog_Exchange::createDialog},
+        {DialogTypeId::SignIn, &CDialog_SignIn::createDialog},
+        {DialogTypeId::DailyLogin, &CDialog_DailyLogin::createDialog},
+        {DialogTypeId::FirstFlush, &CDialog_FirstFlush::createDialog},
 
         // Heroes
         {DialogTypeId::Hero, &CDialog_DaoYou::createDialog},

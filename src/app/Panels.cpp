@@ -18,6 +18,7 @@
 #include "windows/instances/CInstance_WarLostPanel.h"
 #include "windows/quests/CFullscreenDialogPanel.h"
 #include "windows/quests/CNPCDialogPanel.h"
+#include "windows/rewards/CRewardTip_Panel.h"
 #include "windows/social/CFriendProperty_Panel.h"
 #include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CHelpTip_Panel.h"
@@ -33,6 +34,7 @@ void registerPanels() {
     panels.registerTooltip(TooltipKind::Item, &CItemInfoTooltipPanel::createPanel);
 
     // Rewards
+    panels.registerPanel<PanelSlot::RewardTip, CRewardTip_Panel>(&CRewardTip_Panel::setRewardTipInfo);
 
     // Heroes
     panels.registerTooltip(TooltipKind::Recruit, &CHero_RecruitInfo_Panel::createPanel);

@@ -82,7 +82,10 @@ void GC_SEND_CHECKIN_REWARD_RESULT_Handler(const CheckinRewardReply& reply) {
 }
 
 void GC_SEND_DRAWLOTS_RESULT_Handler(const DrawLotsReply& reply) {
-    if (reply.result != 0) return showFailure(kDrawErrors, reply.result);
+    if (reply.result != 0) {
+        showFailure(kDrawErrors, reply.result);
+        return post(note::DRAWLOTS_REFUSED);
+    }
     activities().lastDrawId = reply.drawId;
     post(note::FINISH_DRAWLOTS);
 }
@@ -105,7 +108,10 @@ void GC_SEND_EACHDAY_STATE_Handler(const EachDayStateReply& reply) {
 }
 
 void GC_SEND_EACHDAY_CARD_RESULT_Handler(const EachDayCardReply& reply) {
-    if (reply.result != 0) return showFailure(kCardErrors, reply.result);
+    if (reply.result != 0) {
+        showFailure(kCardErrors, reply.result);
+        return post(note::EACHDAY_CARD_REFUSED);
+    }
     SoundManager::sharedManager().playEffect(Sound::CardFlip);
     activities().cardResult = reply.card;
     activities().cardRewards = reply.cardRewards;

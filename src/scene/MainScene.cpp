@@ -16,6 +16,7 @@
 #include "ui/widgets/Progress.h"
 #include "util/Notes.h"
 #include "util/Saturate.h"
+#include "windows/common/DailyWindows.h"
 #include "windows/quests/TaskTrackPanel.h"
 
 namespace qiv {
@@ -37,17 +38,6 @@ std::optional<TeamOverlay> teamOverlay() {
 
 bool isOnTeamMap() {
     return teamOverlay().has_value();
-}
-
-/// One only: each of the daily windows opens the next when it is closed.
-void openNextDailyWindow() {
-    auto& waiting = player().autoOpenIds;
-    // A daily window that cannot open would never pass the turn on, and the rest would come one a scene later.
-    while (!waiting.empty() && !CDialogManager::getInstance().hasWindow(waiting.front())) waiting.pop_front();
-    if (waiting.empty()) return;
-    const DialogTypeId id = waiting.front();
-    waiting.pop_front();
-    CDialogManager::getInstance().openDialog(id, 0, 0);
 }
 
 void showTipAfterLostFight() {

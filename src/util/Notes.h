@@ -118,6 +118,9 @@ inline constexpr std::string_view CHECKIN_CHANGE = "CHECKIN_CHANGE";
 inline constexpr std::string_view EACHDAY_CHANGE = "EACHDAY_CHANGE";
 inline constexpr std::string_view FINISH_DRAWLOTS = "FINISH_DRAWLOTS";
 inline constexpr std::string_view FINISH_LUCK_CARD = "FINISH_LUCK_CARD";
+/// The server refused the card or the draw that the window waits for.
+inline constexpr std::string_view EACHDAY_CARD_REFUSED = "EACHDAY_CARD_REFUSED";
+inline constexpr std::string_view DRAWLOTS_REFUSED = "DRAWLOTS_REFUSED";
 inline constexpr std::string_view CHOUQIANREWARD_CHANGE = "CHOUQIANREWARD_CHANGE";
 
 // Chat

@@ -7,6 +7,7 @@
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialogManager.h"
+#include "ui/CPanelManager.h"
 #include "ui/animation/BitmapAnimation.h"
 #include "util/I18N.h"
 #include "windows/common/CHero_Goods_Panel.h"
@@ -122,6 +123,8 @@ TEST_F(Trade, StrengtheningWaitsForTheHerosLevelAndFlaresOnce) {
     mainHero().level = 20;
     devserver::sendHero(account(), mainHero());
     game->wait(0.3f);
+    // The level-up may pop up a reward tip, which could lie over the button.
+    CPanelManager::getInstance().closeRewardTipPanel();
     game->tap("OnClickStrengthenCallBack");
     game->wait(0.2f);
     EXPECT_EQ(stock().find(code)->strengthenLevel, 20);

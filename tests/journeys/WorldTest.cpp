@@ -188,7 +188,8 @@ TEST_F(World, TwoPlayersSeeEachOtherComeWalkAndGo) {
 
 TEST_F(World, TheDailyWindowsThatAreMissingDoNotHoldBackTheNoticeBoard) {
     logIn();
-    player().autoOpenIds = {DialogTypeId::DailyLogin, DialogTypeId::SignIn, DialogTypeId::Notice};
+    constexpr DialogTypeId kNoSuchWindow{99};
+    player().autoOpenIds = {kNoSuchWindow, kNoSuchWindow, DialogTypeId::Notice};
     putOn(1, {600, 570});
     EXPECT_TRUE(CDialogManager::getInstance().isOpen(DialogTypeId::Notice));
     EXPECT_THAT(player().autoOpenIds, testing::IsEmpty());

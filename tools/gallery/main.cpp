@@ -27,6 +27,7 @@
 #include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFriendManager.h"
 #include "model/user/CUserInstance.h"
+#include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
 #include "network/GameServerClient.h"
 #include "network/HttpManager.h"
@@ -501,6 +502,28 @@ Album veteran() {
         {"window-buy-copper", "Window 29: buying copper", [](GameDriver& g) { openDialog(g, DialogTypeId::BuyItem); }});
     pictures.push_back({"window-buy-energy", "Window 29: buying energy",
                         [](GameDriver& g) { openDialog(g, DialogTypeId::BuyItem, 1); }});
+    pictures.push_back(
+        {"window-recharge", "Window 28: recharge", [](GameDriver& g) { openDialog(g, DialogTypeId::TopUp); }});
+    pictures.push_back({"window-vip-privileges", "Window 28: the privileges of a VIP level", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::TopUp);
+                            g.tap("OnClickVipTeQuanBtnCallBack");
+                            g.wait(0.5f);
+                        }});
+    for (const auto& [type, name] : {std::pair{DialogTypeId::Helper, "daily helper"},
+                                     {DialogTypeId::Exchange, "gift code"},
+                                     {DialogTypeId::SignIn, "monthly check-in"},
+                                     {DialogTypeId::DailyLogin, "daily login"},
+                                     {DialogTypeId::FirstFlush, "first recharge"}}) {
+        pictures.push_back({fmt::format("window-{}", static_cast<int>(type)),
+                            fmt::format("Window {}: {}", static_cast<int>(type), name),
+                            [type](GameDriver& g) { openDialog(g, type); }});
+    }
+    pictures.push_back({"reward-tip", "Panel 16: the reward tip of a new material", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            constexpr int kFang = 402;
+                            panels().openRewardTipPanel(RewardTipKind::Item, player().items().getItemCodeById(kFang));
+                            waitForPanel(g, PanelSlot::RewardTip, 2);
+                        }});
     pictures.push_back({"grow-stronger-tip", "The advice after a lost fight", [](GameDriver& g) {
                             dialogs().closeDialog();
                             panels().openBianQiangTipPanel();

@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "engine/HttpClient.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "util/I18N.h"
 
@@ -13,6 +15,9 @@ std::string systemUserName() {
     const passwd* user = getpwuid(geteuid());
     return user ? user->pw_name : "user" + std::to_string(geteuid());
 }
+
+/// The answer says only whether the payment was credited.
+constexpr std::size_t kLongestPayAnswer = 4096;
 
 }  // namespace
 
@@ -30,8 +35,23 @@ void DesktopHost::playVideo(std::string_view /*file*/) {
     hostEvents().videoStopped();
 }
 
-void DesktopHost::pay(int /*serverId*/, int /*amount*/) {
-    prompts_.tell(tr("HOST_NO_PAYMENT"));
+void DesktopHost::pay(int serverId, int amount) {
+    if (!webAddress_) {
+        prompts_.tell(tr("HOST_NO_PAYMENT"));
+        return;
+    }
+    // The game does not wait: a credited payment comes back from the game server as new VIP points and stones.
+    HttpRequest request{.url = webAddress_() + "pay.php",
+                        .form = fmt::format("serverId={}&amount={}&account={}", serverId, amount,
+                                            formEncode(getLoginUIN().value_or(""))),
+                        .tag = "pay.php",
+                        .maxBodySize = kLongestPayAnswer};
+    httpClient().send(std::move(request), [serverId, amount](const HttpResponse& response) {
+        if (!response.succeeded) {
+            logError("payment of {} on server {} failed: {}", amount, serverId,
+                     response.error.empty() ? fmt::format("status {}", response.statusCode) : response.error);
+        }
+    });
 }
 
 }  // namespace qiv

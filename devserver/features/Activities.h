@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "devserver/features/Users.h"
+
+namespace qiv::devserver {
+
+/// The one gift code that this server accepts, once for each player.
+inline constexpr std::string_view kSampleGiftCode = "WILLOW2026";
+inline constexpr std::array kSampleGift{std::pair{moneyItem(MoneyType::Copper), 5000},
+                                        std::pair{moneyItem(MoneyType::SpiritStones), 50}};
+
+/// The days in a row on which the player has logged in, and the day's cards.
+struct LoginStreak {
+    int days = 0;
+    int lastDay = 0;  ///< Days since 1970 of the last login.
+    int cardsUsed = 0;
+    std::int32_t lastCardTime = 0;
+    std::array<bool, 3> collected{};  ///< The rewards for 2, 4 and 7 days.
+};
+
+inline constexpr std::array kStreakDays{2, 4, 7};
+inline constexpr int kDailyCards = 10;
+inline constexpr std::int32_t kCardInterval = 600;
+enum class CardResult : std::uint8_t { Turned = 0, NoneLeft = 1, TooSoon = 2, NoSuchCard = 4 };
+
+}  // namespace qiv::devserver

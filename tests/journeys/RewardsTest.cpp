@@ -1,0 +1,236 @@
+#include "configs/ConfigCenter.h"
+#include "devserver/features/Activities.h"
+#include "devserver/features/Items.h"
+#include "devserver/features/Users.h"
+#include "engine/controls/Button.h"
+#include "model/user/CUserActivitiesManager.h"
+#include "model/user/CUserItemManager.h"
+#include "model/user/CUserOwn.h"
+#include "tests/support/JourneyTest.h"
+#include "ui/CDialogManager.h"
+#include "ui/CPanelManager.h"
+#include "ui/UiHooks.h"
+#include "ui/animation/BitmapAnimation.h"
+#include "util/I18N.h"
+#include "windows/rewards/CDialog_DailyLogin.h"
+#include "windows/rewards/CDialog_Helper.h"
+#include "windows/rewards/CDialog_SignIn.h"
+#include "windows/rewards/CDialog_User_TopUp.h"
+#include "windows/rewards/CRewardTip_Panel.h"
+
+namespace qiv::test {
+namespace {
+
+/// Recharge and VIP, the daily windows, the lottery and the reward tips, played through the windows.
+class Rewards : public JourneyTest {
+protected:
+    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
+
+    void open(DialogTypeId type) {
+        dialogs().openDialog(type);
+        game->wait(0.5f);
+    }
+    /// The recharge button of that tag.
+    Button* buttonTagged(int tag) {
+        const Node* page = game->find("mBuyNode");
+        for (Button* button : game->findAll<Button>()) {
+            for (const Node* up = button->parent(); up && button->tag() == tag; up = up->parent()) {
+                if (up == page) return button;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Rewards, RechargingFiveThousandRaisesTheStonesAndTheVipBar) {
+    logIn();
+    open(DialogTypeId::TopUp);
+    auto* window = dialogs().getDialog<CDialog_User_TopUp>(DialogTypeId::TopUp);
+    ASSERT_NE(window, nullptr);
+    const int stones = player().spiritStones, points = player().vipPoints;
+    EXPECT_EQ(window->bar().value(), points);
+
+    Button* largest = buttonTagged(3);
+    ASSERT_NE(largest, nullptr);
+    game->tap(*largest);
+    ASSERT_TRUE(game->waitUntil([&] { return player().vipPoints == points + 5000; }, 5));
+    game->wait(0.5f);
+    EXPECT_EQ(player().spiritStones, stones + 5000 * devserver::kStonesPerUnit);
+    EXPECT_EQ(window->bar().value(), points + 5000);
+    EXPECT_EQ(account().vipPoints, points + 5000);
+}
+
+TEST_F(Rewards, ThePrivilegeCardsPageAndLeadBackToRecharging) {
+    logIn();
+    open(DialogTypeId::TopUp);
+    auto* window = dialogs().getDialog<CDialog_User_TopUp>(DialogTypeId::TopUp);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(game->find("mBuyNode"), nullptr);
+    game->tap("OnClickVipTeQuanBtnCallBack");
+    game->wait(0.3f);
+    ASSERT_TRUE(window->onPrivilegePages());
+    EXPECT_EQ(game->find("mBuyNode"), nullptr);
+    EXPECT_EQ(game->findAll<CDialog_VIPPrivilege>().size(), 1u) << "one card shows at a time";
+
+    // Dragging far past the last card never goes beyond level 12.
+    for (int i = 0; i < 16; ++i) {
+        game->drag({700, 400}, {200, 400});
+        game->wait(0.4f);
+    }
+    EXPECT_EQ(window->currentCard(), CDialog_User_TopUp::kLevels - 1);
+
+    game->tap("OnClickBuyBtnCallBack");
+    game->wait(0.3f);
+    EXPECT_FALSE(window->onPrivilegePages());
+    EXPECT_NE(game->find("mBuyNode"), nullptr);
+}
+
+TEST_F(Rewards, ANewSwordPopsUpATipWhoseButtonEquipsIt) {
+    logIn();
+    constexpr int kSword = 101;
+    devserver::giveItem(account(), kSword, 1);
+    ASSERT_TRUE(game->waitUntil([] { return CPanelManager::getInstance().isOpen(PanelSlot::RewardTip); }, 5));
+    auto* tip = CPanelManager::getInstance().getPanel<CRewardTip_Panel>(PanelSlot::RewardTip);
+    ASSERT_NE(tip, nullptr);
+    const std::int64_t code = tip->value();
+    EXPECT_EQ(game->find<Label>("mNameStr")->text(), tables().item.getItem(kSword)->name);
+    EXPECT_EQ(game->find<Button>("mUseBtn")->title(), tr("ITEM_BUTTON_EQUIP"));
+
+    // A touch beside the tip leaves it open.
+    game->tap(Vec2{400, 450});
+    EXPECT_TRUE(CPanelManager::getInstance().isOpen(PanelSlot::RewardTip));
+
+    game->tap("mUseBtn");
+    game->wait(0.5f);
+    EXPECT_FALSE(CPanelManager::getInstance().isOpen(PanelSlot::RewardTip));
+    const CUserItem* sword = player().items().getItem(code);
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->container, ItemContainerType::Equipment);
+}
+
+TEST_F(Rewards, ARecruitTipOpensRecruitment) {
+    logIn();
+    CPanelManager::getInstance().openRewardTipPanel(RewardTipKind::Recruit, 0);
+    game->wait(0.3f);
+    EXPECT_EQ(game->find<Label>("mNameStr")->text(), tr("NEWBIE_RECRUIT"));
+    game->tap("mUseBtn");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Recruit));
+    EXPECT_FALSE(CPanelManager::getInstance().isOpen(PanelSlot::RewardTip));
+}
+
+TEST_F(Rewards, AGiftCodeIsTrimmedSentOnceAndRefusedWhenShort) {
+    logIn();
+    open(DialogTypeId::Exchange);
+    game->fillIn("mInputNode", " abcd ");
+    game->tap("onClickOkBtnCallBack");
+    EXPECT_TRUE(shows("ERROR_CARD_INVALID"));
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Exchange)) << "a refused code keeps the window";
+
+    const int copper = player().copper;
+    game->fillIn("mInputNode", std::string(" ") + std::string(devserver::kSampleGiftCode));
+    game->tap("onClickOkBtnCallBack");
+    game->wait(0.5f);
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::Exchange));
+    EXPECT_TRUE(shows("ERROR_CARD_EXCHANGE0"));
+    EXPECT_EQ(player().copper, copper + devserver::kSampleGift[0].second);
+
+    // A code works once for each player.
+    open(DialogTypeId::Exchange);
+    game->fillIn("mInputNode", std::string(devserver::kSampleGiftCode));
+    game->tap("onClickOkBtnCallBack");
+    EXPECT_TRUE(shows("ERROR_CARD_EXCHANGE2"));
+}
+
+TEST_F(Rewards, TheFirstRechargeWindowShowsItsRewardsAndLeadsToRecharging) {
+    logIn();
+    open(DialogTypeId::FirstFlush);
+    const auto rewards = tables().checkin.rechargeRewards();
+    ASSERT_FALSE(rewards.empty());
+    EXPECT_EQ(game->find<Label>("mNameStr0")->text(), tables().item.getItem(rewards[0].id)->name);
+    game->tap("OnClickFirstChongBtnCallBack");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::TopUp));
+}
+
+TEST_F(Rewards, CheckingInStampsTodayOnceAndCountsTowardsTheRewards) {
+    logIn();
+    open(DialogTypeId::SignIn);
+    auto* window = dialogs().getDialog<CDialog_SignIn>(DialogTypeId::SignIn);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->signedCount(), 0);
+    game->tap("OnClickSignInBtnCallBack");
+    game->wait(0.5f);
+    EXPECT_EQ(window->signedCount(), 1);
+    EXPECT_EQ(game->findAll<BitmapAnimation>().empty(), false) << "the stamp flares";
+
+    game->tap("OnClickSignInBtnCallBack");
+    EXPECT_TRUE(shows("ERROR_ACTIVITY_CHECKIN1"));
+    EXPECT_EQ(window->signedCount(), 1);
+
+    // One day signed is not enough for the first reward.
+    game->tap("mGetBtn0");
+    EXPECT_TRUE(shows("ERROR_ACTIVITY_CHECKIN_REWARD1"));
+}
+
+TEST_F(Rewards, TheFirstLoginOfADayOpensTheDailyWindowsOneAfterAnother) {
+    logIn("veteran", {.daily = DailyWindows::Show});
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::DailyLogin));
+    game->tap("OnClickCloseBtn");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::SignIn));
+    game->tap("OnClickCloseBtn");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Notice));
+    game->tap("OnClickCloseBtn");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().openDialogs().empty());
+
+    // A second login that day opens none of them.
+    uiHooks().logOut();
+    game->waitForScene(SceneTypeId::Login);
+    game->enterWorld(1, {}, DailyWindows::Show);
+    game->wait(1);
+    EXPECT_TRUE(dialogs().openDialogs().empty());
+}
+
+TEST_F(Rewards, ACardIsTurnedAtMostEveryTenMinutesAndARefusalLetsThePlayerTryAgain) {
+    logIn();
+    open(DialogTypeId::DailyLogin);
+    auto* window = dialogs().getDialog<CDialog_DailyLogin>(DialogTypeId::DailyLogin);
+    ASSERT_NE(window, nullptr);
+    game->tap("mPaiZiBtn1");
+    game->wait(2);
+    EXPECT_EQ(window->cardState(), CDialog_DailyLogin::CardState::FaceUp);
+    EXPECT_EQ(player().activities().cardFlipsUsed, 1);
+    EXPECT_NE(game->find<Label>("mTimeStr")->text(), "0") << "the next card waits";
+
+    game->tap("mPaiZiBtn0");  // turns the cards back
+    game->wait(1);
+    EXPECT_EQ(window->cardState(), CDialog_DailyLogin::CardState::Idle);
+
+    // The client waits for the countdown; a server that refuses all the same leaves the cards free again.
+    player().activities().nextCardTime = 0;
+    game->tap("mPaiZiBtn2");
+    EXPECT_TRUE(shows("ERROR_ACTIVITY_EACHDAY_CARD2"));
+    EXPECT_EQ(window->cardState(), CDialog_DailyLogin::CardState::Idle);
+}
+
+TEST_F(Rewards, TheHelperListsTheUnlockedShortcutsAndLeadsToThem) {
+    logIn();
+    open(DialogTypeId::Helper);
+    auto* window = dialogs().getDialog<CDialog_Helper>(DialogTypeId::Helper);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->shownEntries().size(), std::size_t{CDialog_Helper::kEntries}) << "the veteran has everything";
+    // The top row buys copper; its button stands at its right end.
+    const auto rows = game->findAll<CDialog_Helper_Panel>();
+    ASSERT_FALSE(rows.empty());
+    const auto top = std::ranges::max(rows, {}, [](const Node* row) { return row->worldBox().maxY(); });
+    game->tap(Vec2{top->worldBox().maxX() - 80, top->worldBox().center().y});
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::BuyItem));
+}
+
+}  // namespace
+}  // namespace qiv::test
