@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/layout/LayoutLoader.h"
+#include "ui/PagedList.h"
+#include "util/Format.h"
 #include "util/I18N.h"
 
 namespace qiv {
@@ -50,6 +52,18 @@ float columnOf(const Node& header, const Node& list) {
 void addCell(Node& row, Ref<Node> cell, float x, float y) {
     cell->place(anchor::center, {x, y});
     row.addChild(std::move(cell));
+}
+
+Ref<Node> guildLine(const GuildInfo& guild, float width, const std::array<float, 6>& columns) {
+    const auto line = make<Node>();
+    line->setContentSize({width, PagedList::kPitch});
+    const float y = PagedList::kPitch / 2;
+    addCell(*line, valueCell(std::to_string(guild.rank)), columns[0], y);
+    addCell(*line, nameCell(guild.name), columns[1], y);
+    addCell(*line, valueCell(guild.leaderName), columns[2], y);
+    addCell(*line, valueCell(std::to_string(guild.level)), columns[3], y);
+    addCell(*line, valueCell(formatText("%d/%d", guild.memberCount, guild.memberMax)), columns[4], y);
+    return line;
 }
 
 }  // namespace qiv

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
 
 #include "engine/Label.h"
 #include "engine/controls/Button.h"
+#include "model/manager/GuildRecords.h"
 
 namespace qiv {
 
@@ -18,5 +20,8 @@ Ref<Button> rowButton(std::string_view base, std::string_view captionKey, std::f
 float columnOf(const Node& header, const Node& list);
 /// Adds the cell centred on (x, y).
 void addCell(Node& row, Ref<Node> cell, float x, float y);
+/// A line of the guild browser and the ranking, `width` wide: rank, name, leader, level and members under the first
+/// five of `columns`; the sixth is left for the list's own buttons.
+Ref<Node> guildLine(const GuildInfo& guild, float width, const std::array<float, 6>& columns);
 
 }  // namespace qiv

@@ -151,14 +151,8 @@ void CDialog_FactionList::onUpdateFactionList() {
 
 Ref<Node> CDialog_FactionList::addFactionListItem(int row, const GuildInfo& guild) {
     rowGuilds_[row] = guild.guildId;
-    const auto line = make<Node>();
-    line->setContentSize({mScrollView->width(), PagedList::kPitch});
+    const auto line = guildLine(guild, mScrollView->width(), columns_);
     const float y = PagedList::kPitch / 2;
-    addCell(*line, valueCell(std::to_string(guild.rank)), columns_[0], y);
-    addCell(*line, nameCell(guild.name), columns_[1], y);
-    addCell(*line, valueCell(guild.leaderName), columns_[2], y);
-    addCell(*line, valueCell(std::to_string(guild.level)), columns_[3], y);
-    addCell(*line, valueCell(formatText("%d/%d", guild.memberCount, guild.memberMax)), columns_[4], y);
     if (guild.guildId != guilds().myGuild.guildId) {
         const auto view = rowButton("chakan", "FACTION_BTN_VIEW",
                                     [this, row] { viewGuild(rowGuilds_.at(row), DialogTypeId::FactionList); });
