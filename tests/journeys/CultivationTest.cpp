@@ -364,6 +364,18 @@ TEST_F(Alchemy, ReapingAReadyPillGivesItsYield) {
     EXPECT_EQ(furnaces().ownStoves[1].pillEnd, 0) << "the pill is ready";
 }
 
+TEST_F(Alchemy, AQuestionOfTheFurnaceGoesWithIt) {
+    logIn();
+    openOwn();
+    const auto pillEnd = furnaces().ownStoves[1].pillEnd;
+    tapStove(1);  // still brewing: hurrying is offered
+    ASSERT_NE(dialogs().alertDialog(), nullptr);
+    dialogs().closeDialog(DialogTypeId::LianDan);
+    game->wait(1);
+    EXPECT_EQ(dialogs().alertDialog(), nullptr) << "the question outlived its furnace";
+    EXPECT_EQ(furnaces().ownStoves[1].pillEnd, pillEnd);
+}
+
 TEST_F(Alchemy, WithoutAHeroToTakeAPillTheWindowHintsAndClosesUntilOneIsRecruited) {
     launch();
     for (auto& [heroId, hero] : party().heroes) {

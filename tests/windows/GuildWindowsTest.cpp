@@ -2,6 +2,7 @@
 
 #include "engine/controls/ScrollView.h"
 #include "tests/support/ModelTest.h"
+#include "windows/guild/GuildCells.h"
 #include "windows/guild/GuildRecordList.h"
 
 namespace qiv::test {
@@ -50,6 +51,15 @@ TEST_F(GuildWindows, RecordsRunFromTheTopWhileTheyFitAndKeepTheNewestInViewOnceT
 
     records.show({});
     EXPECT_TRUE(tops().empty());
+}
+
+TEST_F(GuildWindows, AListedPageStandsInTheOrderOfItsRanks) {
+    GuildManager::Guilds page;
+    for (const auto& [id, rank] : {std::pair{7, 2}, {3, 1}, {9, 3}, {5, 4}})
+        page[id] = GuildInfo{.guildId = id, .rank = rank};
+    std::vector<std::int64_t> shown;
+    for (const GuildInfo* guild : inRankOrder(page)) shown.push_back(guild->guildId);
+    EXPECT_THAT(shown, testing::ElementsAre(3, 7, 9, 5));
 }
 
 }  // namespace

@@ -288,12 +288,12 @@ void CDialog_LianDan::onClickStove(int index) {
     }
     if (isDone(stove)) return (void)CMessageHandlerCollection::CG_ALCHEMY_REAP_Generator(gameChannel(), index);
     const int left = TimeManager::sharedManager().getTimeLeft(stove.pillEnd);
-    confirmThen(tr("ALCHEMY_DIRECT_FINISH", tables().alchemy.getDrugCDCost(left)),
+    confirmThen(*this, tr("ALCHEMY_DIRECT_FINISH", tables().alchemy.getDrugCDCost(left)),
                 [index] { CMessageHandlerCollection::CG_ALCHEMY_FLUSH_Generator(gameChannel(), index); });
 }
 
 void CDialog_LianDan::offerOpening() {
-    confirmThen(tr("ALCHEMY_ACTIVE", tables().alchemy.getOpenStovePrice(openIndex_)),
+    confirmThen(*this, tr("ALCHEMY_ACTIVE", tables().alchemy.getOpenStovePrice(openIndex_)),
                 [] { CMessageHandlerCollection::CG_ALCHEMY_STOVE_UPGRADE_Generator(gameChannel()); });
 }
 
@@ -304,7 +304,7 @@ void CDialog_LianDan::offerUpgrade() {
         std::ranges::any_of(stoves, [lowest](const AlchemyTripod& stove) { return stove.level == lowest; });
     const STOVE_INFO* row = tables().alchemy.getStoveInfo(lowest);
     if (!offered || !row) return;
-    confirmThen(tr("ALCHEMY_UPGRADE", row->upgradePrice),
+    confirmThen(*this, tr("ALCHEMY_UPGRADE", row->upgradePrice),
                 [] { CMessageHandlerCollection::CG_ALCHEMY_STOVE_UPGRADE_Generator(gameChannel()); });
 }
 
@@ -313,7 +313,7 @@ void CDialog_LianDan::offerFire() {
         return showHint("ALCHEMY_PANEL_BUY_FIREMAX");
     }
     if (alchemy().fireCount >= tables().alchemy.settings().maxFire) return showHint("ALCHEMY_PANEL_FIREMAX");
-    confirmThen(tr("ALCHEMY_BUY_FIRE", tables().alchemy.getBuyFirePrice(alchemy().fireBought)),
+    confirmThen(*this, tr("ALCHEMY_BUY_FIRE", tables().alchemy.getBuyFirePrice(alchemy().fireBought)),
                 [] { CMessageHandlerCollection::CG_ALCHEMY_FIRE_BUY_Generator(gameChannel()); });
 }
 

@@ -192,7 +192,7 @@ void CDialog_LianDanItem::offerRefresh(bool toTop) {
     const AlchemySettings& settings = tables().alchemy.settings();
     const std::string text = toTop ? tr("ALCHEMY_REFRESH_MAX", settings.refreshMaxPrice)
                                    : tr("ALCHEMY_REFRESH", settings.refreshPrice * (alchemy().refreshCount + 1));
-    confirmThen(text, [pillType = pillType_, toTop] {
+    confirmThen(*this, text, [pillType = pillType_, toTop] {
         CMessageHandlerCollection::CG_ALCHEMY_REFRESH_Generator(gameChannel(), pillType, toTop);
     });
 }

@@ -36,14 +36,14 @@ std::optional<Color> spiritQualityColour(int quality) {
     return kQualityColours[static_cast<std::size_t>(quality)];
 }
 
-void offerSpiritCells(int index) {
+void offerSpiritCells(Node& owner, int index) {
     // Cell k, counted from 0, costs 2 (k - 9); the offer is for every locked cell up to this one.
     const int last = index - (kFreeCells - 1);
     const int bought = player().spirits().packageOpenCount - kFreeCells;
     const int count = last - bought;
     if (count <= 0) return;
     const int price = count * (last + bought + 1) / 2 * 2;
-    confirmThen(tr("ITEM_BUY_POSTION_ALERT", price, count),
+    confirmThen(owner, tr("ITEM_BUY_POSTION_ALERT", price, count),
                 [index] { CMessageHandlerCollection::CG_SPIRIT_EXPANSION_Generator(gameChannel(), index); });
 }
 
@@ -117,7 +117,7 @@ void CYuanYing_Panel::playGetAni() {
 
 void CYuanYing_Panel::onTap(const Touch&) {
     if (!usable_) {
-        if (location_ == SpiritLocation::Package) offerSpiritCells(index_);
+        if (location_ == SpiritLocation::Package) offerSpiritCells(*this, index_);
         return;
     }
     if (code_ == 0) return;

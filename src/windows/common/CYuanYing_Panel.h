@@ -15,8 +15,9 @@ struct CUserYuanying;
 /// The colour of a spirit's name and level, by the quality of its kind; none beyond the known qualities.
 std::optional<Color> spiritQualityColour(int quality);
 
-/// Asks whether to buy every locked cell of the spirit package up to and including `index`, and buys them.
-void offerSpiritCells(int index);
+/// Asks whether to buy every locked cell of the spirit package up to and including `index`, and buys them; the
+/// question goes when `owner` leaves the scene.
+void offerSpiritCells(Node& owner, int index);
 
 /// One spirit of a container: its icon, name and level, or nothing, or a lock. A tap shows the spirit's tooltip, and
 /// a tap on a locked cell of the package offers to buy cells. Its owner places it and says what it shows.

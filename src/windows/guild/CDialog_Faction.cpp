@@ -112,9 +112,9 @@ void CDialog_Faction::onUpdateFactionList() {
 
     rowGuilds_ = {};
     std::vector<Ref<Node>> rows;
-    for (const auto& [id, guild] : guilds().guildList) {
+    for (const GuildInfo* guild : inRankOrder(guilds().guildList)) {
         if (std::ssize(rows) == PagedList::kRows) break;
-        rows.push_back(addFactionItem(static_cast<int>(rows.size()), guild));
+        rows.push_back(addFactionItem(static_cast<int>(rows.size()), *guild));
     }
     list_->show(guilds().guildTotal, std::move(rows), columns_[3]);
 }

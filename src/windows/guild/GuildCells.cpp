@@ -1,5 +1,7 @@
 #include "windows/guild/GuildCells.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/layout/LayoutLoader.h"
@@ -52,6 +54,13 @@ float columnOf(const Node& header, const Node& list) {
 void addCell(Node& row, Ref<Node> cell, float x, float y) {
     cell->place(anchor::center, {x, y});
     row.addChild(std::move(cell));
+}
+
+std::vector<const GuildInfo*> inRankOrder(const GuildManager::Guilds& guilds) {
+    std::vector<const GuildInfo*> ranked;
+    for (const auto& [id, guild] : guilds) ranked.push_back(&guild);
+    std::ranges::stable_sort(ranked, {}, &GuildInfo::rank);
+    return ranked;
 }
 
 Ref<Node> guildLine(const GuildInfo& guild, float width, const std::array<float, 6>& columns) {

@@ -3,9 +3,11 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/Label.h"
 #include "engine/controls/Button.h"
+#include "model/manager/GuildManager.h"
 #include "model/manager/GuildRecords.h"
 
 namespace qiv {
@@ -22,6 +24,8 @@ float columnOf(const Node& header, const Node& list);
 void addCell(Node& row, Ref<Node> cell, float x, float y);
 /// A line of the guild browser and the ranking, `width` wide: rank, name, leader, level and members under the first
 /// five of `columns`; the sixth is left for the list's own buttons.
+/// The guilds of a page as the lists show them, by rank: the page is kept by guild id, and ids need not follow ranks.
+std::vector<const GuildInfo*> inRankOrder(const GuildManager::Guilds& guilds);
 Ref<Node> guildLine(const GuildInfo& guild, float width, const std::array<float, 6>& columns);
 
 }  // namespace qiv

@@ -142,9 +142,9 @@ void CDialog_FactionList::onEnter() {
 void CDialog_FactionList::onUpdateFactionList() {
     rowGuilds_ = {};
     std::vector<Ref<Node>> rows;
-    for (const auto& [id, guild] : guilds().guildList) {
+    for (const GuildInfo* guild : inRankOrder(guilds().guildList)) {
         if (std::ssize(rows) == PagedList::kRows) break;
-        rows.push_back(addFactionListItem(static_cast<int>(rows.size()), guild));
+        rows.push_back(addFactionListItem(static_cast<int>(rows.size()), *guild));
     }
     list_->show(guilds().guildTotal, std::move(rows), columns_[3]);
 }

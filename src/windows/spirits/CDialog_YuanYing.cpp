@@ -288,7 +288,7 @@ void CDialog_YuanYing::onTouchEnded(const Touch& touch) {
     if (!to) return;
     if (to == from) {
         if (from->isLocked()) {
-            if (from->location == SpiritLocation::Package) offerSpiritCells(from->index);
+            if (from->location == SpiritLocation::Package) offerSpiritCells(*this, from->index);
         } else if (from->holdsSpirit() && !dragged) {
             LookSpiritInfo(*from);
         }

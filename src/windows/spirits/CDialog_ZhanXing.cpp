@@ -185,7 +185,7 @@ void CDialog_ZhanXing::readDirectly() {
     if (player().spiritStones < direct->directCost) {
         return offerBeside(*this, "BUY_ITEM_NOLINGSHI_TIP", DialogTypeId::TopUp);
     }
-    confirmThen(tr("YUANYING_DRIECT_TIPS", direct->directCost, direct->getRichName()), [station = direct->id] {
+    confirmThen(*this, tr("YUANYING_DRIECT_TIPS", direct->directCost, direct->getRichName()), [station = direct->id] {
         CMessageHandlerCollection::CG_SPIRIT_READ_Generator(gameChannel(), station, true, false);
     });
 }
