@@ -18,7 +18,6 @@ constexpr std::string_view kArenaKey = "mNGKeyBtn11";
 
 class Arena : public JourneyTest {
 protected:
-    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
     static CPanelManager& panels() { return CPanelManager::getInstance(); }
     static CUserTournamentManager& arena() { return player().tournament(); }
 

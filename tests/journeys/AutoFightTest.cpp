@@ -12,7 +12,6 @@ constexpr int kBamboo = 1;
 
 class AutoFight : public JourneyTest {
 protected:
-    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
     static CUserInstance& instances() { return player().instances(); }
 
     void openWindow() {

@@ -19,7 +19,6 @@ class Bosses : public JourneyTest {
 protected:
     static BossManager& bosses() { return BossManager::sharedManager(); }
     static CPanelManager& panels() { return CPanelManager::getInstance(); }
-    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
     bool panelOpen() const { return panels().isOpen(PanelSlot::BossReturnCD); }
     /// Opens the panel, and lets it drop into place.
     void openWait(int seconds) {

@@ -86,7 +86,6 @@ class Spirits : public JourneyTest {
 protected:
     static constexpr int kYoungOx = 31, kYoungTiger = 21;
 
-    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
     static bool tooltipIsOpen() { return CPanelManager::getInstance().isOpen(PanelSlot::Tooltip); }
     devserver::Spirits& stock() { return account().state<devserver::Spirits>(); }
     const Protocol_SpiritInfo* onServer(std::int64_t code) {
@@ -304,7 +303,6 @@ class Alchemy : public JourneyTest {
 protected:
     static constexpr int kReadyStove = 2, kReadyHero = 11, kIronOx = 11;
 
-    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
     static CUserAlchemyManager& furnaces() { return player().alchemy(); }
     devserver::Party& party() { return account().state<devserver::Party>(); }
     std::string text(std::string_view name) { return game->find<Label>(name)->text(); }

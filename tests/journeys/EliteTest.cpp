@@ -15,7 +15,6 @@ constexpr std::string_view kEliteKey = "mNGKeyBtn10";
 
 class Elite : public JourneyTest {
 protected:
-    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
     devserver::InstanceProgress& progress() { return account().state<devserver::InstanceProgress>(); }
 
     void openElite() {

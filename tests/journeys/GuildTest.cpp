@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kEnoughCopper = 300000;
 
-CDialogManager& dialogs() {
-    return CDialogManager::getInstance();
-}
-
 struct Guilds : test::JourneyTest {
     devserver::Guilds& serverGuilds() { return server().world().state<devserver::Guilds>(); }
 

@@ -28,17 +28,8 @@ constexpr int kIronOx = 11;
 
 class Heroes : public JourneyTest {
 protected:
-    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
     static bool tooltipIsOpen() { return CPanelManager::getInstance().isOpen(PanelSlot::Tooltip); }
 
-    void open(DialogTypeId type) {
-        dialogs().openDialog(type);
-        game->wait(0.5f);
-    }
-    void tapAndWait(std::string_view name) {
-        game->tap(name);
-        game->wait(0.5f);
-    }
     std::string text(std::string_view name) { return game->find<Label>(name)->text(); }
     devserver::Party& party() { return account().state<devserver::Party>(); }
 

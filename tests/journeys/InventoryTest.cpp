@@ -20,18 +20,8 @@ using testing::EndsWith;
 
 class Inventory : public JourneyTest {
 protected:
-    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
     static bool tooltipIsOpen() { return CPanelManager::getInstance().isOpen(PanelSlot::Tooltip); }
 
-    void open(DialogTypeId type) {
-        dialogs().openDialog(type);
-        game->wait(0.5f);
-    }
-    /// Waits for the windows to slide into their row.
-    void tapAndWait(std::string_view name) {
-        game->tap(name);
-        game->wait(0.5f);
-    }
     /// Drags the only open list by so many pages, or parts of one.
     void turn(float pages) {
         const Rect list = game->find("mScrollView")->worldBox();

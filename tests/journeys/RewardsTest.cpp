@@ -24,8 +24,6 @@ namespace {
 /// Recharge and VIP, the daily windows, the lottery and the reward tips, played through the windows.
 class Rewards : public JourneyTest {
 protected:
-    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
-
     void open(DialogTypeId type) {
         dialogs().openDialog(type);
         game->wait(0.5f);

@@ -15,8 +15,6 @@ namespace qiv {
 namespace {
 
 struct System : test::JourneyTest {
-    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
-
     void tapInMenu(std::string_view button) {
         if (!game->find(button)) game->tap("mSwitch");
         game->wait(0.3f);

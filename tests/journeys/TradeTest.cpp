@@ -23,17 +23,7 @@ using testing::ElementsAre;
 /// The shop, strengthening and buying copper and energy, played through the windows.
 class Trade : public JourneyTest {
 protected:
-    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
-
-    void open(DialogTypeId type, int a = 0) {
-        dialogs().openDialog(type, a);
-        game->wait(0.5f);
-    }
     std::string text(std::string_view name) { return game->find<Label>(name)->text(); }
-    void tapAndWait(std::string_view name) {
-        game->tap(name);
-        game->wait(0.5f);
-    }
 
     CHero_Goods_Panel* bagCellWith(int itemId) {
         for (CHero_Goods_Panel* cell : game->findAll<CHero_Goods_Panel>()) {

@@ -6,6 +6,7 @@
 #include "tests/support/TestRun.h"
 #include "tests/support/WireClient.h"
 #include "tools/drive/GameDriver.h"
+#include "ui/CDialogManager.h"
 
 namespace qiv::test {
 
@@ -33,6 +34,18 @@ std::vector<std::string> overlapping(const std::vector<const Label*>& labels);
 /// reported missing, fails the test.
 class JourneyTest : public testing::Test {
 protected:
+    static CDialogManager& dialogs() { return CDialogManager::getInstance(); }
+    /// Opens the window and waits for it to slide into its place.
+    void open(DialogTypeId type, int a = 0) {
+        dialogs().openDialog(type, a);
+        game->wait(0.5f);
+    }
+    /// Taps and waits for the windows to slide into their row.
+    void tapAndWait(std::string_view name) {
+        game->tap(name);
+        game->wait(0.5f);
+    }
+
     /// Starts the game and stops at the login screen. The server's state may still be arranged then.
     void launch(const std::string& account = "veteran", const Start& start = {});
     /// Starts the game and arrives in the world. Any account but "veteran" is new, and gets a character named like it.
