@@ -21,6 +21,7 @@ void installFeatures(World& world) {
         installEscorts,
         installArena,
         installBosses,
+        installTeams,
         installChat,
         installNotices,
         installBotTalk,
