@@ -208,10 +208,8 @@ void leaveRoom(Account& account) {
         return;
     }
     if (slot == room->leaderIndex) {
-        room->leaderIndex = static_cast<std::size_t>(std::ranges::find_if(room->members, [](auto code) {
-                                                         return code > 0;
-                                                     }) -
-                                                     room->members.begin());
+        room->leaderIndex = static_cast<std::size_t>(
+            std::ranges::find_if(room->members, [](auto code) { return code > 0; }) - room->members.begin());
     }
     // A room of bots alone has nobody to lead it.
     const std::vector<Account*> members = membersOf(world, *room);
@@ -398,7 +396,8 @@ void resetFloor(Account& account, const TeamInstanceResetRequest& request) {
     if (Room* room = roomOf(account)) {
         sendFinished(account.world, *room);
     } else {
-        account.send(TeamInstanceStateUpdatePush{account.code, {{request.instanceId, static_cast<std::int32_t>(mask)}}});
+        account.send(
+            TeamInstanceStateUpdatePush{account.code, {{request.instanceId, static_cast<std::int32_t>(mask)}}});
     }
 }
 
@@ -429,8 +428,8 @@ Room& openRoom(World& world, std::string name, std::string password) {
     return room;
 }
 
-const Room* findRoom(World& world, int roomId) {
-    const auto& all = rooms(world).byId;
+Room* findRoom(World& world, int roomId) {
+    auto& all = rooms(world).byId;
     const auto found = all.find(roomId);
     return found == all.end() ? nullptr : &found->second;
 }

@@ -28,7 +28,7 @@ struct Room {
 };
 
 Room& openRoom(World& world, std::string name, std::string password);
-const Room* findRoom(World& world, int roomId);
+Room* findRoom(World& world, int roomId);
 /// 0 for none.
 int roomIdOf(Account& account);
 

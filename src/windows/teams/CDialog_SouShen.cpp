@@ -64,7 +64,8 @@ void CDialog_SouShen::bind(LayoutBinder& layout) {
     layout.selector("OnClickHuanHeroBtnCallBack", [] {});
     layout.selector("OnClickExitTeamBtnCallBack", [] { teams().requestLeaveTeam(); });
     layout.selector("OnClickTiShengHeadBtnCallBack", [this](Button& sender) {
-        if (const MemberSlot* member = memberAt(sender)) teams().requestChangeLeader(member->userCode, member->nickName);
+        if (const MemberSlot* member = memberAt(sender))
+            teams().requestChangeLeader(member->userCode, member->nickName);
     });
     layout.selector("OnClickKickOutBtnCallBack", [this](Button& sender) {
         if (const MemberSlot* member = memberAt(sender)) teams().requestKickMember(member->userCode, member->nickName);
@@ -160,8 +161,8 @@ void CDialog_SouShenFuBen_Panel::bind(LayoutBinder& layout) {
     });
 }
 
-void CDialog_SouShenFuBen_Panel::setSouShenFuBenItemInfo(int instanceId, int floor, const std::string& name,
-                                                         int level, int bossSkin, bool leader) {
+void CDialog_SouShenFuBen_Panel::setSouShenFuBenItemInfo(int instanceId, int floor, const std::string& name, int level,
+                                                         int bossSkin, bool leader) {
     instanceId_ = instanceId;
     floor_ = floor;
     mName->setText(name);

@@ -215,7 +215,8 @@ void CChangeHero_Panel::OnClickSelectedBtnCallBack(Button& sender) {
 }
 
 void CChangeHero_Panel::onClickOkBtnCallBack() {
-    if (selected_ >= 0) TeamManager::sharedManager().requestSelectHero(slots_[static_cast<std::size_t>(selected_)].heroId);
+    if (selected_ >= 0)
+        TeamManager::sharedManager().requestSelectHero(slots_[static_cast<std::size_t>(selected_)].heroId);
     close();
 }
 
