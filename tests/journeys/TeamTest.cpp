@@ -1,3 +1,4 @@
+#include "devserver/features/Heroes.h"
 #include "devserver/features/Teams.h"
 #include "engine/Input.h"
 #include "model/manager/TeamInstanceManager.h"
@@ -12,6 +13,7 @@
 #include "windows/teams/CDialog_SouShen.h"
 #include "windows/teams/CDialog_TeamList.h"
 #include "windows/teams/TeamFormation.h"
+#include "windows/teams/TeamMembers.h"
 
 namespace qiv::test {
 namespace {
@@ -72,6 +74,30 @@ protected:
     }
 
     devserver::Room& room() { return *devserver::findRoom(server().world(), devserver::roomIdOf(account())); }
+
+    /// Takes the team on the floor straight to its boss, and beats it.
+    void beatTheBoss() {
+        room().nextMonster = 2;
+        teams().nextMonsterIndex = 2;
+        post(note::TEAMINSTANCE_MONSTER_UPDATE, 2);
+        game->wait(0.5f);
+        ASSERT_NE(teams().getCurMonsterId(), 0);
+        // The first touch walks up to the boss, the second attacks it.
+        for (int touch = 0; touch < 2; ++touch) {
+            grid().fightMonster(teams().getCurMonsterId());
+            game->wait(3);
+        }
+        ASSERT_TRUE(
+            game->waitUntil([] { return CPanelManager::getInstance().isOpen(PanelSlot::SouShenBattlesWon); }, 120));
+    }
+
+    void walkToTheFirstFloor() {
+        const auto walk = [this] { return inRow<CDialog_SouShenFuBen_Panel>("Hall of Echoes", "mXunLuBtn"); };
+        ASSERT_TRUE(walk());
+        game->tap(*walk());
+        ASSERT_TRUE(game->waitUntil([] { return player().mapId == kFirstFloor; }, 30));
+        game->waitForScene(SceneTypeId::Main);
+    }
 };
 
 TEST_F(Teams, ALockedRoomShowsItsLeaderFirstAndAsksForItsPassword) {
@@ -146,18 +172,7 @@ TEST_F(Teams, ALoneLeaderIsRefusedUntilABotJoinsAndThenLeadsTheTeamToAWonFloor) 
     game->waitForScene(SceneTypeId::Main);
     EXPECT_TRUE(game->find("mSouShenBtn")) << "the floor's side panel stands in place of the function keys";
 
-    // Straight to the boss, which the team beats.
-    room().nextMonster = 2;
-    teams().nextMonsterIndex = 2;
-    post(note::TEAMINSTANCE_MONSTER_UPDATE, 2);
-    game->wait(0.5f);
-    ASSERT_NE(teams().getCurMonsterId(), 0);
-    // The first touch walks up to the boss, the second attacks it.
-    for (int touch = 0; touch < 2; ++touch) {
-        grid().fightMonster(teams().getCurMonsterId());
-        game->wait(3);
-    }
-    ASSERT_TRUE(game->waitUntil([] { return CPanelManager::getInstance().isOpen(PanelSlot::SouShenBattlesWon); }, 120));
+    ASSERT_NO_FATAL_FAILURE(beatTheBoss());
     EXPECT_TRUE(game->sees(player().nickName));
     EXPECT_TRUE(game->sees("Wandering Sword"));
 
@@ -243,6 +258,36 @@ TEST_F(Teams, TheCompanionIsChosenAmongTheHeroesOfTheFormation) {
     game->tap("mOkBtn");
     EXPECT_FALSE(panels().isOpen(PanelSlot::ChangeHero));
     ASSERT_TRUE(game->waitUntil([&] { return grid().getMySelectedHeroId() != before; }, 2));
+}
+
+TEST_F(Teams, TwoPlayersFormATeamWalkToAFloorBehindTheLeaderAndBothSeeTheVictory) {
+    ASSERT_NO_FATAL_FAILURE(leadARoom());
+    const std::string title = roomTitle(*teams().getMyTeam());
+    auto bob = secondPlayer("bob");
+    bob.run("login 2 Bob");
+    devserver::Account& other = *server().world().findByLogin("bob");
+    devserver::mainHero(other).level = 45;
+    bob.run(fmt::format("open 62\nuntil shown {}\ntap mAddTeamBtn1 2\nuntil shown Lobby", title));
+    ASSERT_TRUE(game->waitUntil([&] { return teams().isMyTeamMember(other.code); }, 2));
+    EXPECT_EQ(teams().getMyTeam()->getMemberCount(), 2) << "with a second player there is no room for a bot";
+
+    openLobby();
+    EXPECT_TRUE(game->sees("Bob"));
+    ASSERT_NO_FATAL_FAILURE(walkToTheFirstFloor());
+    bob.run("until shown Lantern Ghost");
+    EXPECT_TRUE(bob.screen().sees("Lobby")) << "the floor's side panel";
+
+    ASSERT_NO_FATAL_FAILURE(beatTheBoss());
+    EXPECT_TRUE(game->sees("Bob"));
+    // The follower's game plays the fight in real time.
+    bob.run("wait 10\nuntil shown " + tr("SOUSHEN_VICTORY"));
+    const auto screen = bob.screen();
+    EXPECT_TRUE(screen.sees(player().nickName));
+    EXPECT_TRUE(screen.sees("Bob"));
+
+    game->tap("mLeave");
+    bob.run("until gone " + tr("SOUSHEN_VICTORY") + "\nuntil shown Lobby");
+    EXPECT_EQ(bob.screen().scene, static_cast<int>(SceneTypeId::Main)) << "the leader's leave takes the follower too";
 }
 
 }  // namespace
