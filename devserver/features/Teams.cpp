@@ -13,7 +13,6 @@
 namespace qiv::devserver {
 namespace {
 
-constexpr int kFreeResetsADay = 2;
 constexpr int kResetPriceStep = 25;
 /// A room that its player has made alone is joined by a bot after this long, so that it can enter a floor.
 constexpr double kBotJoinSeconds = 3;
@@ -29,13 +28,6 @@ struct Rooms {
 struct Membership {
     int roomId = 0;
     Whereabouts before{};
-};
-
-/// Floors finished today, bit f for floor f, by instance.
-struct TeamProgress {
-    std::map<int, std::uint32_t> finished;
-    int freeResetsLeft = kFreeResetsADay;
-    int paidResetsUsed = 0;
 };
 
 /// Bots that stand by in the lobby to make a lone player's room a team.

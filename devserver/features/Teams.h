@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "devserver/World.h"
 
 namespace qiv::devserver {
@@ -25,6 +27,15 @@ struct Room {
     int nextMonster = 0;  ///< The group of the floor that the team fights next.
 
     int memberCount() const;
+};
+
+/// Floors finished today, bit f for floor f, by instance, and the resets of the day.
+struct TeamProgress {
+    static constexpr int kFreeResetsADay = 2;
+
+    std::map<int, std::uint32_t> finished;
+    int freeResetsLeft = kFreeResetsADay;
+    int paidResetsUsed = 0;
 };
 
 Room& openRoom(World& world, std::string name, std::string password);
