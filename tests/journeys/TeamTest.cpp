@@ -260,6 +260,16 @@ TEST_F(Teams, TheCompanionIsChosenAmongTheHeroesOfTheFormation) {
     ASSERT_TRUE(game->waitUntil([&] { return grid().getMySelectedHeroId() != before; }, 2));
 }
 
+TEST_F(Teams, APlayerWithNoOtherHeroInHisFormationIsToldSoAndOkOnlyCloses) {
+    logIn("novice");
+    panels().openChangeHeroPanel(0);
+    ASSERT_TRUE(panels().isOpen(PanelSlot::ChangeHero));
+    EXPECT_TRUE(shows("SOUSHEN_NOCHANGEHERO"));
+    EXPECT_FALSE(game->find("mLight"));
+    game->tap("mOkBtn");
+    EXPECT_FALSE(panels().isOpen(PanelSlot::ChangeHero));
+}
+
 TEST_F(Teams, TwoPlayersFormATeamWalkToAFloorBehindTheLeaderAndBothSeeTheVictory) {
     ASSERT_NO_FATAL_FAILURE(leadARoom());
     const std::string title = roomTitle(*teams().getMyTeam());
