@@ -54,7 +54,10 @@ bool SecondPlayer::Screen::sees(std::string_view part) const {
 SecondPlayer::SecondPlayer(devserver::DevServer& server, std::string account, Size screen)
     : server_(server),
       account_(std::move(account)),
-      log_(tempFolder() / fmt::format("second-player-{}-{}.log", account_, ++secondPlayers)) {
+      folder_(tempFolder() / fmt::format("second-player-{}-{}", account_, ++secondPlayers)),
+      log_(folder_ / "log.txt") {
+    // In the test's own folder, which goes with the test, even when the child is killed before it tidies up.
+    std::filesystem::create_directories(folder_ / "user");
     // A child that has ended turns a write into an error rather than a signal that ends the tests.
     ::signal(SIGPIPE, SIG_IGN);
     int input[2], output[2];
@@ -71,6 +74,8 @@ SecondPlayer::SecondPlayer(devserver::DevServer& server, std::string account, Si
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     if (log >= 0) posix_spawn_file_actions_adddup2(&actions, log, STDERR_FILENO);
+    // The journey's sockets stay its own: a copy in the child would keep a connection open that the journey closes.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     // The program lies beside the tests, in the same build folder.
     const std::string program = (programFolder() / "qiv-drive").string();
     std::vector<std::string> arguments{program,
@@ -78,6 +83,8 @@ SecondPlayer::SecondPlayer(devserver::DevServer& server, std::string account, Si
                                        server.webAddress(),
                                        "--account",
                                        account_,
+                                       "--user-dir",
+                                       (folder_ / "user").string(),
                                        "--size",
                                        fmt::format("{}x{}", screen.width, screen.height)};
     std::vector<char*> argv;

@@ -55,6 +55,7 @@ private:
 
     devserver::DevServer& server_;
     std::string account_;
+    std::filesystem::path folder_;
     std::filesystem::path log_;
     pid_t pid_ = -1;
     int input_ = -1;
