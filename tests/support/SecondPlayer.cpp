@@ -11,7 +11,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <deque>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -33,6 +32,7 @@ constexpr auto kPatienceToEnd = 30s;
 /// For a child that has failed, which has ended already or never will.
 constexpr auto kPatienceWithFailure = 2s;
 constexpr std::size_t kLogLinesShown = 40;
+constexpr std::ptrdiff_t kReportLinesShown = 60;
 
 std::atomic<int> secondPlayers = 0;
 
@@ -190,13 +190,16 @@ void SecondPlayer::fail(std::string_view what, std::string_view commands) {
 
 std::string SecondPlayer::logTail() const {
     std::ifstream log(log_);
-    std::deque<std::string> tail;
-    for (std::string line; std::getline(log, line);) {
-        tail.push_back(std::move(line));
-        if (tail.size() > kLogLinesShown) tail.pop_front();
-    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(std::move(line));
+    // A sanitizer's report says what went wrong at its top, and ends in pages of legend.
+    const auto report = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.find("Sanitizer") != std::string::npos || line.find("runtime error:") != std::string::npos;
+    });
+    const auto first = report != lines.end() ? report : lines.end() - std::min(lines.size(), kLogLinesShown);
+    const auto last = first + std::min<std::ptrdiff_t>(lines.end() - first, kReportLinesShown);
     std::string text;
-    for (const std::string& line : tail) text += line + '\n';
+    for (auto line = first; line != last; ++line) text += *line + '\n';
     return text;
 }
 
