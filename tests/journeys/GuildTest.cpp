@@ -88,7 +88,7 @@ struct Guilds : test::JourneyTest {
         return false;
     }
 
-    /// Whether the second game's list shows the post beside the name, as the texts follow its rows, within seconds.
+    /// Whether the second game's list shows the post beside the name, as the texts follow its rows, within 5 seconds.
     testing::AssertionResult peerShowsPost(test::SecondPlayer& peer, std::string_view name, std::string_view post) {
         std::string shown;
         for (int look = 0; look < 20; ++look) {
