@@ -1,4 +1,5 @@
 #include "configs/ConfigCenter.h"
+#include "devserver/features/Activities.h"
 #include "devserver/features/Alchemy.h"
 #include "devserver/features/Arena.h"
 #include "devserver/features/Escorts.h"
@@ -199,6 +200,7 @@ void addVeteran(World& world, std::span<Account* const> bots) {
     veteran.state<Wallet>().amounts = {160, 2'480'000, 8800, 9200, 1'500};  // Qi for some meridians, not all
     giveHeroes(veteran);
     giveItems(veteran);
+    veteran.state<FortuneTube>() = {.draws = 3, .level = 2};
     giveSpirits(veteran);
     giveFurnaces(veteran, *bots[1]);
     giveProgress(veteran);

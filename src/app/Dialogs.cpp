@@ -30,6 +30,8 @@
 #include "windows/inventory/CDialog_Storage.h"
 #include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
+#include "windows/rewards/CDialog_Activity.h"
+#include "windows/rewards/CDialog_ChouQian.h"
 #include "windows/rewards/CDialog_DailyLogin.h"
 #include "windows/rewards/CDialog_Exchange.h"
 #include "windows/rewards/CDialog_Helper.h"
@@ -58,8 +60,10 @@ void registerDialogs() {
         {DialogTypeId::Helper, &CDialog_Helper::createDialog},
         {DialogTypeId::TopUp, &CDialog_User_TopUp::createDialog},
         {DialogTypeId::Exchange, &CDialog_Exchange::createDialog},
+        {DialogTypeId::Activity, &CDialog_Activity::createDialog},
         {DialogTypeId::SignIn, &CDialog_SignIn::createDialog},
         {DialogTypeId::DailyLogin, &CDialog_DailyLogin::createDialog},
+        {DialogTypeId::ChouQian, &CDialog_ChouQian::createDialog},
         {DialogTypeId::FirstFlush, &CDialog_FirstFlush::createDialog},
 
         // Heroes

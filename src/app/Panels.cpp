@@ -18,6 +18,7 @@
 #include "windows/instances/CInstance_WarLostPanel.h"
 #include "windows/quests/CFullscreenDialogPanel.h"
 #include "windows/quests/CNPCDialogPanel.h"
+#include "windows/rewards/CChouQianReward_Panel.h"
 #include "windows/rewards/CRewardTip_Panel.h"
 #include "windows/social/CFriendProperty_Panel.h"
 #include "windows/spirits/CDialog_ZhanXing.h"
@@ -34,6 +35,8 @@ void registerPanels() {
     panels.registerTooltip(TooltipKind::Item, &CItemInfoTooltipPanel::createPanel);
 
     // Rewards
+    panels.registerPanel<PanelSlot::ChouQianReward, CChouQianReward_Panel>(
+        &CChouQianReward_Panel::setChouQianRewardInfo);
     panels.registerPanel<PanelSlot::RewardTip, CRewardTip_Panel>(&CRewardTip_Panel::setRewardTipInfo);
 
     // Heroes
