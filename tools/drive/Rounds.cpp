@@ -63,6 +63,7 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
         {PanelSlot::HelpTip, [] { panels().openHelpTipPanel(HelpTipId::Hero, middle()); }},
         {PanelSlot::SkillList, [] { panels().openSkillListPanel(); }},
         {PanelSlot::BianQiangTip, [] { panels().openBianQiangTipPanel(); }},
+        {PanelSlot::ChouQianReward, [] { panels().openChouQianRewardPanel(1); }},
         {PanelSlot::RewardTip, [] { panels().openRewardTipPanel(RewardTipKind::Recruit, 0); }},
         {PanelSlot::LianGong, [] { panels().openLianGongPanel(); }},
         {PanelSlot::LianDanType, [] { panels().openLianDanType_Panel(0); }},

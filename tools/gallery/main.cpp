@@ -511,13 +511,20 @@ Album veteran() {
                         }});
     for (const auto& [type, name] : {std::pair{DialogTypeId::Helper, "daily helper"},
                                      {DialogTypeId::Exchange, "gift code"},
+                                     {DialogTypeId::Activity, "events"},
                                      {DialogTypeId::SignIn, "monthly check-in"},
                                      {DialogTypeId::DailyLogin, "daily login"},
+                                     {DialogTypeId::ChouQian, "lottery"},
                                      {DialogTypeId::FirstFlush, "first recharge"}}) {
         pictures.push_back({fmt::format("window-{}", static_cast<int>(type)),
                             fmt::format("Window {}: {}", static_cast<int>(type), name),
                             [type](GameDriver& g) { openDialog(g, type); }});
     }
+    pictures.push_back({"lottery-reward", "Panel 15: the stick that five shakes brought", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::ChouQian);
+                            for (int i = 0; i < 5; ++i) g.shake();
+                            waitForPanel(g, PanelSlot::ChouQianReward, 6);
+                        }});
     pictures.push_back({"reward-tip", "Panel 16: the reward tip of a new material", [](GameDriver& g) {
                             dialogs().closeDialog();
                             constexpr int kFang = 402;
