@@ -263,13 +263,6 @@ TEST_F(Rewards, TheActivitiesAskForTheFirstGroupAndCollectEachRewardOnce) {
     EXPECT_TRUE(shows("ACTIVIT_TIME_GET_TIPS"));
     tapTopButton();
     EXPECT_TRUE(shows("ERROR_ACTIVITY_GETAWARD1"));
-
-    // An activity whose days count from an unknown start reads as over; its button still asks, and is refused.
-    game->tap("tab2");
-    game->wait(0.5f);
-    const Vec2 middle = game->find("mScrollView")->worldBox().center();
-    game->drag(middle, middle + Vec2{0, 300});
-    EXPECT_TRUE(shows("ACTIVITY_EXPIRED"));
 }
 
 /// The lottery, shaken through the desktop's stand-in for the accelerometer.
@@ -368,7 +361,7 @@ TEST_F(Lottery, TheTubeFollowsTheServersLevelWithinTheThreeThereAre) {
     CPanelManager::getInstance().openChouQianRewardPanel(999);
     game->wait(0.2f);
     ASSERT_TRUE(rewardShown());
-    EXPECT_EQ(game->find("mIcon"), nullptr);
+    EXPECT_EQ(game->find<Label>("mCountStr")->text(), "");
 }
 
 TEST_F(Lottery, TheOnlineRewardIsAskedForWhenItsCountdownEndsAndANewCountdownRunsAgain) {

@@ -32,8 +32,9 @@ void CChouQianReward_Panel::setChouQianRewardInfo(int drawId) {
     const DRAW_INFO* stick = tables().onlinedraw.getDrawInfo(drawId);
     mReward->setText(stick ? stick->drawName : "");
     mDesc->setText(stick ? stick->drawText : "");
-    const ItemCountInfo reward = stick && !stick->rewards.empty() ? stick->rewards.front() : ItemCountInfo{};
-    const ITEM_INFO* item = tables().item.getItem(reward.id);
+    const bool rewarded = stick && !stick->rewards.empty();
+    const ItemCountInfo reward = rewarded ? stick->rewards.front() : ItemCountInfo{};
+    const ITEM_INFO* item = rewarded ? tables().item.getItem(reward.id) : nullptr;
     if (!item) logError("the draw {} brings no item that the tables know", drawId);
     mIcon->setVisible(item != nullptr);
     if (item) mIcon->setPicture(item->getIconName());
