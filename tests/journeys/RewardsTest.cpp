@@ -238,7 +238,8 @@ TEST_F(Rewards, TheHelperListsTheUnlockedShortcutsAndLeadsToThem) {
 
 TEST_F(Rewards, TheActivitiesAskForTheFirstGroupAndCollectEachRewardOnce) {
     logIn();
-    open(DialogTypeId::Activity);
+    game->tapText("Events");  // the heads-up key
+    game->wait(0.5f);
     auto* window = dialogs().getDialog<CDialog_Activity>(DialogTypeId::Activity);
     ASSERT_NE(window, nullptr);
     const ACTIVITYGROUP_INFO& first = tables().activity.rows().begin()->second;
@@ -270,7 +271,8 @@ class Lottery : public Rewards {
 protected:
     CDialog_ChouQian* openLottery() {
         logIn();
-        open(DialogTypeId::ChouQian);
+        game->tapText("Lottery");  // the heads-up key
+        game->wait(0.5f);
         return dialogs().getDialog<CDialog_ChouQian>(DialogTypeId::ChouQian);
     }
     void shake(int times) {
@@ -325,6 +327,16 @@ TEST_F(Lottery, TheFifthShakeSwingsTheTubeThenTheDrawGoesOutAndTheStickNamesTheR
 TEST_F(Lottery, AfterARefusedDrawShakingDrawsAgain) {
     CDialog_ChouQian* window = openLottery();
     ASSERT_NE(window, nullptr);
+    // With no draw left the tube swings all the same, and asks for nothing.
+    player().activities().drawsLeft = 0;
+    const int draws = serverDraws();
+    shake(5);
+    EXPECT_TRUE(window->isDrawing());
+    game->wait(CDialog_ChouQian::kSwingSeconds);
+    EXPECT_FALSE(window->isDrawing());
+    EXPECT_EQ(serverDraws(), draws);
+
+    player().activities().drawsLeft = draws;
     account().state<devserver::FortuneTube>().draws = 0;  // while the window still counts the veteran's
     shake(5);
     EXPECT_TRUE(shows("ERROR_ACTIVITY_DRAWLOTS1"));
