@@ -191,7 +191,7 @@ void openDialog(benchmark::State& state, DialogTypeId type) {
 }
 
 /// A panel, opened and drawn as a window is; `open` fills it as its feature does.
-void openPanel(benchmark::State& state, PanelSlot slot, const std::function<void()>& open) {
+void openAPanel(benchmark::State& state, PanelSlot slot, const std::function<void()>& open) {
     Town& here = theTown();
     here.gather(0);
     CPanelManager& panels = CPanelManager::getInstance();
@@ -409,11 +409,11 @@ int main(int argc, char** argv) {
         add(fmt::format("open_dialog/{}", static_cast<int>(type)), openDialog, type)->Iterations(kOpenings)->Unit(kMs);
     }
     // The lottery's stick and the reward tip of a material of the sample bag.
-    add("open_panel/15", openPanel, PanelSlot::ChouQianReward,
+    add("open_panel/15", openAPanel, PanelSlot::ChouQianReward,
         [] { CPanelManager::getInstance().openChouQianRewardPanel(1); })
         ->Iterations(kOpenings)
         ->Unit(kMs);
-    add("open_panel/16", openPanel, PanelSlot::RewardTip,
+    add("open_panel/16", openAPanel, PanelSlot::RewardTip,
         [] {
             CPanelManager::getInstance().openRewardTipPanel(RewardTipKind::Item,
                                                             player().items().getItemCodeById(kRewardTipItem));
