@@ -162,9 +162,9 @@ void CDialog_ChouQian::QianTongInit(int level) {
         mQianTong[static_cast<std::size_t>(i)]->setPicture(
             formatText(i == tubeIndex_ ? "qiantong%d.png" : "qiantonghui%d.png", i));
     }
-    const bool top = tubeIndexOf(level) == kTopLevel - 1;
-    mUpgradeBtn->setVisible(!top);
-    if (!top) {
+    const bool finest = tubeIndex_ == kTopLevel - 1;
+    mUpgradeBtn->setVisible(!finest);
+    if (!finest) {
         const float x = mQianTong[static_cast<std::size_t>(tubeIndex_)]->position().x;
         mUpgradeBtn->setPosition({x, mUpgradeBtn->position().y});
     }
