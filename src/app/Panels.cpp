@@ -19,6 +19,7 @@
 #include "windows/quests/CFullscreenDialogPanel.h"
 #include "windows/quests/CNPCDialogPanel.h"
 #include "windows/rewards/CRewardTip_Panel.h"
+#include "windows/social/CAddFriendList_Panel.h"
 #include "windows/social/CFriendProperty_Panel.h"
 #include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CHelpTip_Panel.h"
@@ -74,6 +75,7 @@ void registerPanels() {
 
     // Social
     panels.registerPanel<PanelSlot::FriendProperty, CFriendProperty_Panel>(&CFriendProperty_Panel::setFriendInfo);
+    panels.registerPanel<PanelSlot::AddFriendList, CAddFriendList_Panel>();
 
     // Chat
 
