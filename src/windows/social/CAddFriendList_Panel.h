@@ -15,6 +15,7 @@ class CDialog_HeroItem final : public Node, public LayoutTarget {
 public:
     void setHeroItemInfo(int index, const std::string& name, int level, int vipLevel);
     bool isTicked() const { return ticked_; }
+    const Button& choiceButton() const { return *mChoiceBtn; }
 
 private:
     void bind(LayoutBinder& layout) override;

@@ -45,6 +45,8 @@ class CDialog_Friend_Panel final : public PlayerRow {
 public:
     void setFriendItemInfo(const FriendInfo& info, FriendRelation tabType);
     bool isOnline() const { return online_; }
+    /// Whether the firewood mark and the hand mark show.
+    std::pair<bool, bool> marks() const { return {mAddChai->isVisible(), mHand->isVisible()}; }
 
 private:
     void onLoaded() override;
