@@ -55,6 +55,8 @@ private:
 class CDialog_MarriageHero_Panel final : public PlayerRow {
 public:
     void setMarriageHeroItemInfo(const PlayerLine& player);
+    /// Tells whether the player has proposed.
+    const Sprite& mark() const { return *mHand; }
 
 private:
     void onLoaded() override;
