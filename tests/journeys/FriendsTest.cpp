@@ -189,5 +189,19 @@ TEST_F(Friends, TheFirstOpeningAfterTheFeatureOpensOffersFriendsOnceAndClosingSh
     EXPECT_FALSE(panels().isOpen(PanelSlot::AddFriendList));
 }
 
+TEST_F(Friends, BeforeTheFurnacesOpenNoTabOffersTheirMarks) {
+    logIn("anna");
+    devserver::mainHero(account()).level = 12;
+    devserver::sendHero(account(), devserver::mainHero(account()));
+    game->wait(0.5f);
+    openByMenu();
+    for (const char* tab : {"tab1", "tab0"}) {
+        EXPECT_FALSE(game->find("mFreshDanLuBtn"));
+        game->tap(tab);
+    }
+    EXPECT_FALSE(game->find("mFreshDanLuBtn"));
+    EXPECT_TRUE(game->find("mAddGuanZhuBtn"));
+}
+
 }  // namespace
 }  // namespace qiv
