@@ -9,6 +9,7 @@
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Instances.h"
 #include "devserver/features/Items.h"
+#include "devserver/features/Marriage.h"
 #include "devserver/features/Scenes.h"
 #include "devserver/features/Spirits.h"
 #include "devserver/features/Tasks.h"
@@ -185,6 +186,12 @@ void giveCompany(Account& veteran, std::span<Account* const> bots) {
     const std::tuple<int, const char*, int> kBotGuilds[] = {{3, "Iron Gate", 2}, {9, "月影阁", 1}};
     for (const auto& [leader, name, level] : kBotGuilds)
         foundGuild(*bots[leader], I18N::Utf8ToAnsi(name)).level = level;
+
+    // A tree of the third level, tended a few times today.
+    Couple& couple = marry(veteran, *bots[6]);
+    couple.level = 3;
+    couple.exp = 640;
+    veteran.state<Wedlock>().growCount = 4;
 
     veteran.state<ArenaHistory>().bouts = {
         {bots[4]->code, World::now() - 12 * kSecondsPerMinute, true, true, 2},

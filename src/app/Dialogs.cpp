@@ -37,6 +37,8 @@
 #include "windows/rewards/CDialog_Helper.h"
 #include "windows/rewards/CDialog_SignIn.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
+#include "windows/social/CDialog_Friend.h"
+#include "windows/social/CDialog_Marriage.h"
 #include "windows/spirits/CDialog_YuanYing.h"
 #include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CDialog_About.h"
@@ -116,6 +118,9 @@ void registerDialogs() {
         {DialogTypeId::FactionRecord, &CDialog_FactionRecord::createDialog},
 
         // Social
+        {DialogTypeId::Friend, &CDialog_Friend::createDialog},
+        {DialogTypeId::Marriage, &CDialog_Marriage::createDialog},
+        {DialogTypeId::MarriageHero, &CDialog_MarriageHero::createDialog},
 
         // System
         {DialogTypeId::SystemSet, &CDialog_SystemSet::createDialog},

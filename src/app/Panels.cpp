@@ -20,6 +20,7 @@
 #include "windows/quests/CNPCDialogPanel.h"
 #include "windows/rewards/CChouQianReward_Panel.h"
 #include "windows/rewards/CRewardTip_Panel.h"
+#include "windows/social/CAddFriendList_Panel.h"
 #include "windows/social/CFriendProperty_Panel.h"
 #include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CHelpTip_Panel.h"
@@ -77,6 +78,7 @@ void registerPanels() {
 
     // Social
     panels.registerPanel<PanelSlot::FriendProperty, CFriendProperty_Panel>(&CFriendProperty_Panel::setFriendInfo);
+    panels.registerPanel<PanelSlot::AddFriendList, CAddFriendList_Panel>();
 
     // Chat
 
