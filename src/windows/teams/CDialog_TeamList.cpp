@@ -29,6 +29,13 @@ Ref<EditBox> addEntry(Node& holder) {
     return box;
 }
 
+/// A password is not shown to whoever looks over the player's shoulder.
+Ref<EditBox> addPasswordEntry(Node& holder) {
+    auto box = addEntry(holder);
+    box->setPassword(true);
+    return box;
+}
+
 }  // namespace
 
 Ref<CDialog> CDialog_TeamList::createDialog(int, int) {
@@ -107,7 +114,7 @@ void CCreateTeam_Panel::bind(LayoutBinder& layout) {
 
 void CCreateTeam_Panel::onLoaded() {
     nameBox_ = addEntry(*mInputNameNode);
-    passwordBox_ = addEntry(*mInputNode);
+    passwordBox_ = addPasswordEntry(*mInputNode);
     std::string name = tr("TEAM_NAME_STR", player().nickName);
     if (name.size() > kNameLength) name.resize(kNameLength);
     nameBox_->setText(name);
@@ -129,7 +136,7 @@ void CPassword_Panel::bind(LayoutBinder& layout) {
 }
 
 void CPassword_Panel::onLoaded() {
-    passwordBox_ = addEntry(*mInputNode);
+    passwordBox_ = addPasswordEntry(*mInputNode);
 }
 
 void CPassword_Panel::onClickOkBtnCallBack() {
