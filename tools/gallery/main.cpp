@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/ChatManager.h"
+#include "model/manager/FlowerManager.h"
 #include "model/manager/GuideUiId.h"
 #include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFriendManager.h"
@@ -41,6 +42,7 @@
 #include "ui/widgets/Progress.h"
 #include "util/I18N.h"
 #include "util/Markup.h"
+#include "windows/social/CDialog_FriendInfo.h"
 
 #include "tools/drive/GameDriver.h"
 #include "tools/drive/HeldPack.h"
@@ -429,6 +431,10 @@ Album veteran() {
                             g.tap("OnClickSendBtnCallBack");
                             g.wait(kAnswerSeconds);
                         }});
+    pictures.push_back({"chat-phrases", "Picking a phrase", [](GameDriver& g) {
+                            g.tap("OnClickCyyBtnCallBack");
+                            waitForPanel(g, PanelSlot::ChatUseYu, 2);
+                        }});
     const std::vector<std::pair<DialogTypeId, std::string>> windows{
         {DialogTypeId::Package, "bag"},   {DialogTypeId::Storage, "warehouse"},  {DialogTypeId::Hero, "heroes"},
         {DialogTypeId::Task, "tasks"},    {DialogTypeId::SystemSet, "settings"}, {DialogTypeId::About, "about"},
@@ -452,6 +458,40 @@ Album veteran() {
                             openDialog(g, DialogTypeId::FactionLunDao);
                             g.tap("mLunDaoBtn");
                             g.wait(4);
+                        }});
+    pictures.push_back({"window-other-heroes", "Window 34: another player's heroes", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            const devserver::Account* willow = g.server().world().findByName("Willow");
+                            expect(willow, "Willow is not about");
+                            viewPlayerHeroes(willow->code, "Willow", DialogTypeId::None);
+                            expect(g.waitUntil([] { return !player().viewedHeroes.empty(); }, 5),
+                                   "the heroes do not come");
+                            g.wait(1);
+                        }});
+    pictures.push_back({"other-spirits", "Panel 19: the spirits of another player's hero", [](GameDriver& g) {
+                            g.tap("onClickXingBtn");
+                            waitForPanel(g, PanelSlot::FriendYuanYing, 2);
+                        }});
+    pictures.push_back({"window-flowers", "Window 35: flowers for another player", [](GameDriver& g) {
+                            const devserver::Account* willow = g.server().world().findByName("Willow");
+                            expect(willow, "Willow is not about");
+                            FlowerManager::sharedManager().targetCode = willow->code;
+                            FlowerManager::sharedManager().targetName = "Willow";
+                            openDialog(g, DialogTypeId::Flowers);
+                        }});
+    pictures.push_back({"flower-confirm", "Panel 20: a gift of flowers with its message", [](GameDriver& g) {
+                            g.tap("OnClickGiveBtnCallBack");
+                            waitForPanel(g, PanelSlot::Flowers, 2);
+                        }});
+    pictures.push_back({"window-leaderboards", "Window 61: the leaderboards", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            g.tapText("Ranks");
+                            g.wait(1);
+                            expect(dialogs().isOpen(DialogTypeId::Ranking), "the leaderboards do not open");
+                        }});
+    pictures.push_back({"leaderboard-guilds", "Window 61: the guilds' leaderboard", [](GameDriver& g) {
+                            g.tapText("Guilds");
+                            g.wait(1);
                         }});
     pictures.push_back({"guild-member-menu", "Managing a member", [](GameDriver& g) {
                             openDialog(g, DialogTypeId::FactionMemberList);

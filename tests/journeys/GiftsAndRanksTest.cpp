@@ -1,0 +1,203 @@
+#include "devserver/features/Flowers.h"
+#include "devserver/features/Guilds.h"
+#include "devserver/features/Heroes.h"
+#include "devserver/features/Users.h"
+#include "engine/controls/Button.h"
+#include "model/manager/FlowerManager.h"
+#include "model/user/CUserOwn.h"
+#include "protocol/Broadcasts.h"
+#include "tests/support/JourneyTest.h"
+#include "ui/CPanelManager.h"
+#include "ui/TabStrip.h"
+#include "util/I18N.h"
+#include "windows/social/CDialog_Flowers.h"
+#include "windows/social/CDialog_FriendInfo.h"
+#include "windows/social/CDialog_Ranking.h"
+
+namespace qiv {
+namespace {
+
+using testing::ElementsAre;
+
+CPanelManager& panels() {
+    return CPanelManager::getInstance();
+}
+
+struct Social : test::JourneyTest {
+    devserver::Account& bot(std::string_view name) { return *server().world().findByName(I18N::Utf8ToAnsi(name)); }
+
+    void choose(const std::string& name, FriendPropertyMode mode, std::string_view action) {
+        panels().openFriendPropertyPanel(bot(name).code, name, mode, {400, 600}, 0);
+        game->step();
+        game->tapText(action);
+    }
+
+    /// The heroes of the tabs, from the left.
+    std::vector<int> tabs() {
+        std::vector<std::pair<float, int>> found;
+        for (Button* button : game->findAll<Button>()) {
+            if (button->parent() && button->parent()->name() == "mTitleNode")
+                found.emplace_back(button->worldBox().center().x, button->tag());
+        }
+        std::ranges::sort(found);
+        std::vector<int> heroes;
+        for (const auto& [x, hero] : found) heroes.push_back(hero);
+        return heroes;
+    }
+
+    void giveHeroes(devserver::Account& account, std::initializer_list<int> ids) {
+        auto& party = account.state<devserver::Party>().heroes;
+        party.clear();
+        for (const int id : ids) party[id] = {.id = id, .recruitState = RecruitState::Recruited, .level = 25};
+        account.heroId = *ids.begin();
+    }
+
+    /// Whether a shown label holds that text.
+    bool showsText(std::string_view part) {
+        for (const Label* label : game->findAll<Label>()) {
+            if (label->isShown() && label->text().find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    CDialog_FriendInfo* heroesWindow() { return dialogs().getDialog<CDialog_FriendInfo>(DialogTypeId::FriendInfo); }
+};
+
+TEST_F(Social, ViewedHeroesStandByIdAndLeaveThePlayersOwnSelection) {
+    logIn();
+    giveHeroes(bot("Willow"), {12, 5, 14});
+    const int ownSelection = player().selectedHeroId;
+
+    choose("Willow", FriendPropertyMode::Ranking, "View Heroes");
+    ASSERT_TRUE(game->waitUntil([] { return player().viewedHeroes.size() == 3; }, 5));
+    game->wait(0.5f);
+    EXPECT_THAT(tabs(), ElementsAre(5, 12, 14));
+    EXPECT_EQ(heroesWindow()->currentHeroId(), 5);
+
+    for (const int hero : {12, 5, 12}) {
+        for (Button* button : game->findAll<Button>()) {
+            if (button->parent() && button->parent()->name() == "mTitleNode" && button->tag() == hero)
+                game->tap(*button);
+        }
+        EXPECT_EQ(heroesWindow()->currentHeroId(), hero);
+    }
+    EXPECT_EQ(player().selectedHeroId, ownSelection);
+
+    game->tap("onClickXingBtn");
+    ASSERT_TRUE(panels().isOpen(PanelSlot::FriendYuanYing));
+    EXPECT_EQ(panels().getPanel<CFriendYuanYing_Panel>(PanelSlot::FriendYuanYing)->heroId(), 12);
+    game->tap(Vec2{5, 5});
+    EXPECT_FALSE(panels().isOpen(PanelSlot::FriendYuanYing));
+
+    // Opened from the leaderboards, it goes back there.
+    game->tap("onClickCloseBtn");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Ranking));
+
+    // The next player's heroes are asked for with none of the last one's left to show meanwhile.
+    giveHeroes(bot("小狐狸"), {3});
+    viewPlayerHeroes(bot("小狐狸").code, "小狐狸", DialogTypeId::None);
+    EXPECT_TRUE(player().viewedHeroes.empty());
+    game->step();
+    EXPECT_THAT(tabs(), testing::Each(3));
+    ASSERT_TRUE(game->waitUntil([] { return !player().viewedHeroes.empty(); }, 5));
+    game->step();
+    EXPECT_THAT(tabs(), ElementsAre(3));
+}
+
+TEST_F(Social, FlowersGoWithAMessageCutToWhatTheFieldHolds) {
+    logIn();
+    auto peer = otherPlayer("peer");
+    const std::string peerName = I18N::AnsiToUtf8(peer.account().name);
+    panels().openFriendPropertyPanel(peer.account().code, peerName, FriendPropertyMode::Chat, {400, 600}, 0);
+    game->step();
+    game->tapText("Give Flowers");
+    game->wait(1);
+    ASSERT_TRUE(dialogs().isOpen(DialogTypeId::Flowers));
+    EXPECT_EQ(FlowerManager::sharedManager().targetName, peerName);
+
+    game->tap("OnClickGiveBtnCallBack");
+    auto* confirmation = panels().getPanel<CFlowers_Panel>(PanelSlot::Flowers);
+    ASSERT_TRUE(confirmation);
+    const std::string greeting = confirmation->message().text();
+    EXPECT_THAT((std::vector<std::string>{tr("FLOWERS_ZENGYU_0"), tr("FLOWERS_ZENGYU_1"), tr("FLOWERS_ZENGYU_2"),
+                                          tr("FLOWERS_ZENGYU_3"), tr("FLOWERS_ZENGYU_4")}),
+                testing::Contains(greeting));
+
+    // Nothing behind the confirmation answers while it is open.
+    game->tap("OnClickCloseBtn");
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Flowers));
+
+    const int prestige = account().state<devserver::Wallet>()[MoneyType::Prestige];
+    game->fillIn("mInputNode", std::string(20, 'a') + std::string(40, 'b'));
+    game->tap("onClickOkBtnCallBack");
+    EXPECT_FALSE(panels().isOpen(PanelSlot::Flowers));
+    ASSERT_TRUE(game->waitUntil([&] { return peer.account().state<devserver::Blossoms>().received > 0; }, 5));
+    const auto gifts = peer.all<FlowerBroadcast>();
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_TRUE(gifts[0].toMe);
+    EXPECT_EQ(gifts[0].text, std::string(20, 'a') + std::string(20, 'b'));
+    EXPECT_TRUE(game->waitUntil([&] { return account().state<devserver::Wallet>()[MoneyType::Prestige] > prestige; }));
+}
+
+TEST_F(Social, LeaderboardsPageByPullingAndOpenWhatTheyList) {
+    logIn();
+    game->tapText("Ranks");
+    game->wait(1);
+    auto* ranking = dialogs().getDialog<CDialog_Ranking>(DialogTypeId::Ranking);
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(ranking->list().pageCount(), 3);
+
+    game->tapText("All Prestige");
+    EXPECT_EQ(ranking->boardType(), RankListType{5});
+    game->wait(0.5f);
+    EXPECT_TRUE(game->find("mWWZRNode")->isShown());
+
+    // Pulled up past its bottom, the list brings the next page, with a hint above and below it.
+    auto* list = game->find<ScrollView>("mScrollView");
+    const Rect box = list->worldBox();
+    game->drag({box.center().x, box.minY() + 40}, {box.center().x, box.maxY() + 200});
+    game->wait(1);
+    EXPECT_EQ(ranking->list().page(), 1);
+
+    game->tapText("Guilds");
+    game->wait(1);
+    // The player's own guild opens nothing; another opens its window, which leads back here.
+    game->tapText("Jade Pavilion");
+    game->wait(0.5f);
+    EXPECT_THAT(dialogs().openDialogs(), ElementsAre(DialogTypeId::Ranking));
+    game->tapText("Iron Gate");
+    game->wait(1);
+    ASSERT_TRUE(dialogs().isOpen(DialogTypeId::FactionInfo));
+    game->tap("OnClickCloseBtn");
+    game->wait(1);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Ranking));
+}
+
+TEST_F(Social, APhraseIsSentAsItsCodeAndReadExpanded) {
+    logIn();
+    game->tap("mChatBtn");
+    game->tap("OnClickCyyBtnCallBack");
+    ASSERT_TRUE(panels().isOpen(PanelSlot::ChatUseYu));
+
+    // A touch inside the picker reaches only its list; one outside closes it and sends nothing.
+    game->tapText(tr("CHAT_PHRASES_TITLE"));
+    EXPECT_TRUE(panels().isOpen(PanelSlot::ChatUseYu));
+    game->tap(Vec2{5, 5});
+    EXPECT_FALSE(panels().isOpen(PanelSlot::ChatUseYu));
+
+    game->tap("OnClickCyyBtnCallBack");
+    const Label* tea = nullptr;
+    for (const Label* label : game->findAll<Label>()) {
+        if (label->text() == "/tea") tea = label;
+    }
+    ASSERT_TRUE(tea);
+    // The lower edge of the label still takes the tap.
+    game->tap(Vec2{tea->worldBox().center().x, tea->worldBox().minY() + 2});
+    EXPECT_FALSE(panels().isOpen(PanelSlot::ChatUseYu));
+    game->wait(1);
+    EXPECT_TRUE(showsText("sips some tea"));
+}
+
+}  // namespace
+}  // namespace qiv
