@@ -85,6 +85,16 @@ void Driver::tap(std::string_view name) {
     tap(visibleCenter(*node));
 }
 
+void Driver::tap(std::string_view name, std::size_t number) {
+    std::vector<const Node*> named;
+    for (const Node* node : shownNodes()) {
+        if (node->hasName(name)) named.push_back(node);
+    }
+    if (number == 0 || number > named.size())
+        throw DriveError(fmt::format("{} shown nodes are named {}, not {}", named.size(), name, number));
+    tap(visibleCenter(*named[number - 1]));
+}
+
 void Driver::tapText(std::string_view part) {
     const Node* label = findText(part);
     if (!label) throw DriveError(fmt::format("no text \"{}\" is shown", part));

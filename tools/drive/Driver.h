@@ -37,6 +37,8 @@ public:
     void tap(const Node& node) { tap(node.worldBox().center()); }
     /// Taps the frontmost shown node that has that member or selector name.
     void tap(std::string_view name);
+    /// Taps the `number`th (from 1) shown node of that name, in drawing order: one of a list's rows or tiles.
+    void tap(std::string_view name, std::size_t number);
     /// Taps the frontmost shown label that holds `part`.
     void tapText(std::string_view part);
     /// The finger rests before it lifts, so nothing keeps gliding.
