@@ -128,6 +128,9 @@ void CDialog_FriendInfo::onFriendPropertyUpdate() {
     if (!skill) return;
     mSkillName->setText(skill->name);
     mPropertyName->setText(heroAttributeText(*hero));
+    // The text sets the panel's height, and a new hero is read from the top.
+    mScrollView->setContainerSize({mPropertyPanel->width(), mPropertyPanel->height() + kPanelLift});
+    mScrollView->scrollToTop();
 }
 
 void CDialog_FriendInfo::goBack() {
