@@ -11,7 +11,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <deque>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -33,6 +32,7 @@ constexpr auto kPatienceToEnd = 30s;
 /// For a child that has failed, which has ended already or never will.
 constexpr auto kPatienceWithFailure = 2s;
 constexpr std::size_t kLogLinesShown = 40;
+constexpr std::ptrdiff_t kReportLinesShown = 60;
 
 std::atomic<int> secondPlayers = 0;
 
@@ -54,7 +54,10 @@ bool SecondPlayer::Screen::sees(std::string_view part) const {
 SecondPlayer::SecondPlayer(devserver::DevServer& server, std::string account, Size screen)
     : server_(server),
       account_(std::move(account)),
-      log_(tempFolder() / fmt::format("second-player-{}-{}.log", account_, ++secondPlayers)) {
+      folder_(tempFolder() / fmt::format("second-player-{}-{}", account_, ++secondPlayers)),
+      log_(folder_ / "log.txt") {
+    // In the test's own folder, which goes with the test, even when the child is killed before it tidies up.
+    std::filesystem::create_directories(folder_ / "user");
     // A child that has ended turns a write into an error rather than a signal that ends the tests.
     ::signal(SIGPIPE, SIG_IGN);
     int input[2], output[2];
@@ -71,6 +74,8 @@ SecondPlayer::SecondPlayer(devserver::DevServer& server, std::string account, Si
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     if (log >= 0) posix_spawn_file_actions_adddup2(&actions, log, STDERR_FILENO);
+    // The journey's sockets stay its own: a copy in the child would keep a connection open that the journey closes.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     // The program lies beside the tests, in the same build folder.
     const std::string program = (programFolder() / "qiv-drive").string();
     std::vector<std::string> arguments{program,
@@ -78,6 +83,8 @@ SecondPlayer::SecondPlayer(devserver::DevServer& server, std::string account, Si
                                        server.webAddress(),
                                        "--account",
                                        account_,
+                                       "--user-dir",
+                                       (folder_ / "user").string(),
                                        "--size",
                                        fmt::format("{}x{}", screen.width, screen.height)};
     std::vector<char*> argv;
@@ -183,13 +190,16 @@ void SecondPlayer::fail(std::string_view what, std::string_view commands) {
 
 std::string SecondPlayer::logTail() const {
     std::ifstream log(log_);
-    std::deque<std::string> tail;
-    for (std::string line; std::getline(log, line);) {
-        tail.push_back(std::move(line));
-        if (tail.size() > kLogLinesShown) tail.pop_front();
-    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(std::move(line));
+    // A sanitizer's report says what went wrong at its top, and ends in pages of legend.
+    const auto report = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.find("Sanitizer") != std::string::npos || line.find("runtime error:") != std::string::npos;
+    });
+    const auto first = report != lines.end() ? report : lines.end() - std::min(lines.size(), kLogLinesShown);
+    const auto last = first + std::min<std::ptrdiff_t>(lines.end() - first, kReportLinesShown);
     std::string text;
-    for (const std::string& line : tail) text += line + '\n';
+    for (auto line = first; line != last; ++line) text += *line + '\n';
     return text;
 }
 

@@ -47,7 +47,7 @@ private:
     /// Reads what the child has printed; false when it has closed its output.
     bool readOutput();
     [[noreturn]] void fail(std::string_view what, std::string_view commands);
-    /// The last lines of the child's log.
+    /// The last lines of the child's log, or the top of a sanitizer's report in it.
     std::string logTail() const;
     /// Waits for the child to end after its input is closed, killing it if it does not; gives its status, or -1 when
     /// it was killed.
@@ -55,6 +55,7 @@ private:
 
     devserver::DevServer& server_;
     std::string account_;
+    std::filesystem::path folder_;
     std::filesystem::path log_;
     pid_t pid_ = -1;
     int input_ = -1;
