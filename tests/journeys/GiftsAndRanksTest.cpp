@@ -2,6 +2,7 @@
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Users.h"
+#include "engine/Notifications.h"
 #include "engine/controls/Button.h"
 #include "model/manager/FlowerManager.h"
 #include "model/user/CUserOwn.h"
@@ -10,6 +11,7 @@
 #include "ui/CPanelManager.h"
 #include "ui/TabStrip.h"
 #include "util/I18N.h"
+#include "util/Notes.h"
 #include "windows/social/CDialog_Flowers.h"
 #include "windows/social/CDialog_FriendInfo.h"
 #include "windows/social/CDialog_Ranking.h"
@@ -18,6 +20,7 @@ namespace qiv {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 CPanelManager& panels() {
     return CPanelManager::getInstance();
@@ -58,6 +61,17 @@ struct Social : test::JourneyTest {
             if (label->isShown() && label->text().find(part) != std::string::npos) return true;
         }
         return false;
+    }
+
+    /// The page hints of a paged list: where each stands in its container, and what it says.
+    static std::vector<std::pair<float, std::string>> hints(const ScrollView& list) {
+        std::vector<std::pair<float, std::string>> found;
+        for (const Ref<Node>& child : list.container().children()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get()))
+                found.emplace_back(label->position().y, label->text());
+        }
+        std::ranges::sort(found, std::ranges::greater{});
+        return found;
     }
 
     CDialog_FriendInfo* heroesWindow() { return dialogs().getDialog<CDialog_FriendInfo>(DialogTypeId::FriendInfo); }
@@ -148,17 +162,34 @@ TEST_F(Social, LeaderboardsPageByPullingAndOpenWhatTheyList) {
     ASSERT_TRUE(ranking);
     EXPECT_EQ(ranking->list().pageCount(), 3);
 
+    auto* list = game->find<ScrollView>("mScrollView");
+    ASSERT_TRUE(list);
+    // The first page has only the hint below its last entry, which a pull brings into view.
+    EXPECT_THAT(hints(*list), ElementsAre(Pair(-18, tr("FACTIONITEM_INFO_LOADINGTIP", 2))));
+
+    // Each press of another tab asks once for its board's first page; the tab on show asks for nothing.
+    std::vector<RankListType> boards;
+    const Subscription watching = watchNotifications([&boards](std::string_view name, const Payload& payload) {
+        if (name != note::RANK_LIST_UPDATE) return;
+        if (const auto* page = payload.record<RankInfoNotify>()) boards.push_back(page->boardType);
+    });
     game->tapText("All Prestige");
     EXPECT_EQ(ranking->boardType(), RankListType{5});
     game->wait(0.5f);
+    game->tapText("All Prestige");
+    game->wait(0.5f);
+    EXPECT_THAT(boards, ElementsAre(RankListType{5}));
     EXPECT_TRUE(game->find("mWWZRNode")->isShown());
+    EXPECT_FALSE(game->find("mDJRNode"));
 
     // Pulled up past its bottom, the list brings the next page, with a hint above and below it.
-    auto* list = game->find<ScrollView>("mScrollView");
     const Rect box = list->worldBox();
     game->drag({box.center().x, box.minY() + 40}, {box.center().x, box.maxY() + 200});
     game->wait(1);
     EXPECT_EQ(ranking->list().page(), 1);
+    EXPECT_THAT(boards, ElementsAre(RankListType{5}, RankListType{5}));
+    EXPECT_THAT(hints(*list), ElementsAre(Pair(605, tr("FACTIONITEM_INFO_LOADINGTIP", 1)),
+                                          Pair(-18, tr("FACTIONITEM_INFO_LOADINGTIP", 3))));
 
     game->tapText("Guilds");
     game->wait(1);

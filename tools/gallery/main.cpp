@@ -484,7 +484,10 @@ Album veteran() {
                             waitForPanel(g, PanelSlot::Flowers, 2);
                         }});
     pictures.push_back({"window-leaderboards", "Window 61: the leaderboards", [](GameDriver& g) {
+                            // The flowers' confirmation takes every touch while it is open.
+                            panels().closeAll();
                             dialogs().closeDialog();
+                            g.wait(0.5f);
                             g.tapText("Ranks");
                             g.wait(1);
                             expect(dialogs().isOpen(DialogTypeId::Ranking), "the leaderboards do not open");
