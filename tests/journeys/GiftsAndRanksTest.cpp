@@ -79,16 +79,21 @@ struct Social : test::JourneyTest {
 
 TEST_F(Social, ViewedHeroesStandByIdAndLeaveThePlayersOwnSelection) {
     logIn();
-    giveHeroes(bot("Willow"), {12, 5, 14});
+    giveHeroes(bot("Willow"), {12, 5, 30});
     const int ownSelection = player().selectedHeroId;
 
     choose("Willow", FriendPropertyMode::Ranking, "View Heroes");
     ASSERT_TRUE(game->waitUntil([] { return player().viewedHeroes.size() == 3; }, 5));
     game->wait(0.5f);
-    EXPECT_THAT(tabs(), ElementsAre(5, 12, 14));
+    EXPECT_THAT(tabs(), ElementsAre(5, 12, 30));
     EXPECT_EQ(heroesWindow()->currentHeroId(), 5);
 
-    for (const int hero : {12, 5, 12}) {
+    // The strip holds two tabs at a time: the third is reached by sliding it.
+    const Rect strip = game->find("mTableScrollView")->worldBox();
+    for (const int hero : {30, 5, 12}) {
+        if (hero == 30) game->drag({strip.maxX() - 10, strip.center().y}, {strip.minX() + 10, strip.center().y});
+        if (hero == 5) game->drag({strip.minX() + 10, strip.center().y}, {strip.maxX() - 10, strip.center().y});
+        game->wait(0.5f);
         for (Button* button : game->findAll<Button>()) {
             if (button->parent() && button->parent()->name() == "mTitleNode" && button->tag() == hero)
                 game->tap(*button);
