@@ -235,5 +235,46 @@ TEST_F(Social, APhraseIsSentAsItsCodeAndReadExpanded) {
     EXPECT_TRUE(showsText("sips some tea"));
 }
 
+TEST_F(Social, TwoPlayersTradePhrasesViewEachOthersHeroesAndGiveFlowers) {
+    logIn();
+    devserver::Account& bob = server().world().addAccount("bob", "Bob", 3);
+    giveHeroes(bob, {3, 12, 30});
+    auto peer = secondPlayer("bob");
+    peer.run("login");
+
+    // A phrase goes as its code and is read expanded, with the sender's name, by everyone in the world channel.
+    game->tap("mChatBtn");
+    game->wait(0.5f);
+    peer.run("tap mChatBtn\nuntil shown " + tr("CHAT_PHRASES") +
+             "\ntap OnClickCyyBtnCallBack\nuntil shown /tea\n"
+             "press /tea\nuntil shown sips some tea");
+    EXPECT_TRUE(game->comesToSee("sips some tea"));
+    game->tap("OnClickCyyBtnCallBack");
+    game->tapText("/bow");
+    peer.run("until shown bows to all under heaven\ntap OnClickLeaveBtnCallBack");
+    game->tap("OnClickLeaveBtnCallBack");
+    game->wait(0.5f);
+
+    // The other's heroes come from the server, by id, under the other's name.
+    choose("Bob", FriendPropertyMode::Chat, "View Heroes");
+    ASSERT_TRUE(game->waitUntil([] { return player().viewedHeroes.size() == 3; }, 5));
+    game->wait(0.5f);
+    EXPECT_THAT(tabs(), ElementsAre(3, 12, 30));
+    EXPECT_TRUE(showsText("Bob"));
+    EXPECT_TRUE(showsText("Little Sparrow"));
+    game->tap("onClickCloseBtn");
+    game->wait(0.5f);
+
+    // Flowers with a message: the other is told who sent them.
+    choose("Bob", FriendPropertyMode::Chat, "Give Flowers");
+    game->wait(1);
+    ASSERT_TRUE(dialogs().isOpen(DialogTypeId::Flowers));
+    game->tap("OnClickGiveBtnCallBack");
+    game->fillIn("mInputNode", "Tea again tomorrow?");
+    game->tap("onClickOkBtnCallBack");
+    ASSERT_TRUE(game->waitUntil([&] { return bob.state<devserver::Blossoms>().received > 0; }, 5));
+    peer.run("wait 1\ntap mNotice\nuntil shown Master Yun sent you a");
+}
+
 }  // namespace
 }  // namespace qiv
