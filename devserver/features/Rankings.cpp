@@ -6,6 +6,7 @@
 #include "devserver/features/Flowers.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Heroes.h"
+#include "devserver/features/Scenes.h"
 #include "devserver/features/Users.h"
 #include "protocol/RankMessages.h"
 #include "util/I18N.h"
@@ -14,10 +15,10 @@ namespace qiv::devserver {
 namespace {
 
 constexpr std::size_t kPageRows = 10;
-/// Boards are filled up to this many with the masters of old, so that there is something to page through.
+/// The boards hold at least this many, so that there is something to page through.
 constexpr std::size_t kLeastEntries = 28;
-/// Far from any code or id that the world hands out.
-constexpr std::int64_t kFirstOfOld = 7'000'000'000;
+/// The masters of old keep to their seclusion, on no map.
+constexpr int kNowhere = 0;
 
 enum Board : std::uint8_t {
     kGuilds = 0,
@@ -69,19 +70,30 @@ int valueOf(Account& account, std::uint8_t board) {
     }
 }
 
-/// What the masters of old stand at on a board, the first at the top.
-int oldValue(std::uint8_t board, int place) {
-    switch (board) {
-        case kLevel:
-            return std::max(90 - 3 * place, 1);
-        case kPower:
-            return std::max(120'000 - 4'200 * place, 100);
-        case kDailyPrestige:
-        case kWeeklyPrestige:
-        case kTotalPrestige:
-            return std::max(30'000 - 1'000 * place, 10);
-        default:
-            return std::max(2'000 - 70 * place, 1);
+struct MastersOfOld {
+    bool summoned = false;
+};
+
+/// The masters of old are bots like any other, so that their entries can be viewed, written to, befriended and given
+/// flowers; those who lead the halls of old fill the guild board likewise, below the world's own guilds. They come with
+/// the first board that is asked for, as many as the boards then lack.
+void summonMastersOfOld(World& world) {
+    bool& summoned = world.state<MastersOfOld>().summoned;
+    if (summoned) return;
+    summoned = true;
+    const std::size_t players = world.accounts().size();
+    const std::size_t guilds = guildRanking(world).size();
+    const std::size_t wanted = kLeastEntries - std::min(players, guilds);
+    for (std::size_t place = 0; place < std::min(wanted, kMastersOfOld.size()); ++place) {
+        const int rank = static_cast<int>(place);
+        Account& master = world.addAccount("", kMastersOfOld.at(place), 1 + rank % 6);
+        master.group = rank % 3;
+        master.state<Whereabouts>() = {kNowhere, {}};
+        mainHero(master).level = std::max(80 - 2 * rank, 1);
+        master.state<Wallet>()[MoneyType::Prestige] = std::max(30'000 - 1'000 * rank, 10);
+        master.state<Blossoms>().received = std::max(2'000 - 70 * rank, 1);
+        if (guilds + place < kLeastEntries)
+            foundGuild(master, fmt::format("{} {}", kHallsOfOld.at(place % kHallsOfOld.size()), place + 1));
     }
 }
 
@@ -97,12 +109,6 @@ std::vector<Entry> playerBoard(World& world, std::uint8_t board) {
         entries.push_back({account.code, value,
                            playerDetail(account.name, account.group, value, guild ? guild->name : std::string())});
     }
-    for (std::size_t place = 0; entries.size() < kLeastEntries; ++place) {
-        const int value = oldValue(board, static_cast<int>(place));
-        entries.push_back({kFirstOfOld + static_cast<std::int64_t>(place), value,
-                           playerDetail(kMastersOfOld.at(place % kMastersOfOld.size()), static_cast<int>(place % 3),
-                                        value, kHallsOfOld.at(place % kHallsOfOld.size()))});
-    }
     return entries;
 }
 
@@ -113,18 +119,13 @@ std::vector<Entry> guildBoard(World& world) {
                            fmt::format("{},{},{}/{},{}", guild.name, guild.level, guild.memberCount, guild.memberMax,
                                        guild.leaderName)});
     }
-    for (std::size_t place = 0; entries.size() < kLeastEntries; ++place) {
-        const int level = std::max(10 - static_cast<int>(place) / 3, 1);
-        entries.push_back({kFirstOfOld + static_cast<std::int64_t>(place), level,
-                           fmt::format("{} {},{},{}/{},{}", kHallsOfOld.at(place % kHallsOfOld.size()), place + 1,
-                                       level, 0, 20 + 5 * level, kMastersOfOld.at(place % kMastersOfOld.size()))});
-    }
     return entries;
 }
 
 void showBoard(Account& account, const RankListRequest& request) {
     const auto board = static_cast<std::uint8_t>(request.type);
     if (board > kTotalFlowers) return account.send(RankListReply{request.type});
+    summonMastersOfOld(account.world);
 
     std::vector<Entry> entries = board == kGuilds ? guildBoard(account.world) : playerBoard(account.world, board);
     // The guilds come in their ranking already; players are ranked here, the living before the old on a tie.

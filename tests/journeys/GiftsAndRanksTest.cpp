@@ -165,7 +165,20 @@ TEST_F(Social, LeaderboardsPageByPullingAndOpenWhatTheyList) {
     game->wait(1);
     auto* ranking = dialogs().getDialog<CDialog_Ranking>(DialogTypeId::Ranking);
     ASSERT_TRUE(ranking);
-    EXPECT_EQ(ranking->list().pageCount(), 3);
+    const auto players = static_cast<int>(server().world().accounts().size());
+    EXPECT_GE(players, 25);
+    EXPECT_EQ(ranking->list().pageCount(), (players + 9) / 10);
+
+    // Those who fill the boards are players of the world like any other: their heroes can be looked at.
+    game->tapText("Abbot Kong");
+    game->tapText("View Heroes");
+    ASSERT_TRUE(game->waitUntil([] { return !player().viewedHeroes.empty(); }, 5));
+    game->wait(0.5f);
+    game->tap("onClickCloseBtn");
+    game->wait(1);
+    // The heroes' window took the leaderboards' place, and opened them anew on closing.
+    ranking = dialogs().getDialog<CDialog_Ranking>(DialogTypeId::Ranking);
+    ASSERT_TRUE(ranking);
 
     auto* list = game->find<ScrollView>("mScrollView");
     ASSERT_TRUE(list);
