@@ -461,9 +461,9 @@ Album veteran() {
                         }});
     pictures.push_back({"window-other-heroes", "Window 34: another player's heroes", [](GameDriver& g) {
                             dialogs().closeDialog();
-                            const devserver::Account* willow = g.server().world().findByName("Willow");
-                            expect(willow, "Willow is not about");
-                            viewPlayerHeroes(willow->code, "Willow", DialogTypeId::None);
+                            const devserver::Account* pine = g.server().world().findByName("Old Pine");
+                            expect(pine, "Old Pine is not about");
+                            viewPlayerHeroes(pine->code, "Old Pine", DialogTypeId::None);
                             expect(g.waitUntil([] { return !player().viewedHeroes.empty(); }, 5),
                                    "the heroes do not come");
                             g.wait(1);
