@@ -18,6 +18,7 @@ void installFeatures(World& world) {
         installActivities,
         installFlowers,
         installFriends,
+        installMarriage,
         installGuilds,
         installEscorts,
         installArena,

@@ -20,6 +20,7 @@ void installAlchemy(World& world);
 void installActivities(World& world);
 void installFlowers(World& world);
 void installFriends(World& world);
+void installMarriage(World& world);
 void installGuilds(World& world);
 void installEscorts(World& world);
 void installArena(World& world);

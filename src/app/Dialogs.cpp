@@ -30,6 +30,8 @@
 #include "windows/inventory/CDialog_Storage.h"
 #include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
+#include "windows/rewards/CDialog_Activity.h"
+#include "windows/rewards/CDialog_ChouQian.h"
 #include "windows/rewards/CDialog_DailyLogin.h"
 #include "windows/rewards/CDialog_Exchange.h"
 #include "windows/rewards/CDialog_Helper.h"
@@ -38,6 +40,8 @@
 #include "windows/social/CDialog_Flowers.h"
 #include "windows/social/CDialog_FriendInfo.h"
 #include "windows/social/CDialog_Ranking.h"
+#include "windows/social/CDialog_Friend.h"
+#include "windows/social/CDialog_Marriage.h"
 #include "windows/spirits/CDialog_YuanYing.h"
 #include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CDialog_About.h"
@@ -61,8 +65,10 @@ void registerDialogs() {
         {DialogTypeId::Helper, &CDialog_Helper::createDialog},
         {DialogTypeId::TopUp, &CDialog_User_TopUp::createDialog},
         {DialogTypeId::Exchange, &CDialog_Exchange::createDialog},
+        {DialogTypeId::Activity, &CDialog_Activity::createDialog},
         {DialogTypeId::SignIn, &CDialog_SignIn::createDialog},
         {DialogTypeId::DailyLogin, &CDialog_DailyLogin::createDialog},
+        {DialogTypeId::ChouQian, &CDialog_ChouQian::createDialog},
         {DialogTypeId::FirstFlush, &CDialog_FirstFlush::createDialog},
 
         // Heroes
@@ -118,6 +124,9 @@ void registerDialogs() {
         {DialogTypeId::FriendInfo, &CDialog_FriendInfo::createDialog},
         {DialogTypeId::Flowers, &CDialog_Flowers::createDialog},
         {DialogTypeId::Ranking, &CDialog_Ranking::createDialog},
+        {DialogTypeId::Friend, &CDialog_Friend::createDialog},
+        {DialogTypeId::Marriage, &CDialog_Marriage::createDialog},
+        {DialogTypeId::MarriageHero, &CDialog_MarriageHero::createDialog},
 
         // System
         {DialogTypeId::SystemSet, &CDialog_SystemSet::createDialog},

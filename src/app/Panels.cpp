@@ -19,9 +19,11 @@
 #include "windows/instances/CInstance_WarLostPanel.h"
 #include "windows/quests/CFullscreenDialogPanel.h"
 #include "windows/quests/CNPCDialogPanel.h"
+#include "windows/rewards/CChouQianReward_Panel.h"
 #include "windows/rewards/CRewardTip_Panel.h"
 #include "windows/social/CDialog_Flowers.h"
 #include "windows/social/CDialog_FriendInfo.h"
+#include "windows/social/CAddFriendList_Panel.h"
 #include "windows/social/CFriendProperty_Panel.h"
 #include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CHelpTip_Panel.h"
@@ -37,6 +39,8 @@ void registerPanels() {
     panels.registerTooltip(TooltipKind::Item, &CItemInfoTooltipPanel::createPanel);
 
     // Rewards
+    panels.registerPanel<PanelSlot::ChouQianReward, CChouQianReward_Panel>(
+        &CChouQianReward_Panel::setChouQianRewardInfo);
     panels.registerPanel<PanelSlot::RewardTip, CRewardTip_Panel>(&CRewardTip_Panel::setRewardTipInfo);
 
     // Heroes
@@ -80,6 +84,7 @@ void registerPanels() {
     panels.registerPanel<PanelSlot::FriendYuanYing, CFriendYuanYing_Panel>(
         &CFriendYuanYing_Panel::setFriendYuanYingInfo);
     panels.registerPanel<PanelSlot::Flowers, CFlowers_Panel>(&CFlowers_Panel::setFlowersPanel);
+    panels.registerPanel<PanelSlot::AddFriendList, CAddFriendList_Panel>();
 
     // Chat
     panels.registerPanel<PanelSlot::ChatUseYu, CChatUseYu_Panel>();

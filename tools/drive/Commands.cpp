@@ -69,6 +69,8 @@ const std::string_view Commands::kHelp =
   drag X1 Y1 X2 Y2      drags from one point to another
   type TEXT             types into the edit box that was tapped last
   back                  presses the back key
+  shake                 moves the mouse quickly to the right and back, which the desktop takes for one shake of
+                        the phone, as it does the shake key in qiv
   wait SECONDS          lets time pass
   login [HERO [NAME]]   taps its way from the login screen into the world, past the daily windows and the
                         offer of the resource pack; a new account gets the hero of that number, 1 to 6, and the
@@ -99,6 +101,7 @@ void Commands::run(std::string_view line) {
     if (verb == "until") return until(rest);
     if (verb == "wait") return game_.wait(numberIn(rest, 0.0f, kLongestWait));
     if (verb == "back" && rest.empty()) return game_.back();
+    if (verb == "shake" && rest.empty()) return game_.shake();
     if (verb == "close" && rest.empty()) return close();
     if (verb == "dump" && rest.empty()) return dump();
     if (verb == "memory" && rest.empty()) return memory();

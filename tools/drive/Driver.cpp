@@ -121,6 +121,24 @@ void Driver::type(std::string_view text) {
     wait(kAfterGesture);
 }
 
+void Driver::shake() {
+    // A stroke of 120 points to the right in four frames and one back: the turn counts as one jolt. The rest after it
+    // lets the next shake begin afresh, rather than make a second turn of the way back.
+    constexpr int kMoves = 4;
+    constexpr float kStep = 30;
+    const Vec2 start{director().visibleSize().width / 2, director().visibleSize().height / 2};
+    Vec2 at = start;
+    shake_.mouseMoved(at, wallClock());
+    for (const float direction : {1.0f, -1.0f}) {
+        for (int i = 0; i < kMoves; ++i) {
+            step();
+            at.x += direction * kStep;
+            shake_.mouseMoved(at, wallClock());
+        }
+    }
+    wait(static_cast<float>(DesktopShake::kStrokeSeconds) + kAfterGesture);
+}
+
 void Driver::back() {
     input().pressKey(Key::Back);
     wait(kAfterGesture);

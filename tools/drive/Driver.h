@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/DesktopShake.h"
 #include "engine/Node.h"
 #include "engine/Texture.h"
 
@@ -46,6 +47,8 @@ public:
     /// Into the edit box that has the focus; a line feed confirms.
     void type(std::string_view text);
     void back();
+    /// Moves the mouse quickly right and back, as the desktop's stand-in for shaking the phone.
+    void shake();
 
     /// The frontmost shown node of that name, or null.
     Node* find(std::string_view name) const;
@@ -74,6 +77,8 @@ public:
 
 private:
     Node* findText(std::string_view part) const;
+
+    DesktopShake shake_;
 };
 
 }  // namespace qiv
