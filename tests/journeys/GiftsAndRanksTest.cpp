@@ -286,7 +286,7 @@ TEST_F(Social, TwoPlayersTradePhrasesViewEachOthersHeroesAndGiveFlowers) {
     game->fillIn("mInputNode", "Tea again tomorrow?");
     game->tap("onClickOkBtnCallBack");
     ASSERT_TRUE(game->waitUntil([&] { return bob.state<devserver::Blossoms>().received > 0; }, 5));
-    peer.run("wait 1\ntap mNotice\nuntil shown Master Yun sent you a");
+    peer.run("wait 1\ntap mPopupIcon\nuntil shown Master Yun sent you a");
 }
 
 }  // namespace
