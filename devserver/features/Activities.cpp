@@ -1,5 +1,6 @@
 #include "devserver/features/Activities.h"
 
+#include <array>
 #include <chrono>
 
 #include "configs/ConfigCenter.h"
@@ -79,8 +80,12 @@ void drawLots(Account& account, const DrawLotsRequest& /*request*/) {
     FortuneTube& tube = account.state<FortuneTube>();
     const int stick = tube.draws > 0 ? drawStick(account.world, tube.level) : 0;
     if (stick == 0) return account.send(DrawLotsReply{.result = static_cast<std::uint8_t>(DrawResult::NoneLeft)});
+    const auto& rewards = tables().onlinedraw.getDrawInfo(stick)->rewards;
+    if (!hasRoomFor(account, rewards)) {
+        return account.send(DrawLotsReply{.result = static_cast<std::uint8_t>(DrawResult::BagFull)});
+    }
     --tube.draws;
-    for (const ItemCountInfo& reward : tables().onlinedraw.getDrawInfo(stick)->rewards) {
+    for (const ItemCountInfo& reward : rewards) {
         giveItem(account, reward.id, reward.count);
     }
     account.send(DrawLotsReply{.result = 0, .drawId = static_cast<std::uint16_t>(stick)});
@@ -122,6 +127,7 @@ void answerActivityState(Account& account, const ActivityGetStateRequest& reques
 }
 
 constexpr std::uint8_t kRewardRefused = 1;
+constexpr std::uint8_t kRewardBagFull = 2;
 
 void collectActivityReward(Account& account, const ActivityGetRewardRequest& request) {
     const int groupId = request.sid >> 8, activityId = request.sid & 0xff;
@@ -133,6 +139,9 @@ void collectActivityReward(Account& account, const ActivityGetRewardRequest& req
     }
     if (!activity || activityValue(account, *activity, request.sid) < 1) {
         return account.send(ActivityGetRewardReply{.result = kRewardRefused, .sid = request.sid});
+    }
+    if (!hasRoomFor(account, std::array{ItemCountInfo{activity->rewardItemId, activity->rewardCount}})) {
+        return account.send(ActivityGetRewardReply{.result = kRewardBagFull, .sid = request.sid});
     }
     account.state<ActivityRewards>().collected[request.sid] = 1;
     giveItem(account, activity->rewardItemId, activity->rewardCount);
@@ -177,7 +186,13 @@ struct Checkins {
     int count() const { return static_cast<int>(std::ranges::count(signedDays, 1)); }
 };
 
-enum class CheckinRewardResult : std::uint8_t { Collected = 0, TooFewDays = 1, Already = 2, NoSuchReward = 4 };
+enum class CheckinRewardResult : std::uint8_t {
+    Collected = 0,
+    TooFewDays = 1,
+    Already = 2,
+    BagFull = 3,
+    NoSuchReward = 4
+};
 
 void sendCheckins(Account& account) {
     Checkins& checkins = account.state<Checkins>().ofThisMonth();
@@ -211,6 +226,9 @@ void collectCheckinReward(Account& account, const CheckinRewardRequest& request)
         result = CheckinRewardResult::Already;
     } else if (checkins.count() < rewards[request.tag].stepDay) {
         result = CheckinRewardResult::TooFewDays;
+    } else if (!hasRoomFor(account,
+                           std::array{ItemCountInfo{rewards[request.tag].itemId, rewards[request.tag].count}})) {
+        result = CheckinRewardResult::BagFull;
     } else {
         checkins.collected[request.tag] = true;
         giveItem(account, rewards[request.tag].itemId, rewards[request.tag].count);
@@ -275,10 +293,14 @@ void turnCard(Account& account, const EachDayCardRequest& request) {
         reply.result = static_cast<std::uint8_t>(CardResult::TooSoon);
     } else {
         for (Protocol_ItemCount& reward : reply.cardRewards) reward = drawCardReward(account.world, streak.days);
-        ++streak.cardsUsed;
-        streak.lastCardTime = World::now();
         const Protocol_ItemCount& won = reply.cardRewards[request.card];
-        if (won.count > 0) giveItem(account, won.itemId, won.count);
+        if (!hasRoomFor(account, std::array{ItemCountInfo{won.itemId, won.count}})) {
+            reply = {.result = static_cast<std::uint8_t>(CardResult::BagFull), .card = request.card};
+        } else {
+            ++streak.cardsUsed;
+            streak.lastCardTime = World::now();
+            if (won.count > 0) giveItem(account, won.itemId, won.count);
+        }
     }
     account.send(reply);
     sendEachDayState(account);
@@ -296,6 +318,8 @@ void collectStreakReward(Account& account, const EachDayRewardRequest& request) 
         result = 2;
     } else if (streak.days < request.day) {
         result = 1;
+    } else if (!hasRoomFor(account, std::array{row->rewards.front()})) {
+        result = 3;
     } else {
         collected = true;
         giveItem(account, row->rewards.front().id, row->rewards.front().count);

@@ -27,7 +27,7 @@ struct LoginStreak {
 inline constexpr std::array kStreakDays{2, 4, 7};
 inline constexpr int kDailyCards = 10;
 inline constexpr std::int32_t kCardInterval = 600;
-enum class CardResult : std::uint8_t { Turned = 0, NoneLeft = 1, TooSoon = 2, NoSuchCard = 4 };
+enum class CardResult : std::uint8_t { Turned = 0, NoneLeft = 1, TooSoon = 2, BagFull = 3, NoSuchCard = 4 };
 
 /// The online reward of the day, the draws that it has earned and the tube that they are drawn from.
 struct FortuneTube {
@@ -36,7 +36,7 @@ struct FortuneTube {
     int draws = 0;
     int level = 1;  ///< 1 to 3.
 };
-enum class DrawResult : std::uint8_t { Drawn = 0, NoneLeft = 1 };
+enum class DrawResult : std::uint8_t { Drawn = 0, NoneLeft = 1, BagFull = 2 };
 enum class UpgradeResult : std::uint8_t { Upgraded = 0, TooFewStones = 1, Finest = 2 };
 enum class OnlineRewardResult : std::uint8_t { Collected = 0, NotDue = 1, AllCollected = 2 };
 

@@ -73,6 +73,22 @@ void sendItems(Account& account, const std::vector<Item>& items, bool gained) {
     if (!items.empty()) account.sendBatches(update);
 }
 
+bool hasRoomFor(Account& account, std::span<const ItemCountInfo> rewards) {
+    const Inventory& inventory = account.state<Inventory>();
+    int cells = 0;
+    for (const ItemCountInfo& reward : rewards) {
+        const ITEM_INFO* info = tables().item.getItem(reward.id);
+        if (!info || reward.id <= ItemConfig::kLastMoneyId || reward.count <= 0) continue;
+        const int stackSize = std::max(info->stackSize, 1);
+        int left = reward.count;
+        for (const auto& [code, item] : inventory.items) {
+            if (item.itemId == reward.id && item.isIn(ItemContainerType::Package)) left -= stackSize - item.count;
+        }
+        if (left > 0) cells += (left + stackSize - 1) / stackSize;
+    }
+    return cells <= inventory.freePackageCount();
+}
+
 void giveItem(Account& account, int itemId, int count) {
     const ITEM_INFO* info = tables().item.getItem(itemId);
     if (!info) return;

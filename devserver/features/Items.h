@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "configs/BaseAttribs.h"
 #include "devserver/World.h"
+#include "util/StringUtil.h"
 
 namespace qiv::devserver {
 
@@ -40,6 +43,8 @@ BaseAttribs attribsOf(const Item& item);
 
 /// Adds to the package, filling its stacks first; what finds no room is lost. Ids 0 to 4 are money.
 void giveItem(Account& account, int itemId, int count);
+/// Whether the package takes all of `rewards` at once, so that a reward is refused rather than lost to a full bag.
+bool hasRoomFor(Account& account, std::span<const ItemCountInfo> rewards);
 /// Takes up to `count` pieces from package and warehouse.
 void takeItem(Account& account, int itemId, int count);
 /// Takes pieces from one stack. With the last of them the item is gone, and `item` with it.

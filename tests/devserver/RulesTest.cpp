@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "configs/ConfigCenter.h"
+#include "devserver/features/Activities.h"
 #include "devserver/features/Fights.h"
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Items.h"
 #include "devserver/features/Tasks.h"
 #include "devserver/features/Users.h"
+#include "protocol/ActivityMessages.h"
 #include "protocol/InstanceMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/TaskMessages.h"
@@ -419,6 +421,39 @@ TEST_F(Rules, NoRequestOfRandomBytesHurtsTheServer) {
         veteran.sendBytes(burst);
     }
     EXPECT_TRUE(veteran.isOpen());
+}
+
+TEST_F(Rules, AFullBagRefusesARewardInsteadOfLosingIt) {
+    for (std::int8_t position = 1; position < bag.packageCapacity; ++position) put(101, 1, position);
+    EXPECT_TRUE(hasRoomFor(novice.account(), std::array{ItemCountInfo{401, 30}})) << "the last free cell";
+    put(401, 90, 0);
+    struct Case {
+        ItemCountInfo reward;
+        bool fits;
+    };
+    for (const auto& [reward, fits] :
+         {Case{{401, 9}, true}, Case{{401, 10}, false}, Case{{101, 1}, false}, Case{{1, 5000}, true}}) {
+        EXPECT_EQ(hasRoomFor(novice.account(), std::array{reward}), fits) << reward.id << " x" << reward.count;
+    }
+
+    // The first tube gives an item 15 times in 100 and money otherwise: over 200 draws both come up.
+    FortuneTube& tube = novice.account().state<FortuneTube>();
+    tube.draws = 200;
+    const auto items = bag.items.size();
+    int drawn = 0, refused = 0;
+    for (int draw = 0; draw < 200; ++draw) {
+        const auto reply = novice.ask<DrawLotsReply>(DrawLotsRequest{});
+        if (reply.result == 0) {
+            ++drawn;
+        } else {
+            ++refused;
+            EXPECT_EQ(reply.result, static_cast<int>(DrawResult::BagFull));
+        }
+    }
+    EXPECT_GT(drawn, 0) << "sticks of money still fit";
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(tube.draws, 200 - drawn) << "a refused draw is kept";
+    EXPECT_EQ(bag.items.size(), items);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
 #include "protocol/ActivityMessages.h"
+#include "services/TimeManager.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
@@ -245,6 +246,12 @@ TEST_F(Rewards, TheActivitiesAskForTheFirstGroupAndCollectEachRewardOnce) {
     const ACTIVITYGROUP_INFO& first = tables().activity.rows().begin()->second;
     EXPECT_EQ(window->currentGroup(), first.groupId);
     EXPECT_TRUE(game->sees(first.title));
+    const auto shownPeriod = [&](Seconds start, Seconds end) {
+        return tr("ACTIVIT_TIME_TIPS_INFO") + TimeManager::toDate(start, DateStyle::DateInWords) + "-" +
+               TimeManager::toDate(end, DateStyle::DateInWords);
+    };
+    // The period ends at the midnight after its last day: the window names that last day.
+    EXPECT_TRUE(game->sees(shownPeriod(first.getStartTime(), first.getEndTime() - 86400)));
     // Opening asked the server for the first group, whatever the model held before.
     EXPECT_TRUE(game->comesToSee(tr("ACTIVIT_TIME_GETCOUNT_TIPS", 1)));
 
@@ -339,8 +346,12 @@ TEST_F(Lottery, AfterARefusedDrawShakingDrawsAgain) {
     player().activities().drawsLeft = draws;
     account().state<devserver::FortuneTube>().draws = 0;  // while the window still counts the veteran's
     shake(5);
+    // A new level while the tube swings waits for the draw's end, even a refused one.
+    receive(ActivityOnlineUpdatePush{.drawsLeft = draws, .tubeLevel = 3});
+    EXPECT_EQ(window->tubeIndex(), 1);
     EXPECT_TRUE(shows("ERROR_ACTIVITY_DRAWLOTS1"));
     EXPECT_FALSE(window->isDrawing());
+    EXPECT_EQ(window->tubeIndex(), 2);
 
     account().state<devserver::FortuneTube>().draws = 1;
     shake(5);

@@ -101,9 +101,10 @@ void CDialog_Activity_Desc::setActivityItemDescInfo(int group) {
     const ACTIVITYGROUP_INFO* info = groups().getGroupInfo(group);
     if (!info) return;
     mTitle->setText(info->title);
+    // The period ends at the midnight after its last day; the player is told the last day itself.
     mTime->setText(formatText("%s%s-%s", tr("ACTIVIT_TIME_TIPS_INFO"),
                               TimeManager::toDate(info->getStartTime(), DateStyle::DateInWords),
-                              TimeManager::toDate(info->getEndTime(), DateStyle::DateInWords)));
+                              TimeManager::toDate(info->getEndTime() - 1, DateStyle::DateInWords)));
     mDesc->setText(info->description);
 }
 

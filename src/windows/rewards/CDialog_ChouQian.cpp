@@ -80,8 +80,8 @@ void CDialog_ChouQian::onEnter() {
     });
     observe(note::FINISH_DRAWLOTS, &CDialog_ChouQian::SwayQianTongUpdate);
     observe(note::CHOUQIANREWARD_CHANGE, &CDialog_ChouQian::ChouQianInit);
-    // A refused draw brings no stick: the tube is ready for the next try.
-    observe(note::DRAWLOTS_REFUSED, [this] { drawing_ = false; });
+    // A refused draw brings no stick: the tube is ready for the next try, at the level that it reached meanwhile.
+    observe(note::DRAWLOTS_REFUSED, &CDialog_ChouQian::ChouQianInit);
 }
 
 void CDialog_ChouQian::startTimer() {
@@ -116,7 +116,7 @@ void CDialog_ChouQian::SwayQianTongEndCallBack() {
     if (activities().drawsLeft > 0) {
         CMessageHandlerCollection::CG_REQUEST_DRAWLOTS_Generator(gameChannel());
     } else {
-        drawing_ = false;
+        ChouQianInit();
     }
 }
 
