@@ -59,7 +59,14 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
              const CUserOwn& self = player();
              panels().openFriendPropertyPanel(self.userCode, self.nickName, FriendPropertyMode::Map, middle(), 0);
          }},
+        {PanelSlot::FriendYuanYing,
+         [] {
+             const CUserHero* hero = player().getMainHero();
+             panels().openFriendYuanYingPanel(hero ? hero->heroId : 0);
+         }},
+        {PanelSlot::Flowers, [] { panels().openFlowersPanel(0); }},
         {PanelSlot::FriendList, [] { panels().openFriendList_Panel(); }},
+        {PanelSlot::ChatUseYu, [] { panels().openChatUseYu_Panel(); }},
         {PanelSlot::AddFriendList, [] { panels().openAddFriendList_Panel(); }},
         {PanelSlot::FactionInput, [] { panels().openFactionInputPanel(1); }},
         {PanelSlot::HelpTip, [] { panels().openHelpTipPanel(HelpTipId::Hero, middle()); }},

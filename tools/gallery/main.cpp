@@ -25,6 +25,7 @@
 #include "engine/Log.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/ChatManager.h"
+#include "model/manager/FlowerManager.h"
 #include "model/manager/GuideUiId.h"
 #include "model/manager/TeamInstanceManager.h"
 #include "model/manager/TeamManager.h"
@@ -46,6 +47,7 @@
 #include "util/I18N.h"
 #include "util/Markup.h"
 #include "util/Notes.h"
+#include "windows/social/CDialog_FriendInfo.h"
 
 #include "tools/drive/GameDriver.h"
 #include "tools/drive/HeldPack.h"
@@ -434,6 +436,10 @@ Album veteran() {
                             g.tap("OnClickSendBtnCallBack");
                             g.wait(kAnswerSeconds);
                         }});
+    pictures.push_back({"chat-phrases", "Picking a phrase", [](GameDriver& g) {
+                            g.tap("OnClickCyyBtnCallBack");
+                            waitForPanel(g, PanelSlot::ChatUseYu, 2);
+                        }});
     const std::vector<std::pair<DialogTypeId, std::string>> windows{
         {DialogTypeId::Package, "bag"},   {DialogTypeId::Storage, "warehouse"},  {DialogTypeId::Hero, "heroes"},
         {DialogTypeId::Task, "tasks"},    {DialogTypeId::SystemSet, "settings"}, {DialogTypeId::About, "about"},
@@ -457,6 +463,43 @@ Album veteran() {
                             openDialog(g, DialogTypeId::FactionLunDao);
                             g.tap("mLunDaoBtn");
                             g.wait(4);
+                        }});
+    pictures.push_back({"window-other-heroes", "Window 34: another player's heroes", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            const devserver::Account* pine = g.server().world().findByName("Old Pine");
+                            expect(pine, "Old Pine is not about");
+                            viewPlayerHeroes(pine->code, "Old Pine", DialogTypeId::None);
+                            expect(g.waitUntil([] { return !player().viewedHeroes.empty(); }, 5),
+                                   "the heroes do not come");
+                            g.wait(1);
+                        }});
+    pictures.push_back({"other-spirits", "Panel 19: the spirits of another player's hero", [](GameDriver& g) {
+                            g.tap("onClickXingBtn");
+                            waitForPanel(g, PanelSlot::FriendYuanYing, 2);
+                        }});
+    pictures.push_back({"window-flowers", "Window 35: flowers for another player", [](GameDriver& g) {
+                            const devserver::Account* willow = g.server().world().findByName("Willow");
+                            expect(willow, "Willow is not about");
+                            FlowerManager::sharedManager().targetCode = willow->code;
+                            FlowerManager::sharedManager().targetName = "Willow";
+                            openDialog(g, DialogTypeId::Flowers);
+                        }});
+    pictures.push_back({"flower-confirm", "Panel 20: a gift of flowers with its message", [](GameDriver& g) {
+                            g.tap("OnClickGiveBtnCallBack");
+                            waitForPanel(g, PanelSlot::Flowers, 2);
+                        }});
+    pictures.push_back({"window-leaderboards", "Window 61: the leaderboards", [](GameDriver& g) {
+                            // The flowers' confirmation takes every touch while it is open.
+                            panels().closeAll();
+                            dialogs().closeDialog();
+                            g.wait(0.5f);
+                            g.tapText("Ranks");
+                            g.wait(1);
+                            expect(dialogs().isOpen(DialogTypeId::Ranking), "the leaderboards do not open");
+                        }});
+    pictures.push_back({"leaderboard-guilds", "Window 61: the guilds' leaderboard", [](GameDriver& g) {
+                            g.tapText("Guilds");
+                            g.wait(1);
                         }});
     pictures.push_back({"guild-member-menu", "Managing a member", [](GameDriver& g) {
                             openDialog(g, DialogTypeId::FactionMemberList);
