@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FirstInlineList.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
@@ -59,8 +60,9 @@ private:
     void begin() override { update_ = prepare_(target()); }
     void update(float progress) override { update_(target(), progress); }
 
-    std::function<Update(Node&)> prepare_;
+    // The function that runs each frame comes first, next to the action's own state.
     Update update_;
+    std::function<Update(Node&)> prepare_;
 };
 
 class Instant final : public Action {
@@ -79,8 +81,10 @@ private:
 /// Runs its steps in order, a number of times over (negative: without end).
 class Sequence final : public Action {
 public:
-    Sequence(std::vector<Ref<Action>> steps, int rounds) : steps_(std::move(steps)), rounds_(rounds) {
-        std::erase(steps_, nullptr);
+    Sequence(std::vector<Ref<Action>> steps, int rounds) : rounds_(rounds) {
+        for (Ref<Action>& step : steps) {
+            if (step) steps_.push_back(std::move(step));
+        }
     }
 
 private:
@@ -88,7 +92,7 @@ private:
         ++run_;
         index_ = 0;
         roundsLeft_ = steps_.empty() ? 0 : rounds_;
-        if (roundsLeft_ != 0) steps_.front()->start(target());
+        if (roundsLeft_ != 0) steps_[0]->start(target());
     }
 
     std::optional<float> onStep(float seconds) override {
@@ -114,7 +118,7 @@ private:
         if (!steps_.empty()) steps_[index_]->stop();
     }
 
-    std::vector<Ref<Action>> steps_;
+    FirstInlineList<Ref<Action>> steps_;
     int rounds_;
     int roundsLeft_ = 0;
     int run_ = 0;

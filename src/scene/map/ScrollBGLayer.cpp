@@ -93,8 +93,15 @@ void ScrollBGLayer::onEnter() {
 /// only the names that share some of its name's width, the only ones that could ever lie on it.
 void ScrollBGLayer::keepNpcNamesClear() {
     static_assert(std::is_final_v<ScenePlayer> && std::is_final_v<SceneNPC>, "a derived figure would be missed");
-    std::vector<SceneNPC*> npcs;
-    std::vector<const ScenePlayer*> figures;
+    // The lists are kept from frame to frame, so that a crowd's are not grown anew each time.
+    std::vector<SceneNPC*>& npcs = nameScratch_.npcs;
+    std::vector<const ScenePlayer*>& figures = nameScratch_.figures;
+    std::vector<Rect>& npcNames = nameScratch_.npcNames;
+    std::vector<Rect>& playerNames = nameScratch_.playerNames;
+    npcs.clear();
+    figures.clear();
+    npcNames.clear();
+    playerNames.clear();
     for (const Ref<Node>& child : children()) {
         const std::type_info& type = typeid(*child);
         if (type == typeid(ScenePlayer)) {
@@ -103,13 +110,11 @@ void ScrollBGLayer::keepNpcNamesClear() {
             npcs.push_back(static_cast<SceneNPC*>(child.get()));
         }
     }
-    std::vector<Rect> npcNames;
     for (const SceneNPC* npc : npcs) {
         const Rect name = npc->restingNameBox();
         if (!name.size.empty()) npcNames.push_back(name);
     }
     if (npcNames.empty()) return;
-    std::vector<Rect> playerNames;
     if (isShown()) {
         const Transform toScreen = toWorld();
         const auto sharesWidth = [](const Rect& one, const Rect& other) {
