@@ -10,6 +10,8 @@ namespace {
 
 /// Sixty frames must make a second, however their sum is rounded.
 constexpr double kRoundingSlack = 1e-5;
+/// How many timers ahead an update fetches what the timers point to.
+constexpr std::size_t kLookAhead = 8;
 
 /// Hands out the timers' flags from blocks of their own. Each frame reads one flag for each timer; made wherever the
 /// heap had room, among the figures' other parts, every flag of a crowd costs a cache miss, while side by side in the
@@ -107,6 +109,13 @@ void Scheduler::update(float seconds) {
     std::size_t kept = 0;
     const std::size_t count = timers_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // A crowd's timers point to flags and owners all over the heap: asking for those of a few timers ahead lets
+        // their cache misses overlap instead of coming one after the other.
+        if (i + kLookAhead < count) {
+            const RunningTimer& later = timers_[i + kLookAhead];
+            __builtin_prefetch(later.subscriber.get());
+            __builtin_prefetch(later.running);
+        }
         RunningTimer& timer = timers_[i];
         // An ended timer's flag may be gone with its owner, so it is not looked at.
         if (timer.subscriber->active && (!timer.running || *timer.running)) {

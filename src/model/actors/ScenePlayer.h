@@ -67,6 +67,11 @@ public:
     /// The same for a figure whose parent is shown and maps its space to the screen by `parentToScreen`, which a
     /// caller asking of a whole crowd works out once rather than for every label.
     Rect labelsBox(const Transform& parentToScreen) const;
+    /// Starts to bring what `labelsBox` reads into the cache, for a caller that will ask it soon.
+    void prefetchLabelsBox() const {
+        __builtin_prefetch(static_cast<const Node*>(this));
+        __builtin_prefetch(&ownLabelsBox_);
+    }
 
     /// True, with a hint, when the player has to follow a team's leader.
     static bool checkInTeamNotMove();

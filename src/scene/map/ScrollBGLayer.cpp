@@ -31,6 +31,7 @@ constexpr int kHideMenu = 0;
 constexpr std::string_view kLongPressTimer = "checkLongPress";
 constexpr float kLongPressSeconds = 1;
 constexpr std::string_view kNameTimer = "keepNpcNamesClear";
+constexpr std::size_t kNameLookAhead = 8;
 
 void forgetTargets() {
     player().targetNpc = 0;
@@ -120,8 +121,10 @@ void ScrollBGLayer::keepNpcNamesClear() {
         const auto sharesWidth = [](const Rect& one, const Rect& other) {
             return std::min(one.maxX(), other.maxX()) > std::max(one.minX(), other.minX());
         };
-        for (const ScenePlayer* figure : figures) {
-            const Rect box = figure->labelsBox(toScreen);
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            // The figures lie all over the heap: fetching a few ahead lets their cache misses overlap.
+            if (i + kNameLookAhead < figures.size()) figures[i + kNameLookAhead]->prefetchLabelsBox();
+            const Rect box = figures[i]->labelsBox(toScreen);
             if (box.size.empty()) continue;
             if (std::ranges::any_of(npcNames, [&](const Rect& name) { return sharesWidth(box, name); })) {
                 playerNames.push_back(box);
