@@ -124,7 +124,7 @@ bool LimitReporter::judge(std::FILE* out) const {
         };
         if (name == "load_tables") {
             rows.push_back(atMost(name, ms, kTablesMs, "ms"));
-        } else if (name.starts_with("open_dialog/")) {
+        } else if (name.starts_with("open_dialog/") || name.starts_with("open_panel/")) {
             rows.push_back(atMost(name, ms, kDialogMs, "ms"));
         } else if (name == "dispatch") {
             const std::string limit = fmt::format(">= {:.0f} /s", kMovesPerSecond);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <random>
 #include <thread>
@@ -22,11 +23,13 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "model/actors/ScenePlayer.h"
+#include "model/user/CUserItemManager.h"
 #include "model/user/CUserManager.h"
 #include "model/user/CUserOwn.h"
 #include "network/GameServerClient.h"
 #include "protocol/SceneMessages.h"
 #include "ui/CDialogManager.h"
+#include "ui/CPanelManager.h"
 #include "util/I18N.h"
 
 #include "tools/drive/GameDriver.h"
@@ -51,6 +54,8 @@ constexpr int kFramesBetweenOrders = 60;
 constexpr int kBurst = 4000;
 constexpr int kMovesDispatched = 100'000;
 constexpr int kOpenings = 50;
+/// A material that the veteran's bag holds, for the reward tip.
+constexpr int kRewardTipItem = 402;
 constexpr int kLaunches = 5;
 constexpr int kRounds = 200;
 constexpr int kRoundsBetweenLogouts = 10;
@@ -181,6 +186,27 @@ void openDialog(benchmark::State& state, DialogTypeId type) {
         // A download tells its outcome just after it ends, and that must fall due while no window listens.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         here.game->step();
+        state.ResumeTiming();
+    }
+}
+
+/// A panel, opened and drawn as a window is; `open` fills it as its feature does.
+void openAPanel(benchmark::State& state, PanelSlot slot, const std::function<void()>& open) {
+    Town& here = theTown();
+    here.gather(0);
+    CPanelManager& panels = CPanelManager::getInstance();
+    for (auto _ : state) {
+        open();
+        const bool opened = panels.isOpen(slot);
+        director().step();
+        director().readyFrame();
+        state.PauseTiming();
+        if (!opened) {
+            state.SkipWithError("the panel does not open");
+            break;
+        }
+        panels.close(slot);
+        here.game->wait(0.5f);
         state.ResumeTiming();
     }
 }
@@ -382,6 +408,18 @@ int main(int argc, char** argv) {
         // Each opening waits half a second of game time for the window to go, so a count is set rather than a time.
         add(fmt::format("open_dialog/{}", static_cast<int>(type)), openDialog, type)->Iterations(kOpenings)->Unit(kMs);
     }
+    // The lottery's stick and the reward tip of a material of the sample bag.
+    add("open_panel/15", openAPanel, PanelSlot::ChouQianReward,
+        [] { CPanelManager::getInstance().openChouQianRewardPanel(1); })
+        ->Iterations(kOpenings)
+        ->Unit(kMs);
+    add("open_panel/16", openAPanel, PanelSlot::RewardTip,
+        [] {
+            CPanelManager::getInstance().openRewardTipPanel(RewardTipKind::Item,
+                                                            player().items().getItemCodeById(kRewardTipItem));
+        })
+        ->Iterations(kOpenings)
+        ->Unit(kMs);
     // Moves come in at the pace of the socket, which the processor's time would not see.
     add("dispatch", dispatch)->UseRealTime()->Unit(kMs);
     add("frame_floor", frameFloor)->Unit(kMs);

@@ -14,6 +14,8 @@ set(QIV_PRECOMPILED qiv_test_headers)
 
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${PROJECT_BINARY_DIR}/fixtures SYMBOLIC)
 qiv_library(qiv_test_support FOLDERS tests/support LINK qiv_harness GTest::gmock)
+# The journeys' second player is the built qiv-drive.
+add_dependencies(qiv_test_support qiv-drive)
 add_library(qiv_test_main OBJECT tests/support/main.cpp)
 qiv_configure(qiv_test_main qiv_test_support)
 

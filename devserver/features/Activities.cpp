@@ -11,12 +11,132 @@
 namespace qiv::devserver {
 namespace {
 
+/// Seconds by which a request for the online reward may come early, as the client's clock follows ours only roughly.
+constexpr std::int32_t kOnlineRewardSlack = 2;
+
+std::span<const ONLINE_GIFT_INFO> onlineGifts() {
+    return tables().onlineGift.rows();
+}
+
 /// The client starts its countdowns on this message, so every login needs one.
 void sendOnlineState(Account& account) {
-    const auto& gifts = tables().onlineGift.rows();
-    account.send(ActivityOnlineUpdatePush{.onlineAwardSeconds = gifts.empty() ? 0 : gifts.front().seconds,
-                                          .onlineAwardPending = !gifts.empty(),
-                                          .tubeLevel = 1});
+    const FortuneTube& tube = account.state<FortuneTube>();
+    const bool pending = tube.giftDue != 0;
+    account.send(ActivityOnlineUpdatePush{.onlineAwardSeconds = pending ? std::max(tube.giftDue - World::now(), 0) : 0,
+                                          .onlineAwardPending = pending,
+                                          .drawsLeft = tube.draws,
+                                          .tubeLevel = tube.level});
+}
+
+/// Time online counts from the login: the next gift of the day is due that long after it.
+void startOnlineGift(Account& account) {
+    FortuneTube& tube = account.state<FortuneTube>();
+    const auto gifts = onlineGifts();
+    const auto next = static_cast<std::size_t>(tube.giftsCollected);
+    tube.giftDue = next < gifts.size() ? World::now() + gifts[next].seconds : 0;
+}
+
+void loginOnline(Account& account) {
+    startOnlineGift(account);
+    sendOnlineState(account);
+}
+
+void newOnlineDay(Account& account) {
+    account.state<FortuneTube>().giftsCollected = 0;
+    startOnlineGift(account);
+    sendOnlineState(account);
+}
+
+void collectOnlineReward(Account& account, const ActivityGetOnlineRewardRequest& /*request*/) {
+    FortuneTube& tube = account.state<FortuneTube>();
+    const auto gifts = onlineGifts();
+    auto result = OnlineRewardResult::Collected;
+    if (tube.giftDue == 0 || static_cast<std::size_t>(tube.giftsCollected) >= gifts.size()) {
+        result = OnlineRewardResult::AllCollected;
+    } else if (World::now() + kOnlineRewardSlack < tube.giftDue) {
+        result = OnlineRewardResult::NotDue;
+    } else {
+        tube.draws += gifts[static_cast<std::size_t>(tube.giftsCollected++)].draws;
+        startOnlineGift(account);
+    }
+    account.send(ActivityGetOnlineRewardReply{static_cast<std::uint8_t>(result)});
+    if (result == OnlineRewardResult::Collected) sendOnlineState(account);
+}
+
+/// A stick of the tube's level, by the weights of the table.
+int drawStick(World& world, int level) {
+    const OnlinedrawConfig& draws = tables().onlinedraw;
+    int total = 0;
+    for (const int id : draws.getDrawTypeInfo(level)) total += std::max(draws.getDrawInfo(id)->weight, 0);
+    int roll = world.random(1, std::max(total, 1));
+    for (const int id : draws.getDrawTypeInfo(level)) {
+        if ((roll -= std::max(draws.getDrawInfo(id)->weight, 0)) <= 0) return id;
+    }
+    return 0;
+}
+
+void drawLots(Account& account, const DrawLotsRequest& /*request*/) {
+    FortuneTube& tube = account.state<FortuneTube>();
+    const int stick = tube.draws > 0 ? drawStick(account.world, tube.level) : 0;
+    if (stick == 0) return account.send(DrawLotsReply{.result = static_cast<std::uint8_t>(DrawResult::NoneLeft)});
+    --tube.draws;
+    for (const ItemCountInfo& reward : tables().onlinedraw.getDrawInfo(stick)->rewards) {
+        giveItem(account, reward.id, reward.count);
+    }
+    account.send(DrawLotsReply{.result = 0, .drawId = static_cast<std::uint16_t>(stick)});
+    sendOnlineState(account);
+}
+
+void upgradeTube(Account& account, const UpgradeDrawRequest& /*request*/) {
+    FortuneTube& tube = account.state<FortuneTube>();
+    const int price = tables().onlinedraw.getUpgradeDrawCost(tube.level - 1);
+    auto result = UpgradeResult::Upgraded;
+    if (tube.level >= 3 || price <= 0) {
+        result = UpgradeResult::Finest;
+    } else if (!spend(account, MoneyType::SpiritStones, price)) {
+        result = UpgradeResult::TooFewStones;
+    } else {
+        ++tube.level;
+    }
+    account.send(UpgradeDrawReply{static_cast<std::uint8_t>(result)});
+    // The tube's new level reaches the client with the online state.
+    if (result == UpgradeResult::Upgraded) sendOnlineState(account);
+}
+
+/// An activity's value is the number of its rewards that the player can collect: one while it runs, until collected.
+int activityValue(Account& account, const ACTIVITY_INFO& activity, int sid) {
+    if (!activity.getTimeState(World::now()).empty()) return 0;
+    return account.state<ActivityRewards>().collected.contains(sid) ? 0 : 1;
+}
+
+void answerActivityState(Account& account, const ActivityGetStateRequest& request) {
+    ActivityGetStateReply reply{.group = request.group};
+    if (const ACTIVITYGROUP_INFO* group = tables().activity.getGroupInfo(request.group)) {
+        for (const ACTIVITY_INFO& activity : group->activities) {
+            const int sid = ActivityConfig::getSID(group->groupId, activity.activityId);
+            reply.records.push_back(
+                {.sid = static_cast<std::uint16_t>(sid), .value = activityValue(account, activity, sid)});
+        }
+    }
+    account.send(reply);
+}
+
+constexpr std::uint8_t kRewardRefused = 1;
+
+void collectActivityReward(Account& account, const ActivityGetRewardRequest& request) {
+    const int groupId = request.sid >> 8, activityId = request.sid & 0xff;
+    const ACTIVITYGROUP_INFO* group = tables().activity.getGroupInfo(groupId);
+    const ACTIVITY_INFO* activity = nullptr;
+    if (group) {
+        const auto found = std::ranges::find(group->activities, activityId, &ACTIVITY_INFO::activityId);
+        if (found != group->activities.end()) activity = &*found;
+    }
+    if (!activity || activityValue(account, *activity, request.sid) < 1) {
+        return account.send(ActivityGetRewardReply{.result = kRewardRefused, .sid = request.sid});
+    }
+    account.state<ActivityRewards>().collected[request.sid] = 1;
+    giveItem(account, activity->rewardItemId, activity->rewardCount);
+    account.send(ActivityGetRewardReply{.result = 0, .sid = request.sid, .value = 0});
 }
 
 void sendDayRewards(Account& account, const ActivityDayRewardInfoRequest& /*request*/) {
@@ -196,7 +316,13 @@ void installActivities(World& world) {
     world.on(collectCheckinReward);
     world.on(sendDayRewards);
     world.on(exchangeCode);
-    world.loggedIn.add(sendOnlineState);
+    world.loggedIn.add(loginOnline);
+    world.dayBegan.add(newOnlineDay);
+    world.on(collectOnlineReward);
+    world.on(drawLots);
+    world.on(upgradeTube);
+    world.on(answerActivityState);
+    world.on(collectActivityReward);
 }
 
 }  // namespace qiv::devserver

@@ -221,6 +221,18 @@ void addWood(Account& account, const AlchemyAddWoodRequest& request) {
 
 }  // namespace
 
+std::uint8_t furnaceMarks(Account& owner) {
+    enum : std::uint8_t { kTakesFirewood = 1, kCanBeStolenFrom = 2 };
+    std::uint8_t marks = 0;
+    for (const Stove& stove : furnacesOf(owner).stoves) {
+        if (stove.pillType != 0 && !isReady(stove) && left(stove.firewoodEnd) == 0) marks |= kTakesFirewood;
+        const bool stealable = stove.pillType == 1 && isReady(stove) && left(stove.protectEnd) == 0 &&
+                               stove.stealCount < settings().stealLimit;
+        if (stealable) marks |= kCanBeStolenFrom;
+    }
+    return marks;
+}
+
 void installAlchemy(World& world) {
     world.on(sendState);
     world.on(upgrade);

@@ -5,6 +5,8 @@
 
 namespace qiv::devserver {
 
+struct Account;
+
 struct Stove {
     std::uint8_t level = 0;  ///< 0 until it is opened.
     std::uint8_t pillType = 0;
@@ -26,5 +28,9 @@ struct Furnaces {
     int fireBought = 0;
     std::int32_t fireRefillEnd = 0;
 };
+
+/// What the owner's furnaces offer a friend: bit 0 a pill still brewing that takes firewood, bit 1 a ready copper pill
+/// that can be stolen from.
+std::uint8_t furnaceMarks(Account& owner);
 
 }  // namespace qiv::devserver

@@ -17,6 +17,7 @@ void installFeatures(World& world) {
         installAlchemy,
         installActivities,
         installFriends,
+        installMarriage,
         installGuilds,
         installEscorts,
         installArena,

@@ -19,6 +19,7 @@ void installInstances(World& world);
 void installAlchemy(World& world);
 void installActivities(World& world);
 void installFriends(World& world);
+void installMarriage(World& world);
 void installGuilds(World& world);
 void installEscorts(World& world);
 void installArena(World& world);

@@ -1,5 +1,6 @@
 #include "devserver/features/Friends.h"
 
+#include "devserver/features/Alchemy.h"
 #include "devserver/features/Features.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Heroes.h"
@@ -9,6 +10,7 @@ namespace qiv::devserver {
 namespace {
 
 constexpr std::size_t kMostContacts = 50;
+constexpr std::size_t kSuggestions = 3;
 
 void sendContacts(Account& account) {
     FriendListPush list;
@@ -51,6 +53,36 @@ void removeContact(Account& account, const FriendCancelRequest& request) {
     account.state<Contacts>().relations.erase(request.userCode);
 }
 
+/// A few players whom the player has listed in neither list, those online first, each part in a random order.
+void suggest(Account& account, const RandomUsersRequest&) {
+    const auto& relations = account.state<Contacts>().relations;
+    RandomUsersReply reply;
+    for (const bool online : {true, false}) {
+        std::vector<Account*> strangers;
+        for (Account& other : account.world.accounts()) {
+            if (&other != &account && other.isOnline() == online && !relations.contains(other.code))
+                strangers.push_back(&other);
+        }
+        while (!strangers.empty() && reply.records.size() < kSuggestions) {
+            const auto pick = strangers.begin() + account.world.random(0, static_cast<int>(strangers.size()) - 1);
+            Account& other = **pick;
+            reply.records.push_back(
+                {other.code, other.name, other.heroId, toByte(levelOf(other)), toByte(other.vipLevel)});
+            strangers.erase(pick);
+        }
+    }
+    account.send(reply);
+}
+
+void sendFurnaceMarks(Account& account, const FriendAlchemyStateRequest&) {
+    FriendAlchemyStateReply reply;
+    for (const auto& [code, relation] : account.state<Contacts>().relations) {
+        Account* other = account.world.find(code);
+        if (other && relation == FriendRelation::Friend) reply.records.push_back({code, furnaceMarks(*other)});
+    }
+    account.send(reply);
+}
+
 }  // namespace
 
 Protocol_FriendInfo friendRecordOf(Account& account, FriendRelation relation) {
@@ -66,6 +98,8 @@ Protocol_FriendInfo friendRecordOf(Account& account, FriendRelation relation) {
 void installFriends(World& world) {
     world.on(addContact);
     world.on(removeContact);
+    world.on(suggest);
+    world.on(sendFurnaceMarks);
     world.loggedIn.add(sendContacts);
     world.loggedIn.add(announcePresence);
     world.loggedOut.add(announcePresence);

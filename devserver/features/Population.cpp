@@ -1,4 +1,5 @@
 #include "configs/ConfigCenter.h"
+#include "devserver/features/Activities.h"
 #include "devserver/features/Alchemy.h"
 #include "devserver/features/Arena.h"
 #include "devserver/features/Escorts.h"
@@ -8,6 +9,7 @@
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Instances.h"
 #include "devserver/features/Items.h"
+#include "devserver/features/Marriage.h"
 #include "devserver/features/Scenes.h"
 #include "devserver/features/Spirits.h"
 #include "devserver/features/Tasks.h"
@@ -185,6 +187,12 @@ void giveCompany(Account& veteran, std::span<Account* const> bots) {
     for (const auto& [leader, name, level] : kBotGuilds)
         foundGuild(*bots[leader], I18N::Utf8ToAnsi(name)).level = level;
 
+    // A tree of the third level, tended a few times today.
+    Couple& couple = marry(veteran, *bots[6]);
+    couple.level = 3;
+    couple.exp = 640;
+    veteran.state<Wedlock>().growCount = 4;
+
     veteran.state<ArenaHistory>().bouts = {
         {bots[4]->code, World::now() - 12 * kSecondsPerMinute, true, true, 2},
         {bots[7]->code, World::now() - 5 * kSecondsPerHour, false, false, -1},
@@ -199,6 +207,7 @@ void addVeteran(World& world, std::span<Account* const> bots) {
     veteran.state<Wallet>().amounts = {160, 2'480'000, 8800, 9200, 1'500};  // Qi for some meridians, not all
     giveHeroes(veteran);
     giveItems(veteran);
+    veteran.state<FortuneTube>() = {.draws = 3, .level = 2};
     giveSpirits(veteran);
     giveFurnaces(veteran, *bots[1]);
     giveProgress(veteran);

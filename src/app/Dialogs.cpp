@@ -30,11 +30,15 @@
 #include "windows/inventory/CDialog_Storage.h"
 #include "windows/inventory/CDialog_Strengthen.h"
 #include "windows/quests/CDialog_Task.h"
+#include "windows/rewards/CDialog_Activity.h"
+#include "windows/rewards/CDialog_ChouQian.h"
 #include "windows/rewards/CDialog_DailyLogin.h"
 #include "windows/rewards/CDialog_Exchange.h"
 #include "windows/rewards/CDialog_Helper.h"
 #include "windows/rewards/CDialog_SignIn.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
+#include "windows/social/CDialog_Friend.h"
+#include "windows/social/CDialog_Marriage.h"
 #include "windows/spirits/CDialog_YuanYing.h"
 #include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CDialog_About.h"
@@ -58,8 +62,10 @@ void registerDialogs() {
         {DialogTypeId::Helper, &CDialog_Helper::createDialog},
         {DialogTypeId::TopUp, &CDialog_User_TopUp::createDialog},
         {DialogTypeId::Exchange, &CDialog_Exchange::createDialog},
+        {DialogTypeId::Activity, &CDialog_Activity::createDialog},
         {DialogTypeId::SignIn, &CDialog_SignIn::createDialog},
         {DialogTypeId::DailyLogin, &CDialog_DailyLogin::createDialog},
+        {DialogTypeId::ChouQian, &CDialog_ChouQian::createDialog},
         {DialogTypeId::FirstFlush, &CDialog_FirstFlush::createDialog},
 
         // Heroes
@@ -112,6 +118,9 @@ void registerDialogs() {
         {DialogTypeId::FactionRecord, &CDialog_FactionRecord::createDialog},
 
         // Social
+        {DialogTypeId::Friend, &CDialog_Friend::createDialog},
+        {DialogTypeId::Marriage, &CDialog_Marriage::createDialog},
+        {DialogTypeId::MarriageHero, &CDialog_MarriageHero::createDialog},
 
         // System
         {DialogTypeId::SystemSet, &CDialog_SystemSet::createDialog},

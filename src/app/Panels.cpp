@@ -18,7 +18,9 @@
 #include "windows/instances/CInstance_WarLostPanel.h"
 #include "windows/quests/CFullscreenDialogPanel.h"
 #include "windows/quests/CNPCDialogPanel.h"
+#include "windows/rewards/CChouQianReward_Panel.h"
 #include "windows/rewards/CRewardTip_Panel.h"
+#include "windows/social/CAddFriendList_Panel.h"
 #include "windows/social/CFriendProperty_Panel.h"
 #include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CHelpTip_Panel.h"
@@ -34,6 +36,8 @@ void registerPanels() {
     panels.registerTooltip(TooltipKind::Item, &CItemInfoTooltipPanel::createPanel);
 
     // Rewards
+    panels.registerPanel<PanelSlot::ChouQianReward, CChouQianReward_Panel>(
+        &CChouQianReward_Panel::setChouQianRewardInfo);
     panels.registerPanel<PanelSlot::RewardTip, CRewardTip_Panel>(&CRewardTip_Panel::setRewardTipInfo);
 
     // Heroes
@@ -74,6 +78,7 @@ void registerPanels() {
 
     // Social
     panels.registerPanel<PanelSlot::FriendProperty, CFriendProperty_Panel>(&CFriendProperty_Panel::setFriendInfo);
+    panels.registerPanel<PanelSlot::AddFriendList, CAddFriendList_Panel>();
 
     // Chat
 

@@ -57,6 +57,18 @@ void Input::pressKey(Key key) {
     });
 }
 
+void Input::accelerate(const Acceleration& sample) {
+    accelerometerListeners_.forEach([&sample](auto& listener) {
+        if (listener.value->isShown()) listener.value->onAcceleration(sample);
+    });
+}
+
+bool Input::wantsAcceleration() {
+    bool wanted = false;
+    accelerometerListeners_.forEach([&wanted](auto&) { wanted = true; });
+    return wanted;
+}
+
 void Input::setTextFocus(TextInputClient* client) {
     TextInputClient* const before = std::exchange(textFocus_, client);
     if (before && before != client) before->onFocusLost();
@@ -71,6 +83,11 @@ Subscription Input::addTouchListener(Node& node) {
 
 Subscription Input::addKeyListener(Node& node) {
     return keyListeners_.add(&node);
+}
+
+Subscription Input::addAccelerometerListener(Node& node) {
+    if (!wantsAcceleration()) ++accelerometerSession_;
+    return accelerometerListeners_.add(&node);
 }
 
 Input& input() {

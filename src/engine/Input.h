@@ -39,6 +39,13 @@ public:
     /// While text is being entered, the back key only ends that.
     void pressKey(Key key);
 
+    /// Hands a reading of the accelerometer to the nodes that ask for them.
+    void accelerate(const Acceleration& sample);
+    /// Whether any node asks for the accelerometer now.
+    bool wantsAcceleration();
+    /// Counts the times that the accelerometer has been turned on, that is, asked for while nobody was.
+    int accelerometerSession() const { return accelerometerSession_; }
+
     /// Null while no text is being entered. A client must give up the focus before it dies.
     TextInputClient* textFocus() const { return textFocus_; }
     void setTextFocus(TextInputClient* client);
@@ -46,6 +53,7 @@ public:
     /// For `Node`, which listens while it is in the scene.
     [[nodiscard]] Subscription addTouchListener(Node& node);
     [[nodiscard]] Subscription addKeyListener(Node& node);
+    [[nodiscard]] Subscription addAccelerometerListener(Node& node);
 
 private:
     struct Listener : Subscriber {
@@ -58,6 +66,8 @@ private:
     Listeners touchListeners_;
     Listeners claimers_;
     SubscriberList<Node*> keyListeners_;
+    SubscriberList<Node*> accelerometerListeners_;
+    int accelerometerSession_ = 0;
     std::function<void(const Touch&)> touchHook_;
     TextInputClient* textFocus_ = nullptr;
     Touch touch_;

@@ -219,6 +219,14 @@ void Node::setKeysEnabled(bool enabled) {
     if (listens != keyListening_.active()) keyListening_ = listens ? input().addKeyListener(*this) : Subscription();
 }
 
+void Node::setAccelerometerEnabled(bool enabled) {
+    accelerometerEnabled_ = enabled;
+    const bool listens = enabled && running_;
+    if (listens != accelerometerListening_.active()) {
+        accelerometerListening_ = listens ? input().addAccelerometerListener(*this) : Subscription();
+    }
+}
+
 void Node::visit(Renderer& renderer, const Transform& parentToScreen) {
     if (!visible_) return;
     const Transform toScreen = parentToScreen * toParent();
@@ -258,6 +266,7 @@ void Node::enter() {
     if (std::exchange(running_, true)) return;
     setTouchEnabled(touchEnabled_);
     setKeysEnabled(keysEnabled_);
+    setAccelerometerEnabled(accelerometerEnabled_);
     entering_ = true;
     onEnter();
     entering_ = false;
@@ -275,6 +284,7 @@ void Node::exit() {
     running_ = exiting_ = false;
     touchListening_ = {};
     keyListening_ = {};
+    accelerometerListening_ = {};
     scope_.stopObservingAll();
     runExitTasks();
     // A node that has moved on its way out could not enter its new place until now.

@@ -28,6 +28,14 @@ struct Touch {
 
 enum class Key { Back, Menu };
 
+/// One reading of the device's accelerometer, in units of gravity, with the seconds (wall clock) at which it was taken.
+struct Acceleration {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    double timestamp = 0;
+};
+
 /// An element of the scene graph. A node can live without a parent, and move from one scene to another.
 class Node : public RefCounted {
 public:
@@ -170,6 +178,8 @@ public:
     bool swallowsTouches() const { return swallows_; }
     void setSwallowsTouches(bool swallows) { swallows_ = swallows; }
     void setKeysEnabled(bool enabled);
+    /// The device's accelerometer is read only while some node in the running scene asks for it.
+    void setAccelerometerEnabled(bool enabled);
 
     /// Answering true claims the touch: the node then hears of its moves and its end.
     virtual bool onTouchBegan(const Touch&) { return false; }
@@ -177,6 +187,7 @@ public:
     virtual void onTouchEnded(const Touch&) {}
     virtual void onTouchCancelled(const Touch&) {}
     virtual void onKey(Key) {}
+    virtual void onAcceleration(const Acceleration&) {}
 
     /// Draws the node and its descendants; `parentToScreen` leads from the parent's space to pixels.
     void visit(Renderer& renderer, const Transform& parentToScreen);
@@ -213,6 +224,7 @@ private:
     bool touchEnabled_ = false;
     bool swallows_ = true;
     bool keysEnabled_ = false;
+    bool accelerometerEnabled_ = false;
     mutable bool childrenSorted_ = true;
     std::uint8_t opacity_ = kOpaque;
     FirstInlineList<Ref<Action>> actions_;
@@ -230,6 +242,7 @@ private:
     Subscription actionTimer_;
     Subscription touchListening_;
     Subscription keyListening_;
+    Subscription accelerometerListening_;
 };
 
 /// A node that starts out as large as the screen. Windows set the touch priority of all the layers inside them,

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/Audio.h"
+#include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -27,11 +28,12 @@ std::optional<EditKey> editKeyOf(SDL_Keycode key) {
     return std::nullopt;
 }
 
-void handleKey(const SDL_KeyboardEvent& event) {
+void handleKey(const SDL_KeyboardEvent& event, DesktopShake& shake) {
     const SDL_Keycode key = event.keysym.sym;
     if (const auto editKey = editKeyOf(key); editKey && input().textFocus())
         return input().textFocus()->onEditKey(*editKey);
     if (event.repeat) return;
+    if (key == SDLK_F6) shake.jolt(wallClock());
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input().pressKey(Key::Back);
     if (key == SDLK_MENU || key == SDLK_APPLICATION) input().pressKey(Key::Menu);
 }
@@ -89,6 +91,7 @@ void Window::frame(Application& application) {
     }
     if (!inBackground_) director().renderer()->present();
     followTextFocus();
+    followAccelerometer();
 }
 
 void Window::handle(const SDL_Event& event, Application& application) {
@@ -115,12 +118,22 @@ void Window::handle(const SDL_Event& event, Application& application) {
             if (event.button.button == SDL_BUTTON_LEFT) input().touchBegan(toWorld(event.button.x, event.button.y));
             return;
         case SDL_MOUSEMOTION:
+            shake_.mouseMoved(toWorld(event.motion.x, event.motion.y), wallClock());
             return input().touchMoved(toWorld(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) input().touchEnded(toWorld(event.button.x, event.button.y));
             return;
         case SDL_KEYDOWN:
-            return handleKey(event.key);
+            return handleKey(event.key, shake_);
+        case SDL_SENSORUPDATE:
+            if (accelerometer_ && event.sensor.which == SDL_SensorGetInstanceID(accelerometer_.get())) {
+                const float* data = event.sensor.data;
+                input().accelerate({.x = data[0] / SDL_STANDARD_GRAVITY,
+                                    .y = data[1] / SDL_STANDARD_GRAVITY,
+                                    .z = data[2] / SDL_STANDARD_GRAVITY,
+                                    .timestamp = wallClock()});
+            }
+            return;
         case SDL_TEXTINPUT:
             if (focus) focus->insertText(event.text.text);
             return;
@@ -141,6 +154,26 @@ void Window::followTextFocus() {
     SDL_Rect rect{units(area.minX()), units(area.minY()), units(area.size.width), units(area.size.height)};
     SDL_SetTextInputRect(&rect);
     SDL_StartTextInput();
+}
+
+void Window::followAccelerometer() {
+    const bool wanted = input().wantsAcceleration();
+    if (!wanted) {
+        accelerometer_.reset();
+        return;
+    }
+    if (accelerometer_ || sensorsTried_) return;
+    // A desktop seldom has a sensor; once none was found, the mouse and the shake key stand in for good.
+    sensorsTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
+        if (SDL_Sensor* sensor = SDL_SensorOpen(i)) {
+            accelerometer_.reset(sensor, SDL_SensorClose);
+            sensorsTried_ = false;
+            return;
+        }
+    }
 }
 
 Vec2 Window::toWorld(int x, int y) const {

@@ -4,18 +4,25 @@
 #include <memory>
 #include <string>
 
+#include "engine/DesktopShake.h"
 #include "engine/Director.h"
 
 struct SDL_Window;
+struct _SDL_Sensor;
+using SDL_Sensor = _SDL_Sensor;
 union SDL_Event;
 
 namespace qiv {
 
 class TextInputClient;
 
-/// A window on the desktop that shows the director's scene and feeds it the mouse as a finger, the keyboard and IME.
+/// A window on the desktop that shows the director's scene and feeds it the mouse as a finger, the keyboard and IME,
+/// and the device's accelerometer where there is one. Without one, shaking the mouse or pressing the shake key
+/// stands in for it.
 class Window {
 public:
+    static constexpr const char* kShakeKeyName = "F6";
+
     /// Gives the director its renderer and opens the sound device. Null, with the reason logged, without a display.
     static std::unique_ptr<Window> open(const std::string& title, Size size);
 
@@ -31,6 +38,8 @@ private:
 
     void handle(const SDL_Event& event, Application& application);
     void followTextFocus();
+    /// Keeps the device's accelerometer open while a node asks for it.
+    void followAccelerometer();
     Vec2 toWorld(int x, int y) const;
     float pixelsPerUnit() const;
 
@@ -39,6 +48,9 @@ private:
     /// The one that the input method has been told about; only ever compared.
     const TextInputClient* textFocus_ = nullptr;
     bool inBackground_ = false;
+    DesktopShake shake_;
+    std::shared_ptr<SDL_Sensor> accelerometer_;
+    bool sensorsTried_ = false;
 };
 
 }  // namespace qiv

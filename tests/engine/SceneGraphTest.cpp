@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/DesktopShake.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
@@ -322,6 +323,53 @@ TEST_F(SceneGraph, OnlyWhatCanBeSeenIsDrawnAndTextIsRasterisedOnce) {
     EXPECT_EQ(Texture::liveCount(), before + 1);
     label->setText("other");
     EXPECT_NE(driver.capture().pixels, first.pixels);
+}
+
+/// Keeps the accelerometer's readings that reach it.
+class Tilt final : public Node {
+public:
+    Tilt() { setAccelerometerEnabled(true); }
+    void onAcceleration(const Acceleration& sample) override { samples.push_back(sample.x); }
+    std::vector<double> samples;
+};
+
+TEST_F(SceneGraph, OnTheDesktopAQuickStrokeOfTheMouseOrTheShakeKeyIsOneJoltForTheNodesThatListen) {
+    const auto tilt = make<Tilt>();
+    DesktopShake shake;
+    const auto stroke = [&shake](double start, float from, float to, double seconds) {
+        constexpr int kMoves = 6;
+        for (int i = 0; i <= kMoves; ++i) {
+            const float u = static_cast<float>(i) / kMoves;
+            shake.mouseMoved({from + (to - from) * u, 300}, start + seconds * u);
+        }
+    };
+    stroke(0, 100, 300, 0.1);
+    stroke(0.1, 300, 100, 0.1);
+    shake.jolt(1);
+    EXPECT_TRUE(tilt->samples.empty()) << "no node listens";
+
+    scene.addChild(tilt);
+    stroke(10, 100, 300, 0.6);  // slow
+    stroke(10.6, 300, 100, 0.6);
+    stroke(20, 100, 130, 0.05);  // short
+    stroke(20.05, 130, 100, 0.05);
+    EXPECT_TRUE(tilt->samples.empty());
+
+    // The first reading is the device at rest; each jolt swings to the other side.
+    stroke(30, 100, 300, 0.1);
+    stroke(30.1, 300, 100, 0.1);
+    EXPECT_THAT(tilt->samples, ElementsAre(0, testing::Lt(0)));
+    stroke(30.2, 100, 300, 0.1);
+    shake.jolt(31);
+    EXPECT_THAT(tilt->samples, ElementsAre(0, testing::Lt(0), testing::Gt(0), testing::Lt(0)));
+
+    // The accelerometer turned on again starts from rest again.
+    tilt->removeFromParent();
+    shake.jolt(40);
+    scene.addChild(tilt);
+    shake.jolt(41);
+    EXPECT_EQ(tilt->samples.size(), 6u);
+    EXPECT_EQ(tilt->samples[4], 0);
 }
 
 TEST(Font, WrapsLatinBetweenWordsAndChineseAnywhere) {

@@ -37,15 +37,70 @@ struct Guilds : test::JourneyTest {
         game->tap("mOkBtn");
     }
 
-    /// Taps the picture of the guild window's tile: 2 is the member list.
-    void tapTile(std::size_t number) {
-        const auto tiles = game->findAll<CDialog_FactionAction_Panel>();
-        ASSERT_GT(tiles.size(), number);
-        const Rect box = tiles[number]->worldBox();
-        game->tap(Vec2{box.minX() + 64, box.center().y});
-    }
+    /// Taps a tile of the guild window, counted from 0: 2 is the member list.
+    void tapTile(std::size_t number) { game->tap("OnClickFunctionBtnCallBack", number + 1); }
 
     const CDialog_Faction& browser() { return *dialogs().getDialog<CDialog_Faction>(DialogTypeId::Faction); }
+
+    /// A player of level 30, whom the guild's menu serves in full, who can pay for a guild and has none.
+    void prepareAccount(const std::string& login) {
+        devserver::Account& made = server().world().addAccount(login, login, 2);
+        devserver::mainHero(made).level = 30;
+        made.state<devserver::Wallet>()[MoneyType::Copper] = kEnoughCopper;
+    }
+
+    devserver::Account& peerAccount(const test::SecondPlayer& peer) {
+        return *server().world().findByLogin(peer.account());
+    }
+
+    /// The row of a member or an applicant in the list shown.
+    CDialog_FactionItemInfo* rowOf(std::int64_t code) {
+        for (CDialog_FactionItemInfo* row : game->findAll<CDialog_FactionItemInfo>()) {
+            if (row->code() == code) return row;
+        }
+        return nullptr;
+    }
+
+    /// The second text of a member's row, where the post stands.
+    std::string postInRow(std::int64_t code) {
+        const CDialog_FactionItemInfo* row = rowOf(code);
+        if (!row) return "no row";
+        std::vector<std::string> texts;
+        for (const Label* label : game->findAll<Label>()) {
+            if (isWithin(*label, *row)) texts.push_back(label->text());
+        }
+        return texts.size() > 1 ? texts[1] : "no post";
+    }
+
+    void tapInRow(std::int64_t code, std::string_view title) {
+        const CDialog_FactionItemInfo* row = rowOf(code);
+        ASSERT_TRUE(row) << "no row of " << code;
+        for (Button* button : game->findAll<Button>()) {
+            if (button->title() == title && isWithin(*button, *row)) return game->tap(*button);
+        }
+        FAIL() << "no " << title << " in the row of " << code;
+    }
+
+    static bool isWithin(const Node& node, const Node& ancestor) {
+        for (const Node* up = node.parent(); up; up = up->parent()) {
+            if (up == &ancestor) return true;
+        }
+        return false;
+    }
+
+    /// Whether the second game's list shows the post beside the name, as the texts follow its rows, within 5 seconds.
+    testing::AssertionResult peerShowsPost(test::SecondPlayer& peer, std::string_view name, std::string_view post) {
+        std::string shown;
+        for (int look = 0; look < 20; ++look) {
+            const auto texts = peer.screen().texts;
+            // The last of the name's texts, as the list lies above the heads-up display that names the player.
+            const auto found = std::ranges::find(texts.rbegin(), texts.rend(), name);
+            shown = found == texts.rend() || found == texts.rbegin() ? "nothing" : *std::prev(found);
+            if (shown == post) return testing::AssertionSuccess();
+            peer.run("wait 0.25");
+        }
+        return testing::AssertionFailure() << name << " is shown as " << shown;
+    }
 };
 
 TEST_F(Guilds, FoundingAsksThePriceSendsTheNameAsGb18030AndOpensTheNewGuild) {
@@ -139,82 +194,107 @@ TEST_F(Guilds, TappingOutsideTheNamePanelUnderItsAlertFoundsNothing) {
     EXPECT_FALSE(devserver::guildOf(account()));
 }
 
-TEST_F(Guilds, AnotherPlayerFoundsTheOtherAppliesAndBothSeeTheMember) {
+TEST_F(Guilds, OneGameFoundsTheOtherAppliesIsAcceptedTakesTheLeadAndExpelsTheFounder) {
     launch("anna");
-    auto founder = otherPlayer("bob");
-    founder.account().state<devserver::Wallet>()[MoneyType::Copper] = kEnoughCopper;
-    ASSERT_EQ(founder.ask<GuildCreateReply>(GuildCreateRequest{I18N::Utf8ToAnsi("松风阁")}).result, 0);
-    const std::int64_t guildId = devserver::guildOf(founder.account())->id;
-    std::erase_if(serverGuilds().byId, [&](const auto& entry) { return entry.first != guildId; });
+    prepareAccount("anna");
+    game->enterWorld();
+    serverGuilds().byId.clear();
+    prepareAccount("bob");
+    auto bob = secondPlayer("bob");
+    bob.run("login");
+    bob.run(
+        "open 53\ntap OnClickCreateBtnCallBack\ntap mInputNode\ntype 松风阁\ntap mOkBtn\ntap mConfirmBtn\n"
+        "until open 54\nuntil shown 松风阁");
 
-    game->enterWorld(1, "anna");
-    dialogs().openDialog(DialogTypeId::Faction);
+    open(DialogTypeId::Faction);
     ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending(); }));
     EXPECT_TRUE(game->sees("松风阁"));
     game->tapText("Apply");
     ASSERT_TRUE(game->comesToSee("Applied"));
 
-    founder.clear();
-    const auto applications = founder.ask<GuildApplyListReply>(GuildApplyListRequest{});
-    ASSERT_EQ(applications.records.size(), 1u);
-    EXPECT_EQ(applications.records[0].nickname, "anna");
-    EXPECT_EQ(founder.ask<GuildReplyApplyReply>(GuildReplyApplyRequest{account().code, true}).result, 0);
-
+    // The founder finds the application among the guild's tiles and accepts it.
+    bob.run("tap OnClickFunctionBtnCallBack 4\nuntil open 56\nuntil shown anna\npress Accept");
     ASSERT_TRUE(game->waitUntil([] { return dialogs().isOpen(DialogTypeId::FactionItem); }));
     game->wait(0.5f);
     tapTile(2);
-    ASSERT_TRUE(game->waitUntil([] { return dialogs().isOpen(DialogTypeId::FactionMemberList); }));
     ASSERT_TRUE(game->waitUntil([] { return GuildManager::sharedManager().myMembers.size() == 2; }));
     game->wait(0.3f);
-    const auto rows = game->findAll<CDialog_FactionItemInfo>();
-    EXPECT_TRUE(std::ranges::any_of(rows, [&](const auto* row) { return row->code() == founder.account().code; }));
-    EXPECT_TRUE(game->sees("Vice Leader") || game->sees("Leader"));
+    const std::int64_t bobCode = peerAccount(bob).code;
+    EXPECT_EQ(postInRow(bobCode), "Leader");
+    EXPECT_EQ(postInRow(account().code), "Member");
+    bob.run("tap OnClickCloseBtn\nuntil open 54\ntap OnClickFunctionBtnCallBack 3\nuntil open 57\nuntil shown anna");
+    EXPECT_TRUE(peerShowsPost(bob, "anna", "Member"));
 
-    const auto members = founder.ask<GuildMemberListReply>(GuildMemberListRequest{guildId});
-    EXPECT_EQ(members.records.size(), 2u);
-    EXPECT_TRUE(std::ranges::any_of(members.records, [](const auto& member) { return member.nickname == "anna"; }));
+    // The founder hands the guild over from the member list.
+    bob.run("press Manage\npress Make Leader");
+    ASSERT_TRUE(game->waitUntil([] { return GuildManager::sharedManager().myJob == GuildJob::Leader; }));
+    game->wait(0.3f);
+    EXPECT_EQ(postInRow(account().code), "Leader");
+    EXPECT_EQ(postInRow(bobCode), "Member");
+    EXPECT_TRUE(peerShowsPost(bob, "anna", "Leader"));
+    EXPECT_TRUE(peerShowsPost(bob, "bob", "Member"));
+
+    // The new leader expels the founder, who is told so.
+    tapInRow(bobCode, "Manage");
+    game->tapText("Expel");
+    bob.run("until shown You are no longer a member of 松风阁");
+    ASSERT_TRUE(game->waitUntil([&] { return !GuildManager::sharedManager().findMyMember(bobCode); }));
+    game->wait(0.3f);
+    EXPECT_TRUE(rowOf(bobCode) == nullptr);
+    EXPECT_FALSE(devserver::guildOf(peerAccount(bob)));
 }
 
-TEST_F(Guilds, TheLeaderInvitesPromotesAndDismissesAnotherPlayerWhoLeaves) {
+TEST_F(Guilds, TheLeaderRefusesInvitesAndPromotesAnotherGameWhichLeavesAndSeesTheDismissal) {
     logIn();
-    auto guest = otherPlayer("bob");
-    devserver::mainHero(guest.account()).level = 30;
-    const std::int64_t bob = guest.account().code;
-    const std::int64_t guildId = devserver::guildOf(account())->id;
-    dialogs().openDialog(DialogTypeId::FactionItem);
-    game->wait(0.5f);
+    const devserver::Guild& guild = *devserver::guildOf(account());
+    const std::int64_t guildId = guild.id;
+    const std::string name = I18N::AnsiToUtf8(guild.name);
+    prepareAccount("bob");
+    auto bob = secondPlayer("bob");
+    bob.run("login");
+    const std::int64_t bobCode = peerAccount(bob).code;
+    // The bots' applications would push the other's row out of sight.
+    serverGuilds().byId.at(guildId).applicants.clear();
+    const std::string search =
+        fmt::format("tap OnClickSeekBtnCallBack\ntap mInputNode\ntype {}\ntap mOkBtn\nuntil shown {}", name, name);
+    bob.run("open 53\n" + search + "\npress Apply\nuntil shown Applied");
+
+    // Refused, the application leaves the leader's list, and the browser offers to apply again.
+    open(DialogTypeId::FactionItem);
+    tapTile(3);
+    ASSERT_TRUE(game->waitUntil([&] { return rowOf(bobCode) != nullptr; }));
+    tapInRow(bobCode, "Refuse");
+    ASSERT_TRUE(game->waitUntil([&] { return rowOf(bobCode) == nullptr; }));
+    EXPECT_FALSE(serverGuilds().byId.at(guildId).applicants.contains(bobCode));
+    bob.run("close\nopen 53\n" + search);
+    EXPECT_FALSE(bob.screen().sees("Applied"));
+
+    // Invited by name, the other joins from the browser's invitations.
+    open(DialogTypeId::FactionItem);
     game->fillIn("mInput", "bob");
     game->tap("mInviteBtn");
     ASSERT_TRUE(shows("ERROR_GANG_INVITE0"));
-    EXPECT_EQ(guest.last<GuildInviteNotifyPush>().record.guildId, guildId);
-    EXPECT_EQ(guest.ask<GuildMemberStateUpdatePush>(GuildReplyInviteRequest{guildId, true}).guildId, guildId);
+    bob.run("tap tab1\nuntil shown Join\npress Join\nuntil open 54\nuntil shown " + name);
 
     tapTile(2);
-    ASSERT_TRUE(game->waitUntil([&] { return dialogs().isOpen(DialogTypeId::FactionMemberList); }));
-    ASSERT_TRUE(game->waitUntil([&] { return GuildManager::sharedManager().findMyMember(bob) != nullptr; }));
-    game->wait(0.5f);
-    // The rows follow the user codes, so the newest member's button is the last.
-    std::vector<Button*> manage;
-    for (Button* button : game->findAll<Button>()) {
-        if (button->title() == "Manage") manage.push_back(button);
-    }
-    ASSERT_FALSE(manage.empty());
-    guest.clear();
-    game->tap(*manage.back());
+    ASSERT_TRUE(game->waitUntil([&] { return rowOf(bobCode) != nullptr; }));
+    tapInRow(bobCode, "Manage");
     game->tapText("Promote");
-    ASSERT_TRUE(
-        game->waitUntil([&] { return devserver::guildOf(account())->members.at(bob).job == GuildJob::ViceLeader; }));
-    EXPECT_EQ(guest.last<GuildMemberListReply>().records.at(0).job, GuildJob::ViceLeader);
-    EXPECT_TRUE(game->comesToSee("Vice Leader"));
+    ASSERT_TRUE(game->waitUntil([&] { return postInRow(bobCode) == "Vice Leader"; }));
+    bob.run("tap OnClickFunctionBtnCallBack 3\nuntil open 57");
+    EXPECT_TRUE(peerShowsPost(bob, "bob", "Vice Leader"));
 
-    guest.send(GuildQuitRequest{});
-    ASSERT_TRUE(game->waitUntil([&] { return !GuildManager::sharedManager().findMyMember(bob); }));
-    game->wait(0.5f);
-    for (const auto* row : game->findAll<CDialog_FactionItemInfo>()) EXPECT_NE(row->code(), bob);
+    // The other leaves through its own guild window, asked once.
+    bob.run("tap OnClickCloseBtn\nuntil open 54\ntap OnClickTuiBangBtnCallBack\ntap mConfirmBtn\nuntil shut 54");
+    ASSERT_TRUE(game->waitUntil([&] { return rowOf(bobCode) == nullptr; }));
+    EXPECT_FALSE(devserver::guildOf(peerAccount(bob)));
 
-    // The leader's way out is the dismissal, asked twice.
-    dialogs().openDialog(DialogTypeId::FactionItem);
-    game->wait(0.5f);
+    // Back in by invitation, it sees the leader's dismissal, asked twice.
+    open(DialogTypeId::FactionItem);
+    game->fillIn("mInput", "bob");
+    game->tap("mInviteBtn");
+    bob.run("open 53\ntap tab1\nuntil shown Join\npress Join\nuntil open 54");
+    ASSERT_TRUE(game->waitUntil([&] { return devserver::guildOf(peerAccount(bob)) != nullptr; }));
     game->tap("OnClickTuiBangBtnCallBack");
     ASSERT_TRUE(game->find<Button>("mConfirmBtn"));
     EXPECT_EQ(game->find<Button>("mConfirmBtn")->title(), "Dismiss");
@@ -225,7 +305,8 @@ TEST_F(Guilds, TheLeaderInvitesPromotesAndDismissesAnotherPlayerWhoLeaves) {
     game->tap("mConfirmBtn");
     ASSERT_TRUE(game->waitUntil([] { return GuildManager::sharedManager().myGuild.guildId == 0; }));
     EXPECT_FALSE(dialogs().isOpen(DialogTypeId::FactionItem));
-    EXPECT_FALSE(server().world().state<devserver::Guilds>().byId.contains(guildId));
+    EXPECT_FALSE(serverGuilds().byId.contains(guildId));
+    bob.run("until shown The guild " + name + " has been disbanded");
 }
 
 }  // namespace

@@ -2,16 +2,22 @@
 #include "devserver/features/Activities.h"
 #include "devserver/features/Items.h"
 #include "devserver/features/Users.h"
+#include "engine/DesktopShake.h"
+#include "engine/Input.h"
 #include "engine/controls/Button.h"
 #include "model/user/CUserActivitiesManager.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
+#include "protocol/ActivityMessages.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "ui/UiHooks.h"
 #include "ui/animation/BitmapAnimation.h"
 #include "util/I18N.h"
+#include "windows/rewards/CChouQianReward_Panel.h"
+#include "windows/rewards/CDialog_Activity.h"
+#include "windows/rewards/CDialog_ChouQian.h"
 #include "windows/rewards/CDialog_DailyLogin.h"
 #include "windows/rewards/CDialog_Helper.h"
 #include "windows/rewards/CDialog_SignIn.h"
@@ -228,6 +234,164 @@ TEST_F(Rewards, TheHelperListsTheUnlockedShortcutsAndLeadsToThem) {
     game->tap(Vec2{top->worldBox().maxX() - 80, top->worldBox().center().y});
     game->wait(0.5f);
     EXPECT_TRUE(dialogs().isOpen(DialogTypeId::BuyItem));
+}
+
+TEST_F(Rewards, TheActivitiesAskForTheFirstGroupAndCollectEachRewardOnce) {
+    logIn();
+    game->tapText("Events");  // the heads-up key
+    game->wait(0.5f);
+    auto* window = dialogs().getDialog<CDialog_Activity>(DialogTypeId::Activity);
+    ASSERT_NE(window, nullptr);
+    const ACTIVITYGROUP_INFO& first = tables().activity.rows().begin()->second;
+    EXPECT_EQ(window->currentGroup(), first.groupId);
+    EXPECT_TRUE(game->sees(first.title));
+    // Opening asked the server for the first group, whatever the model held before.
+    EXPECT_TRUE(game->comesToSee(tr("ACTIVIT_TIME_GETCOUNT_TIPS", 1)));
+
+    const int copper = player().copper;
+    game->tap("tab1");
+    game->wait(0.5f);
+    ASSERT_TRUE(game->sees("Escort a cart"));
+    const auto tapTopButton = [&] {
+        const auto rows = game->findAll<CDialog_Activity_Award>();
+        ASSERT_FALSE(rows.empty());
+        const Node* top = std::ranges::max(rows, {}, [](const Node* row) { return row->worldBox().maxY(); });
+        game->tap(Vec2{top->worldBox().maxX() - 78, top->worldBox().center().y});
+    };
+    tapTopButton();  // copper
+    EXPECT_TRUE(shows("ERROR_ACTIVITY_GETAWARD0"));
+    EXPECT_TRUE(game->waitUntil([&] { return player().copper == copper + 5000; }, 3));
+    EXPECT_TRUE(shows("ACTIVIT_TIME_GET_TIPS"));
+    tapTopButton();
+    EXPECT_TRUE(shows("ERROR_ACTIVITY_GETAWARD1"));
+}
+
+/// The lottery, shaken through the desktop's stand-in for the accelerometer.
+class Lottery : public Rewards {
+protected:
+    CDialog_ChouQian* openLottery() {
+        logIn();
+        game->tapText("Lottery");  // the heads-up key
+        game->wait(0.5f);
+        return dialogs().getDialog<CDialog_ChouQian>(DialogTypeId::ChouQian);
+    }
+    void shake(int times) {
+        for (int i = 0; i < times; ++i) game->shake();
+    }
+    int serverDraws() { return account().state<devserver::FortuneTube>().draws; }
+    bool rewardShown() {
+        return CPanelManager::getInstance().getPanel<CChouQianReward_Panel>(PanelSlot::ChouQianReward) != nullptr;
+    }
+};
+
+TEST_F(Lottery, TheFifthShakeSwingsTheTubeThenTheDrawGoesOutAndTheStickNamesTheReward) {
+    CDialog_ChouQian* window = openLottery();
+    ASSERT_NE(window, nullptr);
+    // The first reading, one that moves along one axis, and one that moves by exactly the threshold count nothing.
+    input().accelerate({.x = 0, .y = 0, .z = -1});
+    input().accelerate({.x = 1, .y = 0, .z = -1});
+    input().accelerate({.x = 1, .y = 0.2, .z = -0.8});
+    EXPECT_EQ(window->shakeCount(), 0);
+
+    shake(3);
+    game->wait(5);  // shakes add up across a pause
+    shake(1);
+    EXPECT_EQ(window->shakeCount(), 4);
+    EXPECT_FALSE(window->isDrawing());
+    const int draws = serverDraws();
+    player().activities().lastDrawId = 0;
+    shake(1);
+    EXPECT_TRUE(window->isDrawing());
+    EXPECT_EQ(window->shakeCount(), 0);
+
+    // The shake's own frames have passed; the request goes out when the swing of 2.2 seconds ends.
+    const float sinceShake = static_cast<float>(DesktopShake::kStrokeSeconds) + 0.05f;
+    game->wait(CDialog_ChouQian::kSwingSeconds - sinceShake - 0.1f);
+    EXPECT_EQ(serverDraws(), draws);
+    ASSERT_TRUE(game->waitUntil([&] { return serverDraws() == draws - 1; }, 0.2f));
+    ASSERT_TRUE(game->waitUntil([] { return player().activities().lastDrawId != 0; }, 0.1f));
+    game->wait(CDialog_ChouQian::kStickSeconds - 0.1f);
+    EXPECT_FALSE(rewardShown());
+    ASSERT_TRUE(game->waitUntil([&] { return rewardShown(); }, 0.2f));
+    EXPECT_TRUE(game->sees(tables().onlinedraw.getDrawInfo(player().activities().lastDrawId)->drawName));
+    EXPECT_EQ(game->find<Label>("mChouQianNumStr")->text(), std::to_string(draws - 1));
+
+    // While the stick is out, shaking counts nothing; taking the reward readies the tube again.
+    shake(2);
+    EXPECT_EQ(window->shakeCount(), 0);
+    game->tap("mOkBtn");
+    EXPECT_FALSE(rewardShown());
+    EXPECT_FALSE(window->isDrawing());
+}
+
+TEST_F(Lottery, AfterARefusedDrawShakingDrawsAgain) {
+    CDialog_ChouQian* window = openLottery();
+    ASSERT_NE(window, nullptr);
+    // With no draw left the tube swings all the same, and asks for nothing.
+    player().activities().drawsLeft = 0;
+    const int draws = serverDraws();
+    shake(5);
+    EXPECT_TRUE(window->isDrawing());
+    game->wait(CDialog_ChouQian::kSwingSeconds);
+    EXPECT_FALSE(window->isDrawing());
+    EXPECT_EQ(serverDraws(), draws);
+
+    player().activities().drawsLeft = draws;
+    account().state<devserver::FortuneTube>().draws = 0;  // while the window still counts the veteran's
+    shake(5);
+    EXPECT_TRUE(shows("ERROR_ACTIVITY_DRAWLOTS1"));
+    EXPECT_FALSE(window->isDrawing());
+
+    account().state<devserver::FortuneTube>().draws = 1;
+    shake(5);
+    EXPECT_TRUE(window->isDrawing());
+    EXPECT_TRUE(game->waitUntil([&] { return rewardShown(); }, 5));
+    // A touch beside the panel takes the reward like its button.
+    game->tap(Vec2{20, 20});
+    EXPECT_FALSE(rewardShown());
+    EXPECT_FALSE(window->isDrawing());
+}
+
+TEST_F(Lottery, TheTubeFollowsTheServersLevelWithinTheThreeThereAre) {
+    CDialog_ChouQian* window = openLottery();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->tubeIndex(), 1);
+    const int stones = player().spiritStones;
+    game->tap("mUpgradeBtn");
+    EXPECT_TRUE(shows("ERROR_ACTIVITY_UPGRADE_DRAW0"));
+    EXPECT_EQ(window->tubeIndex(), 2);
+    EXPECT_EQ(player().spiritStones, stones - tables().onlinedraw.getUpgradeDrawCost(1));
+    EXPECT_EQ(game->find("mUpgradeBtn"), nullptr) << "the golden tube is the finest";
+
+    for (const auto& [level, index] : {std::pair{7, 2}, {0, 0}, {-3, 0}}) {
+        receive(ActivityOnlineUpdatePush{.tubeLevel = level});
+        EXPECT_EQ(window->tubeIndex(), index) << "level " << level;
+    }
+    EXPECT_EQ(game->find<Sprite>("mQianTong0")->frame()->name, "qiantong0.png");
+
+    // A stick that the tables do not know brings a panel without a reward.
+    CPanelManager::getInstance().openChouQianRewardPanel(999);
+    game->wait(0.2f);
+    ASSERT_TRUE(rewardShown());
+    EXPECT_EQ(game->find<Label>("mCountStr")->text(), "");
+}
+
+TEST_F(Lottery, TheOnlineRewardIsAskedForWhenItsCountdownEndsAndANewCountdownRunsAgain) {
+    CDialog_ChouQian* window = openLottery();
+    ASSERT_NE(window, nullptr);
+    const int draws = serverDraws();
+    ASSERT_TRUE(game->waitUntil([&] { return serverDraws() == draws + 1; }, 65));
+    game->wait(1.1f);
+    EXPECT_EQ(game->find<Label>("mChouQianNumStr")->text(), std::to_string(draws + 1));
+    EXPECT_NE(game->find<Label>("mTimeStr")->text(), "");
+
+    // With nothing pending the timer stops; a countdown that comes later runs all the same.
+    receive(ActivityOnlineUpdatePush{.drawsLeft = draws + 1, .tubeLevel = 2});
+    game->wait(1.1f);
+    receive(ActivityOnlineUpdatePush{.onlineAwardSeconds = 30, .onlineAwardPending = 1, .tubeLevel = 2});
+    const std::string shown = game->find<Label>("mTimeStr")->text();
+    game->wait(2.1f);
+    EXPECT_NE(game->find<Label>("mTimeStr")->text(), shown);
 }
 
 }  // namespace

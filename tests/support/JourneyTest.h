@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Label.h"
+#include "tests/support/SecondPlayer.h"
 #include "tests/support/TestRun.h"
 #include "tests/support/WireClient.h"
 #include "tools/drive/GameDriver.h"
@@ -64,6 +65,8 @@ protected:
     devserver::Account& account();
     /// Logs another player in, who speaks the bare protocol.
     WireClient otherPlayer(const std::string& login, int heroId = 2) { return {server(), login, heroId}; }
+    /// Starts a second game at its login screen, playing `login` against this game's server.
+    SecondPlayer secondPlayer(const std::string& login) { return {server(), login}; }
 
     /// Lets a message of the server's reach the game.
     template <class Message>

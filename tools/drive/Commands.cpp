@@ -64,18 +64,27 @@ void expect(bool holds, std::string_view form) {
 const std::string_view Commands::kHelp =
     R"(  tap NAME              taps the frontmost visible node with that member or selector name
   tap X Y               taps a point; the screen is 768 points high, and y counts from the bottom
+  tap NAME N            taps the Nth (from 1) visible node with that name, in drawing order, as one of a list's rows
   press TEXT            taps the frontmost visible label that holds the text
   drag X1 Y1 X2 Y2      drags from one point to another
   type TEXT             types into the edit box that was tapped last
   back                  presses the back key
+  shake                 moves the mouse quickly to the right and back, which the desktop takes for one shake of
+                        the phone, as it does the shake key in qiv
   wait SECONDS          lets time pass
-  login [HERO]          taps its way from the login screen into the world, past the daily windows and the
-                        offer of the resource pack; a new account gets the hero of that number, 1 to 6
+  login [HERO [NAME]]   taps its way from the login screen into the world, past the daily windows and the
+                        offer of the resource pack; a new account gets the hero of that number, 1 to 6, and the
+                        name, or else the one that the screen offers
+  until shown TEXT      waits up to 20 seconds for a visible label that holds the text, and fails without one
+  until gone TEXT       waits up to 20 seconds until no visible label holds the text
+  until open DIALOG_ID  waits up to 20 seconds for the dialog to be open
+  until shut DIALOG_ID  waits up to 20 seconds for the dialog to be closed
   open DIALOG_ID [A B]  opens a dialog
   close                 closes the open dialogs
   shot FILE.png         saves a picture of the screen
   dump                  prints the scene, the open dialogs, the visible texts and the number of soft assertions
   memory                prints the resident size of the process, now and at its peak, in megabytes
+  echo TEXT             prints the text, which tells a program that feeds the commands that those before it are done
 )";
 
 void Commands::run(std::string_view line) {
@@ -88,21 +97,32 @@ void Commands::run(std::string_view line) {
     if (verb == "tap") return tap(wordsOf(rest));
     if (verb == "drag") return drag(wordsOf(rest));
     if (verb == "open") return open(wordsOf(rest));
-    if (verb == "login") return logIn(wordsOf(rest));
+    if (verb == "login") return logIn(rest);
+    if (verb == "until") return until(rest);
     if (verb == "wait") return game_.wait(numberIn(rest, 0.0f, kLongestWait));
     if (verb == "back" && rest.empty()) return game_.back();
+    if (verb == "shake" && rest.empty()) return game_.shake();
     if (verb == "close" && rest.empty()) return close();
     if (verb == "dump" && rest.empty()) return dump();
     if (verb == "memory" && rest.empty()) return memory();
     if (verb == "press" && !rest.empty()) return game_.tapText(rest);
     if (verb == "type" && !rest.empty()) return game_.type(rest);
     if (verb == "shot" && !rest.empty()) return game_.shot(std::string(rest));
+    if (verb == "echo" && !rest.empty()) {
+        output_ << rest << std::endl;
+        return;
+    }
     throw DriveError("not a command; --help lists them");
 }
 
 void Commands::tap(const Words& words) {
-    expect(words.size() == 1 || words.size() == 2, "tap NAME, or tap X Y");
-    words.size() == 1 ? game_.tap(words[0]) : game_.tap(pointAt(words[0], words[1]));
+    expect(words.size() == 1 || words.size() == 2, "tap NAME, tap NAME N, or tap X Y");
+    if (words.size() == 1) return game_.tap(words[0]);
+    // No name is a number.
+    float x = 0;
+    const bool isPoint = std::from_chars(words[0].data(), words[0].data() + words[0].size(), x).ec == std::errc();
+    if (isPoint) return game_.tap(pointAt(words[0], words[1]));
+    game_.tap(words[0], numberIn(words[1], std::size_t{1}, std::numeric_limits<std::size_t>::max()));
 }
 
 void Commands::drag(const Words& words) {
@@ -124,10 +144,37 @@ void Commands::close() {
     game_.wait(0.5f);  // It slides away.
 }
 
-void Commands::logIn(const Words& words) {
-    expect(words.size() <= 1, "login [HERO]");
+void Commands::logIn(std::string_view rest) {
+    const std::string_view hero = rest.substr(0, rest.find_first_of(kBlanks));
+    const std::string_view name = trimmed(rest.substr(hero.size()));
     game_.installResourcePack();
-    game_.enterWorld(words.empty() ? 1 : numberIn(words[0], 1, 6));
+    game_.enterWorld(hero.empty() ? 1 : numberIn(hero, 1, 6), name);
+}
+
+void Commands::until(std::string_view rest) {
+    const std::string_view what = rest.substr(0, rest.find_first_of(kBlanks));
+    const std::string_view object = trimmed(rest.substr(what.size()));
+    expect(!object.empty(), "until shown TEXT, until gone TEXT, until open DIALOG_ID or until shut DIALOG_ID");
+    const auto isOpen = [&] {
+        const auto type = static_cast<DialogTypeId>(integerIn(object));
+        return [type] { return CDialogManager::getInstance().isOpen(type); };
+    };
+    bool came = false;
+    if (what == "shown") {
+        came = game_.waitUntil([&] { return game_.sees(object); });
+    } else if (what == "gone") {
+        came = game_.waitUntil([&] { return !game_.sees(object); });
+    } else if (what == "open") {
+        came = game_.waitUntil(isOpen());
+    } else if (what == "shut") {
+        came = game_.waitUntil([open = isOpen()] { return !open(); });
+    } else {
+        expect(false, "until shown, gone, open or shut");
+    }
+    if (!came)
+        throw DriveError(
+            fmt::format("it did not come; shown are {}",
+                        nlohmann::json(game_.texts()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
 }
 
 void Commands::dump() {

@@ -28,7 +28,8 @@ private:
     void drag(const Words& words);
     void open(const Words& words);
     void close();
-    void logIn(const Words& words);
+    void logIn(std::string_view rest);
+    void until(std::string_view rest);
     void dump();
     void memory();
 

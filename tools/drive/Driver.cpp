@@ -85,6 +85,16 @@ void Driver::tap(std::string_view name) {
     tap(visibleCenter(*node));
 }
 
+void Driver::tap(std::string_view name, std::size_t number) {
+    std::vector<const Node*> named;
+    for (const Node* node : shownNodes()) {
+        if (node->hasName(name)) named.push_back(node);
+    }
+    if (number == 0 || number > named.size())
+        throw DriveError(fmt::format("{} shown nodes are named {}, not {}", named.size(), name, number));
+    tap(visibleCenter(*named[number - 1]));
+}
+
 void Driver::tapText(std::string_view part) {
     const Node* label = findText(part);
     if (!label) throw DriveError(fmt::format("no text \"{}\" is shown", part));
@@ -109,6 +119,24 @@ void Driver::type(std::string_view text) {
     focus->insertText(line);
     if (line.size() < text.size()) focus->onEditKey(EditKey::Enter);
     wait(kAfterGesture);
+}
+
+void Driver::shake() {
+    // A stroke of 120 points to the right in four frames and one back: the turn counts as one jolt. The rest after it
+    // lets the next shake begin afresh, rather than make a second turn of the way back.
+    constexpr int kMoves = 4;
+    constexpr float kStep = 30;
+    const Vec2 start{director().visibleSize().width / 2, director().visibleSize().height / 2};
+    Vec2 at = start;
+    shake_.mouseMoved(at, wallClock());
+    for (const float direction : {1.0f, -1.0f}) {
+        for (int i = 0; i < kMoves; ++i) {
+            step();
+            at.x += direction * kStep;
+            shake_.mouseMoved(at, wallClock());
+        }
+    }
+    wait(static_cast<float>(DesktopShake::kStrokeSeconds) + kAfterGesture);
 }
 
 void Driver::back() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/DesktopShake.h"
 #include "engine/Node.h"
 #include "engine/Texture.h"
 
@@ -37,6 +38,8 @@ public:
     void tap(const Node& node) { tap(node.worldBox().center()); }
     /// Taps the frontmost shown node that has that member or selector name.
     void tap(std::string_view name);
+    /// Taps the `number`th (from 1) shown node of that name, in drawing order: one of a list's rows or tiles.
+    void tap(std::string_view name, std::size_t number);
     /// Taps the frontmost shown label that holds `part`.
     void tapText(std::string_view part);
     /// The finger rests before it lifts, so nothing keeps gliding.
@@ -44,6 +47,8 @@ public:
     /// Into the edit box that has the focus; a line feed confirms.
     void type(std::string_view text);
     void back();
+    /// Moves the mouse quickly right and back, as the desktop's stand-in for shaking the phone.
+    void shake();
 
     /// The frontmost shown node of that name, or null.
     Node* find(std::string_view name) const;
@@ -72,6 +77,8 @@ public:
 
 private:
     Node* findText(std::string_view part) const;
+
+    DesktopShake shake_;
 };
 
 }  // namespace qiv

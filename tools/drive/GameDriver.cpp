@@ -82,9 +82,12 @@ bool GameDriver::comesToSee(std::string_view part, float seconds) {
 
 void GameDriver::installResourcePack() {
     GameConfiguration& configuration = GameConfiguration::sharedConfig();
-    if (!server_ || configuration.downloadedLevel30()) return;
+    if (configuration.downloadedLevel30()) return;
     configuration.startDownloadLevel30();
     wait(2 * kFrameSeconds);
+    // From another server the pack takes real time to come.
+    if (!server_ && !waitUntil([&] { return !configuration.isDownloading(); }, 60))
+        throw DriveError("the resource pack does not come");
     configuration.setSearchPath();
 }
 

@@ -37,7 +37,7 @@ public:
     /// Whether a label, a floating hint for example, shows `part` now or within `seconds`.
     [[nodiscard]] bool comesToSee(std::string_view part, float seconds = 5);
 
-    /// Fetches the pack that the game otherwise asks for from the download level on. Only from the driver's own server.
+    /// Fetches the pack that the game otherwise asks for from the download level on.
     void installResourcePack();
     /// Whether a frame waits for a download of the resource pack to end, as it does for every other request. Without,
     /// a download that is held up can be seen under way.

@@ -59,10 +59,12 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
              panels().openFriendPropertyPanel(self.userCode, self.nickName, FriendPropertyMode::Map, middle(), 0);
          }},
         {PanelSlot::FriendList, [] { panels().openFriendList_Panel(); }},
+        {PanelSlot::AddFriendList, [] { panels().openAddFriendList_Panel(); }},
         {PanelSlot::FactionInput, [] { panels().openFactionInputPanel(1); }},
         {PanelSlot::HelpTip, [] { panels().openHelpTipPanel(HelpTipId::Hero, middle()); }},
         {PanelSlot::SkillList, [] { panels().openSkillListPanel(); }},
         {PanelSlot::BianQiangTip, [] { panels().openBianQiangTipPanel(); }},
+        {PanelSlot::ChouQianReward, [] { panels().openChouQianRewardPanel(1); }},
         {PanelSlot::RewardTip, [] { panels().openRewardTipPanel(RewardTipKind::Recruit, 0); }},
         {PanelSlot::LianGong, [] { panels().openLianGongPanel(); }},
         {PanelSlot::LianDanType, [] { panels().openLianDanType_Panel(0); }},

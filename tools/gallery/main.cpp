@@ -15,6 +15,7 @@
 #include "devserver/features/Alchemy.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Instances.h"
+#include "devserver/features/Marriage.h"
 #include "devserver/features/Scenes.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -511,13 +512,20 @@ Album veteran() {
                         }});
     for (const auto& [type, name] : {std::pair{DialogTypeId::Helper, "daily helper"},
                                      {DialogTypeId::Exchange, "gift code"},
+                                     {DialogTypeId::Activity, "events"},
                                      {DialogTypeId::SignIn, "monthly check-in"},
                                      {DialogTypeId::DailyLogin, "daily login"},
+                                     {DialogTypeId::ChouQian, "lottery"},
                                      {DialogTypeId::FirstFlush, "first recharge"}}) {
         pictures.push_back({fmt::format("window-{}", static_cast<int>(type)),
                             fmt::format("Window {}: {}", static_cast<int>(type), name),
                             [type](GameDriver& g) { openDialog(g, type); }});
     }
+    pictures.push_back({"lottery-reward", "Panel 15: the stick that five shakes brought", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::ChouQian);
+                            for (int i = 0; i < 5; ++i) g.shake();
+                            waitForPanel(g, PanelSlot::ChouQianReward, 6);
+                        }});
     pictures.push_back({"reward-tip", "Panel 16: the reward tip of a new material", [](GameDriver& g) {
                             dialogs().closeDialog();
                             constexpr int kFang = 402;
@@ -721,6 +729,44 @@ Album veteran() {
                             g.wait(1);
                             expect(dialogs().isOpen(DialogTypeId::TianTiRank), "the list does not open");
                         }});
+    pictures.push_back({"friends", "Window 33: friends, with the marks of their furnaces", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            tapInMenu(g, "mRowBtn2");
+                            expect(dialogs().isOpen(DialogTypeId::Friend), "the window does not open");
+                            g.tap("mFreshDanLuBtn");
+                            g.wait(0.5f);
+                        }});
+    pictures.push_back({"friends-blacklist", "The black list", tapping({"tab1"})});
+    pictures.push_back({"friends-suggested", "Players suggested as friends", [](GameDriver& g) {
+                            g.tap("tab0");
+                            g.tap("OnClickAKeyAddFriendBtnCallBack");
+                            waitForPanel(g, PanelSlot::AddFriendList, 2);
+                        }});
+    pictures.push_back({"marriage", "Window 59: a marriage and its tree",
+                        [](GameDriver& g) { openDialog(g, DialogTypeId::Marriage); }});
+    pictures.push_back({"marriage-divorce", "The partner asks for a divorce", [](GameDriver& g) {
+                            devserver::World& world = g.server().world();
+                            devserver::Account* veteran = world.findByLogin("veteran");
+                            expect(veteran, "the veteran has no account");
+                            const std::int64_t id = veteran->state<devserver::Wedlock>().marriageId;
+                            devserver::Couple& couple = world.state<devserver::Marriages>().byId[id];
+                            couple.divorceAskedBy = couple.codes[1];
+                            openDialog(g, DialogTypeId::Marriage);
+                        }});
+    pictures.push_back({"marriage-single", "Window 59 for a single player", [](GameDriver& g) {
+                            devserver::World& world = g.server().world();
+                            devserver::Account* veteran = world.findByLogin("veteran");
+                            expect(veteran, "the veteran has no account");
+                            auto& couples = world.state<devserver::Marriages>().byId;
+                            const auto couple = couples.find(veteran->state<devserver::Wedlock>().marriageId);
+                            expect(couple != couples.end(), "the veteran is not married");
+                            for (const std::int64_t code : couple->second.codes)
+                                world.find(code)->state<devserver::Wedlock>().marriageId = 0;
+                            couples.erase(couple);
+                            openDialog(g, DialogTypeId::Marriage);
+                        }});
+    pictures.push_back({"match-making", "Window 60: match-making",
+                        [](GameDriver& g) { openByButton(g, "mFindMateBtn", DialogTypeId::MarriageHero); }});
     pictures.push_back({"connection-lost", "The connection is lost", [](GameDriver& g) {
                             g.server().dropConnections();
                             expect(g.waitUntil([] { return dialogs().errorDialog() != nullptr; }, 5),

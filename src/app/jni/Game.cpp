@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include "app/WindowedGame.h"
+#include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "host/jni/JavaHost.h"
@@ -67,6 +68,10 @@ JNIEXPORT jboolean JNICALL Java_com_tazu_qiv_Game_frame(JNIEnv*, jclass) {
 
 JNIEXPORT void JNICALL Java_com_tazu_qiv_Game_touch(JNIEnv*, jclass, jint phase, jfloat x, jfloat y) {
     if (game) touch(TouchPhase{phase}, {x, y});
+}
+
+JNIEXPORT void JNICALL Java_com_tazu_qiv_Game_accelerate(JNIEnv*, jclass, jfloat x, jfloat y, jfloat z) {
+    if (game) input().accelerate({.x = x, .y = y, .z = z, .timestamp = wallClock()});
 }
 
 JNIEXPORT void JNICALL Java_com_tazu_qiv_Game_back(JNIEnv*, jclass) {

@@ -18,8 +18,6 @@
 namespace qiv {
 namespace {
 
-constexpr int kInputFontSize = 30;
-
 struct ViewInfo {
     std::string_view button;
     std::string_view markerFrame;
@@ -101,12 +99,7 @@ void CDialog_ChatChannel::bind(LayoutBinder& layout) {
 void CDialog_ChatChannel::ChatChannel_Init() {
     setChatChannelShow(shownView_);
 
-    mInputScrollView->setContainerSize(mInputNode->contentSize());
-    mInputScrollView->setContentOffset(mInputScrollView->minContainerOffset());
-    editBox_ = addLineEntry(mInputScrollView->container());
-    editBox_->setBackground(picture("user_touming.png"));
-    editBox_->setFont(Font(tr("STRING_FONT_SONG"), kInputFontSize));
-    editBox_->setTextColor(colors::white);
+    editBox_ = addTextEntry(*mInputScrollView, mInputNode->contentSize());
     editBox_->setPlaceholder(tr("CHAT_INPUT_HINT"));
     editBox_->setOnConfirm([this] { sendAndKeepTyping(); });
 }

@@ -11,6 +11,7 @@ public final class Game {
     public static native boolean start(String[] options);
     public static native boolean frame();
     public static native void touch(int phase, float x, float y);
+    public static native void accelerate(float x, float y, float z);
     public static native void back();
     public static native void pause();
     public static native void resume();
