@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FirstInlineList.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
@@ -59,8 +60,9 @@ private:
     void begin() override { update_ = prepare_(target()); }
     void update(float progress) override { update_(target(), progress); }
 
-    std::function<Update(Node&)> prepare_;
+    // The function that runs each frame comes first, next to the action's own state.
     Update update_;
+    std::function<Update(Node&)> prepare_;
 };
 
 class Instant final : public Action {
@@ -79,8 +81,10 @@ private:
 /// Runs its steps in order, a number of times over (negative: without end).
 class Sequence final : public Action {
 public:
-    Sequence(std::vector<Ref<Action>> steps, int rounds) : steps_(std::move(steps)), rounds_(rounds) {
-        std::erase(steps_, nullptr);
+    Sequence(std::vector<Ref<Action>> steps, int rounds) : rounds_(rounds) {
+        for (Ref<Action>& step : steps) {
+            if (step) steps_.push_back(std::move(step));
+        }
     }
 
 private:
@@ -88,7 +92,7 @@ private:
         ++run_;
         index_ = 0;
         roundsLeft_ = steps_.empty() ? 0 : rounds_;
-        if (roundsLeft_ != 0) steps_.front()->start(target());
+        if (roundsLeft_ != 0) steps_[0]->start(target());
     }
 
     std::optional<float> onStep(float seconds) override {
@@ -114,11 +118,11 @@ private:
         if (!steps_.empty()) steps_[index_]->stop();
     }
 
-    std::vector<Ref<Action>> steps_;
     int rounds_;
     int roundsLeft_ = 0;
     int run_ = 0;
     std::size_t index_ = 0;
+    FirstInlineList<Ref<Action>> steps_;
 };
 
 class Spawn final : public Action {
@@ -141,6 +145,32 @@ private:
     }
 
     std::vector<Ref<Action>> parts_;
+};
+
+/// Shows an animation's frames in turn. Every figure on the map runs one each frame, so it is one small object that
+/// holds all it needs, not a tween whose functions would lead elsewhere in memory.
+class Animate final : public IntervalAction {
+public:
+    explicit Animate(Ref<Animation> animation)
+        : IntervalAction(animation->duration()), animation_(std::move(animation)) {}
+
+private:
+    void begin() override {
+        sprite_ = dynamic_cast<Sprite*>(&target());
+        shown_ = -1;
+    }
+
+    void update(float progress) override {
+        if (!sprite_) return;
+        const std::vector<Ref<SpriteFrame>>& frames = animation_->frames;
+        const int count = static_cast<int>(frames.size());
+        const int index = std::min(static_cast<int>(progress * static_cast<float>(count)), count - 1);
+        if (std::exchange(shown_, index) != index) sprite_->setFrame(frames[static_cast<std::size_t>(index)]);
+    }
+
+    Sprite* sprite_ = nullptr;
+    int shown_ = -1;
+    Ref<Animation> animation_;
 };
 
 /// Takes a property from the value that it has at the start to `goal(that value)`.
@@ -250,16 +280,7 @@ Ref<Action> flipY(bool flipped) {
 
 Ref<Action> animate(Ref<Animation> animation) {
     if (!animation || animation->frames.empty()) return delay(0);
-    return make<Tween>(animation->duration(), [animation](Node& start) -> Update {
-        if (!dynamic_cast<Sprite*>(&start)) return [](Node&, float) {};
-        // Every figure on the map runs one of these each frame: small enough to lie inside the function object, it
-        // costs no look elsewhere in memory. The preparing function holds the animation for as long as this runs.
-        return [frames = &animation->frames, shown = -1](Node& sprite, float t) mutable {
-            const int count = static_cast<int>(frames->size());
-            const int index = std::min(static_cast<int>(t * static_cast<float>(count)), count - 1);
-            if (std::exchange(shown, index) != index) static_cast<Sprite&>(sprite).setFrame((*frames)[index]);
-        };
-    });
+    return make<Animate>(std::move(animation));
 }
 
 Ref<Action> sequence(std::vector<Ref<Action>> steps) {

@@ -180,9 +180,11 @@ Ref<Action> Node::runAction(Ref<Action> action) {
 }
 
 void Node::stopAction(Action* action) {
-    const auto found = std::ranges::find(actions_, action, &Ref<Action>::get);
-    // The slot is only emptied, as the actions may be in the middle of their step.
-    if (action && found != actions_.end()) std::exchange(*found, nullptr)->stop();
+    if (!action) return;
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        // The slot is only emptied, as the actions may be in the middle of their step.
+        if (actions_[i].get() == action) return std::exchange(actions_[i], nullptr)->stop();
+    }
 }
 
 void Node::stopAllActions() {
@@ -190,14 +192,17 @@ void Node::stopAllActions() {
 }
 
 bool Node::hasActions() const {
-    return std::ranges::any_of(actions_, [](const auto& action) { return action && action->isRunning(); });
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        if (actions_[i] && actions_[i]->isRunning()) return true;
+    }
+    return false;
 }
 
 void Node::stepActions(float seconds) {
     for (std::size_t i = 0, count = actions_.size(); i < count && running_; ++i) {
         if (const Ref<Action> action = actions_[i]) action->step(seconds);
     }
-    std::erase_if(actions_, [](const auto& action) { return !action || !action->isRunning(); });
+    actions_.eraseIf([](const Ref<Action>& action) { return !action || !action->isRunning(); });
     if (actions_.empty()) actionTimer_ = {};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Action.h"
+#include "engine/FirstInlineList.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 #include "engine/Scope.h"
@@ -208,17 +209,13 @@ private:
     void runExitTasks();
     void stepActions(float seconds);
 
+    // What every frame reads of a crowd's figures comes first, so that it shares as few cache lines as it can: the
+    // place, the flags that the scheduler and the names look at, and the actions.
     Vec2 position_;
     Vec2 anchor_;
     Vec2 scale_{1, 1};
     Size contentSize_;
     float rotation_ = 0;
-    int zOrder_ = 0;
-    int tag_ = -1;
-    int touchPriority_ = 0;
-    std::int64_t arrival_ = 0;
-    Color color_;
-    std::uint8_t opacity_ = kOpaque;
     bool visible_ = true;
     bool clips_ = false;
     bool running_ = false;
@@ -229,10 +226,16 @@ private:
     bool keysEnabled_ = false;
     bool accelerometerEnabled_ = false;
     mutable bool childrenSorted_ = true;
+    std::uint8_t opacity_ = kOpaque;
+    FirstInlineList<Ref<Action>> actions_;
+    int zOrder_ = 0;
+    int tag_ = -1;
+    int touchPriority_ = 0;
+    Color color_;
+    std::int64_t arrival_ = 0;
 
     Node* parent_ = nullptr;
     mutable std::vector<Ref<Node>> children_;
-    std::vector<Ref<Action>> actions_;
     std::vector<std::function<void()>> exitTasks_;
     std::string name_;
     Scope scope_{&running_};

@@ -1,5 +1,8 @@
 #include "engine/Scheduler.h"
 
+#include <cstddef>
+#include <memory>
+
 #include "engine/Singleton.h"
 
 namespace qiv {
@@ -7,11 +10,70 @@ namespace {
 
 /// Sixty frames must make a second, however their sum is rounded.
 constexpr double kRoundingSlack = 1e-5;
+/// How many timers ahead an update fetches what the timers point to.
+constexpr std::size_t kLookAhead = 8;
+
+/// Hands out the timers' flags from blocks of their own. Each frame reads one flag for each timer; made wherever the
+/// heap had room, among the figures' other parts, every flag of a crowd costs a cache miss, while side by side in the
+/// order of the timers they are read as one stream. Timers belong to the main thread, and so does this.
+template <class T>
+class FlagAllocator {
+public:
+    using value_type = T;
+
+    FlagAllocator() = default;
+    template <class U>
+    FlagAllocator(const FlagAllocator<U>&) {}
+
+    T* allocate(std::size_t count) {
+        if (count != 1) return std::allocator<T>().allocate(count);
+        return static_cast<T*>(pool().take());
+    }
+    void deallocate(T* object, std::size_t count) {
+        if (count != 1) return std::allocator<T>().deallocate(object, count);
+        pool().give(object);
+    }
+
+    friend bool operator==(const FlagAllocator&, const FlagAllocator&) { return true; }
+
+private:
+    union Slot {
+        Slot* next;
+        alignas(T) std::byte bytes[sizeof(T)];
+    };
+
+    struct Pool {
+        static constexpr std::size_t kSlotsPerBlock = 256;
+
+        void* take() {
+            if (!free) {
+                blocks.push_back(std::make_unique<Slot[]>(kSlotsPerBlock));
+                // Linked from the back, so that the slots go out in the order in which they lie.
+                for (std::size_t i = kSlotsPerBlock; i-- > 0;) give(&blocks.back()[i]);
+            }
+            return std::exchange(free, free->next);
+        }
+        void give(void* slot) {
+            auto* given = static_cast<Slot*>(slot);
+            given->next = free;
+            free = given;
+        }
+
+        Slot* free = nullptr;
+        std::vector<std::unique_ptr<Slot[]>> blocks;
+    };
+
+    /// Never destroyed: a subscription may end after the program's other statics.
+    static Pool& pool() {
+        static Pool* const shared = new Pool;
+        return *shared;
+    }
+};
 
 }  // namespace
 
 Subscription Scheduler::add(Timer timer) {
-    auto subscriber = std::make_shared<Subscriber>();
+    auto subscriber = std::allocate_shared<Subscriber>(FlagAllocator<Subscriber>());
     std::vector<RunningTimer>& into = updating_ ? arrivals_ : timers_;
     // Without frames, timers that end would pile up; the ended ones die once the list is whole again.
     const auto ended = !updating_ && timers_.size() == timers_.capacity() ? dropEnded() : std::vector<RunningTimer>();
@@ -47,6 +109,13 @@ void Scheduler::update(float seconds) {
     std::size_t kept = 0;
     const std::size_t count = timers_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // A crowd's timers point to flags and owners all over the heap: asking for those of a few timers ahead lets
+        // their cache misses overlap instead of coming one after the other.
+        if (i + kLookAhead < count) {
+            const RunningTimer& later = timers_[i + kLookAhead];
+            __builtin_prefetch(later.subscriber.get());
+            __builtin_prefetch(later.running);
+        }
         RunningTimer& timer = timers_[i];
         // An ended timer's flag may be gone with its owner, so it is not looked at.
         if (timer.subscriber->active && (!timer.running || *timer.running)) {

@@ -33,7 +33,9 @@ void Scope::unschedule(std::string_view key) {
 
 void Scope::addTimer(std::string_view key, float interval, bool repeats, Callback<float> callback) {
     unschedule(key);
-    timers_.push_back({std::string(key), scheduler().add({std::move(callback), interval, repeats, running_})});
+    // Handed on as the function that it is, not wrapped in another that the timer would have to reach on the heap.
+    TimerCallback function = static_cast<TimerCallback&&>(callback);
+    timers_.push_back({std::string(key), scheduler().add({std::move(function), interval, repeats, running_})});
 }
 
 }  // namespace qiv

@@ -221,6 +221,33 @@ TEST_F(SceneGraph, ActionsKeepTimeAcrossStepsAndZeroLengthOnesComplete) {
     EXPECT_GE(spins, 60);
 }
 
+TEST_F(SceneGraph, ANodesActionsStepInTheOrderTheyRanWhileEarlierOnesEndOrAreStopped) {
+    auto* node = scene.add<Node>();
+    std::string frame;
+    const auto writes = [&frame](float seconds, char letter) {
+        return action::tween(seconds, [&frame, letter](Node&, float) { frame += letter; });
+    };
+    const Ref<Action> soon = writes(0.02f, 'a'), stopped = writes(10, 'b');
+    int calls = 0;
+    node->runAction(soon);
+    node->runAction(stopped);
+    node->runAction(action::tween(10, [&](Node& self, float) {
+        frame += 'c';
+        if (++calls == 3) self.stopAction(stopped);
+    }));
+    std::vector<std::string> frames;
+    for (int i = 0; i < 4; ++i) {
+        if (i == 3) node->runAction(writes(10, 'd'));
+        frame.clear();
+        driver.step();
+        frames.push_back(frame);
+    }
+    EXPECT_THAT(frames, ElementsAre("abc", "abc", "bc", "cd"));
+    EXPECT_TRUE(node->hasActions());
+    node->stopAllActions();
+    EXPECT_FALSE(node->hasActions());
+}
+
 TEST_F(SceneGraph, ASequenceEndsWhereItsCallbackRemovesTheNode) {
     auto* node = scene.add<Node>();
     bool wentOn = false;

@@ -67,6 +67,11 @@ public:
     /// The same for a figure whose parent is shown and maps its space to the screen by `parentToScreen`, which a
     /// caller asking of a whole crowd works out once rather than for every label.
     Rect labelsBox(const Transform& parentToScreen) const;
+    /// Starts to bring what `labelsBox` reads into the cache, for a caller that will ask it soon.
+    void prefetchLabelsBox() const {
+        __builtin_prefetch(static_cast<const Node*>(this));
+        __builtin_prefetch(&ownLabelsBox_);
+    }
 
     /// True, with a hint, when the player has to follow a team's leader.
     static bool checkInTeamNotMove();
@@ -86,6 +91,16 @@ public:
     std::int64_t userCode = 0;
 
 private:
+    // What each frame reads of a walking crowd lies together at the front: the walk, and the labels' box.
+    bool moving_ = false;
+    Vec2 start_;
+    Vec2 delta_;
+    float elapsed_ = 0;
+    float duration_ = 0;
+    /// Worked out again only once the labels have changed, which only this class does: a crowd's names are asked of
+    /// every frame, and the labels' own nodes then stay out of the way.
+    mutable std::optional<Rect> ownLabelsBox_;
+
     struct Callbacks {
         WalkCallback onMove;
         WalkCallback onArrive;
@@ -109,9 +124,6 @@ private:
     Sprite* leaderMark_ = nullptr;
     Label* nameLabel_ = nullptr;
     Label* guildLabel_ = nullptr;
-    /// Worked out again only once the labels have changed, which only this class does: a crowd's names are asked of
-    /// every frame, and the labels' own nodes then stay out of the way.
-    mutable std::optional<Rect> ownLabelsBox_;
     Node* levelupEffect_ = nullptr;
     /// Shared with their owner, which empties them on leaving the scene.
     std::shared_ptr<Callbacks> callbacks_;
@@ -120,12 +132,6 @@ private:
     bool fightMode_ = false;
     bool facingLeft_ = false;
     ScenePlayerState state_ = ScenePlayerState::Standing;
-
-    bool moving_ = false;
-    Vec2 start_;
-    Vec2 delta_;
-    float elapsed_ = 0;
-    float duration_ = 0;
 };
 
 }  // namespace qiv

@@ -31,6 +31,7 @@ constexpr int kHideMenu = 0;
 constexpr std::string_view kLongPressTimer = "checkLongPress";
 constexpr float kLongPressSeconds = 1;
 constexpr std::string_view kNameTimer = "keepNpcNamesClear";
+constexpr std::size_t kNameLookAhead = 8;
 
 void forgetTargets() {
     player().targetNpc = 0;
@@ -93,8 +94,15 @@ void ScrollBGLayer::onEnter() {
 /// only the names that share some of its name's width, the only ones that could ever lie on it.
 void ScrollBGLayer::keepNpcNamesClear() {
     static_assert(std::is_final_v<ScenePlayer> && std::is_final_v<SceneNPC>, "a derived figure would be missed");
-    std::vector<SceneNPC*> npcs;
-    std::vector<const ScenePlayer*> figures;
+    // The lists are kept from frame to frame, so that a crowd's are not grown anew each time.
+    std::vector<SceneNPC*>& npcs = nameScratch_.npcs;
+    std::vector<const ScenePlayer*>& figures = nameScratch_.figures;
+    std::vector<Rect>& npcNames = nameScratch_.npcNames;
+    std::vector<Rect>& playerNames = nameScratch_.playerNames;
+    npcs.clear();
+    figures.clear();
+    npcNames.clear();
+    playerNames.clear();
     for (const Ref<Node>& child : children()) {
         const std::type_info& type = typeid(*child);
         if (type == typeid(ScenePlayer)) {
@@ -103,20 +111,20 @@ void ScrollBGLayer::keepNpcNamesClear() {
             npcs.push_back(static_cast<SceneNPC*>(child.get()));
         }
     }
-    std::vector<Rect> npcNames;
     for (const SceneNPC* npc : npcs) {
         const Rect name = npc->restingNameBox();
         if (!name.size.empty()) npcNames.push_back(name);
     }
     if (npcNames.empty()) return;
-    std::vector<Rect> playerNames;
     if (isShown()) {
         const Transform toScreen = toWorld();
         const auto sharesWidth = [](const Rect& one, const Rect& other) {
             return std::min(one.maxX(), other.maxX()) > std::max(one.minX(), other.minX());
         };
-        for (const ScenePlayer* figure : figures) {
-            const Rect box = figure->labelsBox(toScreen);
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            // The figures lie all over the heap: fetching a few ahead lets their cache misses overlap.
+            if (i + kNameLookAhead < figures.size()) figures[i + kNameLookAhead]->prefetchLabelsBox();
+            const Rect box = figures[i]->labelsBox(toScreen);
             if (box.size.empty()) continue;
             if (std::ranges::any_of(npcNames, [&](const Rect& name) { return sharesWidth(box, name); })) {
                 playerNames.push_back(box);

@@ -6,6 +6,7 @@
 namespace qiv {
 
 struct HOTSPOT_INFO;
+class SceneNPC;
 struct MAP_INFO;
 
 /// The map: a strip of pictures that scrolls sideways with the player, and all that stands on it.
@@ -58,6 +59,13 @@ private:
     Vec2 lastTarget_;
     Ref<BitmapAnimation> targetRing_ = BitmapAnimation::create();
     Ref<Sprite> targetArrow_ = make<Sprite>();
+    struct NameScratch {
+        std::vector<SceneNPC*> npcs;
+        std::vector<const ScenePlayer*> figures;
+        std::vector<Rect> npcNames;
+        std::vector<Rect> playerNames;
+    };
+    NameScratch nameScratch_;
 };
 
 }  // namespace qiv
