@@ -194,9 +194,9 @@ void giveCompany(Account& veteran, std::span<Account* const> bots) {
     veteran.state<Wedlock>().growCount = 4;
 
     veteran.state<ArenaHistory>().bouts = {
-        {bots[4]->code, World::now() - 12 * kSecondsPerMinute, true, true, 2},
-        {bots[7]->code, World::now() - 5 * kSecondsPerHour, false, false, -1},
         {bots[5]->code, World::now() - 2 * kSecondsPerDay, false, true, 0},
+        {bots[7]->code, World::now() - 5 * kSecondsPerHour, false, false, -1},
+        {bots[4]->code, World::now() - 12 * kSecondsPerMinute, true, true, 2},
     };
 }
 
