@@ -22,6 +22,7 @@ void installFeatures(World& world) {
         installEscorts,
         installArena,
         installBosses,
+        installTeams,
         installChat,
         installNotices,
         installBotTalk,

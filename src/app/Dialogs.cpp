@@ -45,6 +45,8 @@
 #include "windows/system/CDialog_LevelDownload.h"
 #include "windows/system/CDialog_Notice.h"
 #include "windows/system/CDialog_SystemSet.h"
+#include "windows/teams/CDialog_SouShen.h"
+#include "windows/teams/CDialog_TeamList.h"
 
 namespace qiv {
 
@@ -101,6 +103,8 @@ void registerDialogs() {
         {DialogTypeId::TianTiRank, &CDialog_TianTiRank::createDialog},
 
         // Teams
+        {DialogTypeId::TeamList, &CDialog_TeamList::createDialog},
+        {DialogTypeId::SouShen, &CDialog_SouShen::createDialog},
 
         // Escort
         {DialogTypeId::BaiXian, &CBaiXian_Panel::createDialog},

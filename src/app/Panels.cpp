@@ -26,6 +26,9 @@
 #include "windows/system/CHelpTip_Panel.h"
 #include "windows/system/COpenModuleTip_Panel.h"
 #include "windows/system/CWorldmapPanel.h"
+#include "windows/teams/CDialog_TeamList.h"
+#include "windows/teams/CSouShen_BattlesWonPanel.h"
+#include "windows/teams/TeamFormation.h"
 
 namespace qiv {
 
@@ -68,6 +71,11 @@ void registerPanels() {
     // Arena
 
     // Teams
+    panels.registerPanel<PanelSlot::Password, CPassword_Panel>(&CPassword_Panel::setPassword_Panel);
+    panels.registerPanel<PanelSlot::CreateTeam, CCreateTeam_Panel>();
+    panels.registerPanel<PanelSlot::ChangeHero, CChangeHero_Panel>(&CChangeHero_Panel::setChangeHero_Panel);
+    panels.registerPanel<PanelSlot::SouShenZhenfa, CSouShenZhenfa_Panel>();
+    panels.registerPanel<PanelSlot::SouShenBattlesWon, CSouShen_BattlesWonPanel>();
 
     // Escort
     panels.registerPanel<PanelSlot::YaBaoInfo, CYaBaoInfo_Panel>(&CYaBaoInfo_Panel::setYaBaoInfo);

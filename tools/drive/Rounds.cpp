@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "model/manager/BossManager.h"
 #include "model/manager/GuideUiId.h"
+#include "model/manager/TeamManager.h"
 #include "model/user/CUserOwn.h"
 #include "scene/CSceneManager.h"
 #include "scene/login/FrontScreen.h"
@@ -69,6 +70,15 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
         {PanelSlot::LianGong, [] { panels().openLianGongPanel(); }},
         {PanelSlot::LianDanType, [] { panels().openLianDanType_Panel(0); }},
         {PanelSlot::LianDanInfo, [] { panels().openLianDanInfo_Panel(0, false); }},
+        {PanelSlot::Password,
+         [] {
+             const auto& rooms = TeamManager::sharedManager().teams;
+             panels().openPasswordPanel(rooms.empty() ? 0 : rooms.begin()->first);
+         }},
+        {PanelSlot::CreateTeam, [] { panels().openCreateTeamPanel(0); }},
+        {PanelSlot::ChangeHero, [] { panels().openChangeHeroPanel(0); }},
+        {PanelSlot::SouShenZhenfa, [] { panels().openSouShenZhenfaPanel(0); }},
+        {PanelSlot::SouShenBattlesWon, [] { panels().openSouShen_BattlesWonPanel(); }},
     };
     return openings;
 }
