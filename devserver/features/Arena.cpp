@@ -51,8 +51,8 @@ void sendStanding(Account& account) {
 
 void remember(Account& account, const ArenaBout& bout) {
     auto& bouts = account.state<ArenaHistory>().bouts;
-    bouts.insert(bouts.begin(), bout);
-    if (bouts.size() > kBoutsRemembered) bouts.pop_back();
+    bouts.push_back(bout);
+    if (bouts.size() > kBoutsRemembered) bouts.erase(bouts.begin());
 }
 
 /// A challenger who beats someone of a better rank changes places with them.

@@ -15,7 +15,7 @@ struct ArenaBout {
 };
 
 struct ArenaHistory {
-    std::vector<ArenaBout> bouts;  ///< Newest first.
+    std::vector<ArenaBout> bouts;  ///< Oldest first, as the history page lists them.
 };
 
 }  // namespace qiv::devserver

@@ -193,10 +193,16 @@ void giveCompany(Account& veteran, std::span<Account* const> bots) {
     couple.exp = 640;
     veteran.state<Wedlock>().growCount = 4;
 
+    // More battles than the arena's ticker shows, oldest first.
     veteran.state<ArenaHistory>().bouts = {
-        {bots[4]->code, World::now() - 12 * kSecondsPerMinute, true, true, 2},
-        {bots[7]->code, World::now() - 5 * kSecondsPerHour, false, false, -1},
+        {bots[2]->code, World::now() - 6 * kSecondsPerDay, true, false, 0},
+        {bots[3]->code, World::now() - 4 * kSecondsPerDay, true, true, 3},
+        {bots[6]->code, World::now() - 3 * kSecondsPerDay, false, true, 0},
         {bots[5]->code, World::now() - 2 * kSecondsPerDay, false, true, 0},
+        {bots[1]->code, World::now() - 1 * kSecondsPerDay, true, true, 1},
+        {bots[7]->code, World::now() - 5 * kSecondsPerHour, false, false, -1},
+        {bots[3]->code, World::now() - 40 * kSecondsPerMinute, false, true, 0},
+        {bots[4]->code, World::now() - 12 * kSecondsPerMinute, true, true, 2},
     };
 }
 

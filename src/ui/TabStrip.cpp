@@ -18,7 +18,8 @@ Button& TabStrip::addTab(std::string_view caption, int tag) {
     button->setTitle(caption);
     tabSize_ ? button->setContentSize(*tabSize_) : button->widenToTitle();
     button->setAction([this, tag](Button& sender) {
-        if (!sender.isSelected() && select(tag)) onSelect_(tag);
+        const bool again = sender.isSelected();
+        if ((!again || callsBackOnSelected_) && select(tag)) onSelect_(tag);
     });
     tabs_.push_back(button);
     addItem(button);

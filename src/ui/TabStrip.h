@@ -22,6 +22,9 @@ public:
     Button& addTab(std::string_view caption, int tag);
     void clearTabs();
 
+    /// Calls back also when the finger comes down on the selected tab, for a window whose tab press refreshes.
+    void setCallsBackOnSelected(bool callsBack) { callsBackOnSelected_ = callsBack; }
+
     /// Marks the tab without calling back; false when there is none with that tag.
     bool select(int tag);
     /// The selected tab's tag, and its place from the left; -1 while there is no tab.
@@ -35,6 +38,7 @@ private:
     std::optional<Size> tabSize_;
     std::vector<Ref<Button>> tabs_;
     int selected_ = -1;
+    bool callsBackOnSelected_ = false;
 };
 
 }  // namespace qiv

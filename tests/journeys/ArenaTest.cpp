@@ -1,6 +1,11 @@
+#include <cmath>
+#include <set>
+
+#include "engine/Label.h"
 #include "engine/controls/ScrollView.h"
 #include "model/user/CUserOwn.h"
 #include "model/user/CUserTournamentManager.h"
+#include "protocol/ArenaMessages.h"
 #include "services/TimeManager.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
@@ -14,12 +19,36 @@
 namespace qiv::test {
 namespace {
 
+using testing::HasSubstr;
+
 constexpr std::string_view kArenaKey = "mNGKeyBtn11";
+
+/// What the server has been asked to clear.
+struct ClearRequests {
+    int count = 0;
+};
 
 class Arena : public JourneyTest {
 protected:
     static CPanelManager& panels() { return CPanelManager::getInstance(); }
     static CUserTournamentManager& arena() { return player().tournament(); }
+
+    /// The shown lines, from the top down.
+    std::vector<const HtmlParser*> tickerLines() const {
+        std::vector<const HtmlParser*> lines;
+        for (const Ref<Node>& child : game->find<ScrollView>("mScrollView")->container().children()) {
+            if (const auto* line = dynamic_cast<const HtmlParser*>(child.get())) lines.push_back(line);
+        }
+        std::ranges::sort(lines, std::ranges::greater{}, [](const HtmlParser* line) { return line->position().y; });
+        return lines;
+    }
+    static std::string textOf(const HtmlParser& line) {
+        std::string text;
+        for (const Ref<Node>& child : line.children()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get())) text += label->text();
+        }
+        return text;
+    }
 
     void openArena() {
         logIn();
@@ -77,26 +106,72 @@ TEST_F(Arena, ABoughtFightIsPaidForAndAHundredAreEnough) {
     EXPECT_TRUE(shows("ERROR_TOURNAMENT_BUY_FIGHT1"));
 }
 
-TEST_F(Arena, OfEightBattlesTheLastSixStayInTheTicker) {
+TEST_F(Arena, TheTickerKeepsTheNewestSixStackedFromTheBottomAndIsAsHighAsThey) {
     openArena();
     arena().clearHistory();
-    for (int i = 0; i < 8; ++i) {
-        arena().addHistory({.attackerNickName = fmt::format("Rival{}", i), .playerAttacked = false});
+    // Every third name is long enough to take more than one line.
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = i % 3 == 0 ? fmt::format("Rival{} of the Clan of the Long and Winding River Roads", i)
+                                            : fmt::format("Rival{}", i);
+        arena().addHistory({.attackerNickName = name, .playerAttacked = false});
     }
     post(note::TOURNAMENT_HISTORY_CHANGE);
     game->step();
-    const auto* ticker = game->find<ScrollView>("mScrollView");
-    ASSERT_TRUE(ticker);
-    std::vector<const HtmlParser*> lines;
-    for (const Ref<Node>& child : ticker->container().children()) {
-        if (const auto* line = dynamic_cast<const HtmlParser*>(child.get()); line && child->parent()) {
-            lines.push_back(line);
-        }
-    }
+
+    const std::vector<const HtmlParser*> lines = tickerLines();
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_FALSE(game->sees("Rival1"));
-    EXPECT_TRUE(game->sees("Rival7")) << "the newest shows, at the bottom";
-    EXPECT_LT(lines.back()->position().y, lines.front()->position().y);
+    EXPECT_THAT(textOf(*lines.front()), HasSubstr("Rival4"));
+    EXPECT_THAT(textOf(*lines.back()), HasSubstr("Rival9")) << "the newest is at the bottom";
+    float below = 0;
+    std::set<float> heights;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const float height = std::ceil((*line)->getHtmlParserHeight());
+        heights.insert(height);
+        below += height;
+        EXPECT_EQ((*line)->position().y, below) << textOf(**line) << ": each stands on the one after it";
+    }
+    ASSERT_GT(heights.size(), 1u) << "the lines differ in height";
+    const float room = game->find("mTipNode")->height();
+    ASSERT_GT(below + 10, room);
+    EXPECT_EQ(game->find<ScrollView>("mScrollView")->containerSize().height, below + 10)
+        << "a margin above the six lines, and no more";
+}
+
+TEST_F(Arena, TheHistoryFromTheWebShowsTheLastSixBattlesWithNamesAsTheyAre) {
+    logIn();
+    // Each rival challenges the player once; the server remembers ten battles, the ticker shows six.
+    std::vector<WireClient> rivals;
+    for (int i = 0; i < 8; ++i) {
+        WireClient& rival = rivals.emplace_back(server(), fmt::format("rival{}", i));
+        rival.account().name = i == 7 ? "<b>Sly</b>" : fmt::format("Rival{}", i);
+        rival.send(TournamentFightRequest{player().userCode});
+    }
+    game->tap(kArenaKey);
+    ASSERT_TRUE(game->waitUntil([] { return arena().history.size() == 10; }, 5));
+    game->step();
+
+    const std::vector<const HtmlParser*> lines = tickerLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_THAT(textOf(*lines.front()), HasSubstr("Rival2"));
+    EXPECT_THAT(textOf(*lines.back()), HasSubstr("<b>Sly</b>")) << "the latest battle, its name not read as mark-up";
+    EXPECT_TRUE(game->sees("<b>Sly</b>"));
+}
+
+TEST_F(Arena, AWaitThatRunsOutUnderTheQuestionIsNotPaidFor) {
+    openArena();
+    server().world().on<TournamentClearCdRequest>(
+        [](devserver::Account& sender, const TournamentClearCdRequest&) { ++sender.state<ClearRequests>().count; });
+    const TimeManager& clock = TimeManager::sharedManager();
+    for (const auto& [seconds, sent] : {std::pair(2, 0), {100, 1}}) {
+        arena().fightCdEnd = clock.getGameTime() + seconds;
+        game->tap("mClearCdBtn");
+        ASSERT_TRUE(dialogs().alertDialog());
+        game->wait(3);
+        game->tap("OnClickConfirmCallBack");
+        game->wait(0.5f);
+        EXPECT_FALSE(dialogs().alertDialog());
+        EXPECT_EQ(account().state<ClearRequests>().count, sent) << "a wait of " << seconds << " s";
+    }
 }
 
 TEST_F(Arena, TheTopPlayersToggleCloseWithTheArenaAndATapOffersTheMenu) {

@@ -1,3 +1,6 @@
+#include "devserver/features/Scenes.h"
+#include "engine/Clock.h"
+#include "model/actors/ScenePlayer.h"
 #include "model/user/CUserInstance.h"
 #include "model/user/CUserOwn.h"
 #include "tests/support/JourneyTest.h"
@@ -14,54 +17,72 @@ class AutoFight : public JourneyTest {
 protected:
     static CUserInstance& instances() { return player().instances(); }
 
+    /// Stands the player before the bamboo grove's entrance.
+    void arrive() {
+        logIn();
+        devserver::enterMap(account(), 1, {1500, 600});
+        game->step();
+        game->step();
+        ASSERT_TRUE(game->waitUntil([this] { return player().mapId == 1 && game->scene() == SceneTypeId::Main; }));
+        game->wait(1);
+    }
+
+    /// The entrance opens the instance window, or the run's window while a run is under way.
+    void tapTheEntrance(DialogTypeId opens) {
+        game->tap("hotspot1001");
+        ASSERT_TRUE(game->waitUntil([opens] { return dialogs().isOpen(opens); }));
+        game->wait(1);
+    }
+
+    /// Through the first floor's "Auto" button.
     void openWindow() {
-        dialogs().openDialog(DialogTypeId::FuBenOnhook, kBamboo, 0);
+        arrive();
+        tapTheEntrance(DialogTypeId::Instance);
+        ASSERT_TRUE(game->waitUntil([this] { return game->find("mGuaJiBtn") != nullptr; }, 2));
+        game->tap("mGuaJiBtn", 1);
         game->wait(0.5f);
         ASSERT_TRUE(dialogs().isOpen(DialogTypeId::FuBenOnhook));
     }
+
+    /// When the server fought the run's floors, in seconds of the stepped clock.
+    std::vector<double> fought;
 };
 
 TEST_F(AutoFight, EnergyBoundsTheCountAndTheRunGoesOnBehindAClosedWindow) {
-    logIn();
+    openWindow();
+    server().world().floorCleared.add([this](devserver::Account&, int instance, int) {
+        if (instance == kBamboo) fought.push_back(wallClock());
+    });
     player().energy = 35;
     player().extraEnergy = 0;
-    openWindow();
     for (int i = 0; i < 5; ++i) game->tap("OnClickRArrowBtnCallBack");
     EXPECT_TRUE(game->sees(tr("INSTANCE_SET_JINGLI_1", 30))) << "35 energy is enough for three";
     game->tap("OnClickMaxOnHookCountBtnCallBack");
     EXPECT_TRUE(game->sees(tr("INSTANCE_SET_JINGLI_1", 30)));
 
     game->tap("OnClickStartBtnCallBack");
+    const double started = wallClock();
     ASSERT_TRUE(instances().autoFighting);
     game->tap("OnClickCloseBtn");
+    if (dialogs().isOpen(DialogTypeId::Instance)) game->tap("onClickCloseBtn");
     EXPECT_FALSE(dialogs().isOpen(DialogTypeId::FuBenOnhook));
-    // Seconds since the start, on the stepped clock; each fight is due ten after the last.
-    float elapsed = 0;
-    const auto waitUntilSecond = [&](float second) {
-        game->wait(second - elapsed);
-        elapsed = second;
-    };
-    for (const int remaining : {3, 2, 1}) {
-        const float due = 10.0f * static_cast<float>(4 - remaining);
-        waitUntilSecond(due - 0.5f);
-        EXPECT_EQ(instances().autoRemaining, remaining) << "not yet at " << elapsed;
-        waitUntilSecond(due + 0.5f);
-        EXPECT_EQ(instances().autoRemaining, remaining - 1) << "a fight every ten seconds";
-        if (remaining != 3) continue;
-        waitUntilSecond(due + 1);
-        ASSERT_FALSE(instances().autoResults.empty());
-        instances().openMainInstance(kBamboo);
-        waitUntilSecond(due + 1.5f);
-        EXPECT_TRUE(dialogs().isOpen(DialogTypeId::FuBenOnhook)) << "the run's window comes back";
-        EXPECT_TRUE(game->sees(tr("INSTANCE_AUTOFIGHT_ROUND_INFO", 1)));
-        game->tap("OnClickCloseBtn");
-    }
-    EXPECT_FALSE(instances().autoFighting);
+
+    ASSERT_TRUE(game->waitUntil([this] { return !fought.empty(); }, 12));
+    game->wait(1);
+    tapTheEntrance(DialogTypeId::FuBenOnhook);
+    EXPECT_TRUE(game->sees(tr("INSTANCE_AUTOFIGHT_ROUND_INFO", 1))) << "the rows of the run so far";
+    game->tap("OnClickCloseBtn");
+
+    ASSERT_TRUE(game->waitUntil([] { return !instances().autoFighting; }, 30));
     EXPECT_TRUE(shows("INSTANCE_AUTOFIGHT_FINISH"));
+    ASSERT_TRUE(game->waitUntil([this] { return fought.size() == 3; }, 2));
+    game->wait(1);
+    ASSERT_EQ(fought.size(), 3u) << "three fights and no more";
+    for (std::size_t i = 0; i < fought.size(); ++i)
+        EXPECT_NEAR(fought[i] - started, 10.0 * static_cast<double>(i + 1), 1) << "a fight every ten seconds";
 }
 
 TEST_F(AutoFight, AFastFinishAskedOfARunThatHasEndedCostsNothing) {
-    logIn();
     openWindow();
     game->tap("OnClickStartBtnCallBack");
     game->tap("OnClickFastFinshBtnCallBack");

@@ -1,9 +1,15 @@
+#include <cmath>
+
+#include "configs/ConfigCenter.h"
 #include "devserver/features/Instances.h"
+#include "engine/controls/ScrollView.h"
 #include "model/user/CUserInstance.h"
 #include "model/user/CUserOwn.h"
+#include "protocol/InstanceMessages.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialogManager.h"
+#include "util/Format.h"
 #include "util/I18N.h"
 
 namespace qiv::test {
@@ -12,6 +18,11 @@ namespace {
 constexpr int kTrial = 11;
 constexpr int kResetPrice = 20;
 constexpr std::string_view kEliteKey = "mNGKeyBtn10";
+
+/// The instances whose floors the server has been asked for.
+struct Asked {
+    std::vector<int> ids;
+};
 
 class Elite : public JourneyTest {
 protected:
@@ -24,24 +35,51 @@ protected:
     }
 };
 
-TEST_F(Elite, CardsStandByTheirBottomLeftCornersAndADragOverThemEntersNothing) {
+TEST_F(Elite, FiveCardsStandByTheirBottomLeftCornersAndADragOverThemScrollsAndEntersNothing) {
     logIn();
     progress().instances[kTrial].cleared.clear();
     openElite();
     ASSERT_EQ(player().instances().openFloorCount, 1);
+    ASSERT_EQ(tables().instanceFloor.getInstanceFloor(kTrial).size(), 5u);
     const Node* first = game->find("floor0");
     ASSERT_TRUE(first);
-    const Rect card = first->boundingBox();
-    // One open floor makes one row of content: its cards fill it, and the closed one after three lies below.
-    EXPECT_EQ(card.origin, Vec2(10, 0));
-    EXPECT_EQ(game->find("floor1")->boundingBox().origin, Vec2(10 + card.size.width + 16, 0));
-    EXPECT_EQ(game->find("floor3")->boundingBox().origin, Vec2(10, -(card.size.height + 15)));
+    const Size card = first->contentSize();
+    // One open floor makes one row of content: its cards fill it, and the closed ones after three lie below.
+    const float right = 10 + card.width + 16;
+    auto* grid = game->find<ScrollView>("mEliteScrollView");
+    ASSERT_TRUE(grid);
+    for (const auto& [index, corner] : {std::pair(0, Vec2(10, 0)),
+                                        {1, Vec2(right, 0)},
+                                        {2, Vec2(right + card.width + 16, 0)},
+                                        {3, Vec2(10, -(card.height + 15))},
+                                        {4, Vec2(right, -(card.height + 15))}}) {
+        const Node* cell = grid->container().findByName(formatText("floor%d", index));
+        ASSERT_TRUE(cell) << index;
+        EXPECT_EQ(cell->boundingBox().origin, corner) << index;
+    }
 
-    const Vec2 middle = first->worldPosition() + Vec2(card.size.width / 2, card.size.height / 2);
+    const Vec2 rest = grid->contentOffset();
+    float farthest = 0;
+    grid->setDelegate([&] { farthest = std::max(farthest, std::abs(grid->contentOffset().y - rest.y)); });
+    const Vec2 middle = first->worldBox().center();
     game->drag(middle, middle + Vec2(0, 120));
-    game->wait(0.5f);
+    game->wait(1);
+    grid->setDelegate({});
+    EXPECT_GT(farthest, 20) << "the grid follows the finger";
+    EXPECT_EQ(grid->contentOffset(), rest) << "and comes back";
     EXPECT_TRUE(dialogs().isOpen(DialogTypeId::EliteInstance)) << "a drag is no tap";
     EXPECT_NE(game->scene(), SceneTypeId::Fight);
+}
+
+TEST_F(Elite, EveryPressOfATabAsksForItsFloors) {
+    logIn();
+    server().world().on<InstanceInfoRequest>([](devserver::Account& sender, const InstanceInfoRequest& request) {
+        sender.state<Asked>().ids.push_back(request.instanceId);
+    });
+    openElite();
+    game->tap("tab0");
+    game->tap("tab0");
+    EXPECT_EQ(account().state<Asked>().ids, std::vector<int>(3, kTrial)) << "on opening and on each press";
 }
 
 TEST_F(Elite, AFloorWonTodayRefusesAndResetsAreCountedAndPriced) {

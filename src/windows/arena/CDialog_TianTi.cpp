@@ -156,24 +156,30 @@ void CDialog_TianTi::addTipInfoPanel(const std::string& text) {
     auto line = HtmlParser::createParserHtml(text, static_cast<int>(tip.width - 2 * kTickerMargin));
     const float height = std::ceil(line->getHtmlParserHeight());
     if (lines_.size() == kTickerLines) {
+        // Full: the oldest goes, the rest climb by the new line's height and it takes the bottom.
         used_ += height - std::ceil(lines_.front()->getHtmlParserHeight());
         lines_.front()->removeFromParent();
         lines_.pop_front();
-    }
-    lines_.push_back(line);
-    mScrollView->addContent(line);
-    if (tip.height > used_ + height) {
-        // Lines fill the ticker from the top down while there is room; each runs down from its origin.
-        line->setPosition({kTickerMargin, tip.height - used_});
+        for (const Ref<HtmlParser>& older : lines_) older->setPosition(older->position() + Vec2(0, height));
+        line->setPosition({kTickerMargin, height});
+        lines_.push_back(line);
+        mScrollView->addContent(line);
     } else {
-        // Then they stand on the bottom, the newest lowest.
-        float top = 0;
-        for (auto older = lines_.rbegin(); older != lines_.rend(); ++older) {
-            top += std::ceil((*older)->getHtmlParserHeight());
-            (*older)->setPosition({kTickerMargin, top});
+        lines_.push_back(line);
+        mScrollView->addContent(line);
+        if (tip.height > used_ + height) {
+            // Lines fill the ticker from the top down while there is room; each runs down from its origin.
+            line->setPosition({kTickerMargin, tip.height - used_});
+        } else {
+            // Then they stand on the bottom, the newest lowest.
+            float top = 0;
+            for (auto older = lines_.rbegin(); older != lines_.rend(); ++older) {
+                top += std::ceil((*older)->getHtmlParserHeight());
+                (*older)->setPosition({kTickerMargin, top});
+            }
         }
+        used_ += height;
     }
-    used_ += height;
     mScrollView->setContainerSize({mScrollView->containerSize().width, std::max(tip.height, used_)});
     if (used_ >= tip.height) mScrollView->setContentOffset({0, 0});
 }
@@ -181,8 +187,11 @@ void CDialog_TianTi::addTipInfoPanel(const std::string& text) {
 void CDialog_TianTi::OnClickClearCdBtnCallBack() {
     const int seconds = TimeManager::sharedManager().getTimeLeft(arena().fightCdEnd);
     if (seconds <= 0) return;
-    confirmThen(tr("TOURNAMENT_CLEARCD_NOW", TournamentConfig::getFightCDCost(seconds)),
-                [] { CMessageHandlerCollection::CG_TOURNAMENT_CLEAR_CD_Generator(gameChannel()); });
+    confirmThen(*this, tr("TOURNAMENT_CLEARCD_NOW", TournamentConfig::getFightCDCost(seconds)), [] {
+        // A wait that ran out while the question was open leaves nothing to pay for.
+        if (TimeManager::sharedManager().getTimeLeft(arena().fightCdEnd) <= 0) return;
+        CMessageHandlerCollection::CG_TOURNAMENT_CLEAR_CD_Generator(gameChannel());
+    });
 }
 
 void CDialog_TianTi::OnClickFlushFightNumCallBack() {

@@ -86,6 +86,8 @@ void CDialog_EliteInstance::onExit() {
 void CDialog_EliteInstance::EliteFubenTitleListInit() {
     mTitleScrollView->clearContent();
     tabs_ = make<TabStrip>([this](int id) { OnClickTableCallBack(id); }, kTabSize, kTabGap, Box::Flow::Column);
+    // Pressing the shown instance again asks for its floors afresh.
+    tabs_->setCallsBackOnSelected(true);
     selected_ = -1;
     const int tracked = trackedInstance();
     for (const INSTANCE_INFO& elite : tables().instance.eliteInstances()) {
