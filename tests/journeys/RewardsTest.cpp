@@ -291,9 +291,12 @@ TEST_F(Rewards, TheHelperListsTheUnlockedShortcutsAndLeadsToThem) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->shownEntries().size(), std::size_t{CDialog_Helper::kEntries}) << "the veteran has everything";
     // The top row buys copper; its button stands at its right end.
-    const auto rows = game->findAll<CDialog_Helper_Panel>();
-    ASSERT_FALSE(rows.empty());
-    const auto top = std::ranges::max(rows, {}, [](const Node* row) { return row->worldBox().maxY(); });
+    auto rows = game->findAll<CDialog_Helper_Panel>();
+    ASSERT_GE(rows.size(), 3u);
+    std::ranges::sort(rows, std::greater{}, [](const Node* row) { return row->worldBox().maxY(); });
+    const auto icon = [](const Node* row) { return static_cast<Sprite*>(row->findByName("mIcon"))->frame()->name; };
+    EXPECT_EQ(icon(rows[2]), "ngmenu_qianghudown.png") << "strengthening has an icon of its own in the list";
+    const CDialog_Helper_Panel* top = rows.front();
     game->tap(Vec2{top->worldBox().maxX() - 80, top->worldBox().center().y});
     game->wait(0.5f);
     EXPECT_TRUE(dialogs().isOpen(DialogTypeId::BuyItem));
