@@ -26,6 +26,7 @@ DevServer::DevServer(const Options& options)
     loadTables();
     installFeatures(world_);
     populate(world_);
+    formBotTeams(world_);
     if (options.livelyBots) {
         animateBots(world_);
         greetPlayers(world_);

@@ -18,12 +18,15 @@ void installTasks(World& world);
 void installInstances(World& world);
 void installAlchemy(World& world);
 void installActivities(World& world);
+void installFlowers(World& world);
 void installFriends(World& world);
 void installMarriage(World& world);
 void installGuilds(World& world);
 void installEscorts(World& world);
 void installArena(World& world);
+void installRankings(World& world);
 void installBosses(World& world);
+void installTeams(World& world);
 void installChat(World& world);
 void installNotices(World& world);
 void installBotTalk(World& world);
@@ -38,6 +41,8 @@ void animateBots(World& world);
 void startGossip(World& world);
 /// Welcomes whoever logs in, and after a while leaves the veteran a reward to claim.
 void greetPlayers(World& world);
+/// Opens a few rooms of bots in the team lobby, and keeps two bots there to join a player's room.
+void formBotTeams(World& world);
 /// Wakes every boss now, so that there is one to meet, and each slain one again at its next hour.
 void rouseBosses(World& world);
 

@@ -496,6 +496,12 @@ void newDay(Account& account) {
 
 }  // namespace
 
+std::vector<Protocol_GuildInfo> guildRanking(World& world) {
+    std::vector<Protocol_GuildInfo> summaries;
+    for (const Guild* guild : ranking(world)) summaries.push_back(summaryOf(world, *guild));
+    return summaries;
+}
+
 Guild* guildOf(Account& account) {
     for (auto& [id, guild] : account.world.state<Guilds>().byId) {
         if (guild.members.contains(account.code)) return &guild;

@@ -53,5 +53,7 @@ Guild* guildOf(Account& account);
 Guild& foundGuild(Account& leader, std::string name);
 /// The guild asks the player to join, as a bot officer would.
 void inviteToGuild(Guild& guild, Account& guest);
+/// Every guild as the guild lists show it, the first in the ranking first.
+std::vector<Protocol_GuildInfo> guildRanking(World& world);
 
 }  // namespace qiv::devserver

@@ -238,6 +238,11 @@ void populate(World& world) {
     for (const BotProfile& profile : kBots) bots.push_back(&addBot(world, profile));
     addVeteran(world, bots);
     sendOutCarts(bots);
+    // Old Pine's hero wears spirits, for those who look at another player's heroes.
+    Account& pine = *bots[7];
+    for (const auto& [spiritId, position] : {std::pair{31, 0}, std::pair{41, 1}})
+        pine.state<Spirits>().all.push_back({world.newCode(), spiritId, 120, 3, SpiritLocation::Hero, pine.heroId,
+                                             static_cast<std::uint8_t>(position)});
 }
 
 void animateBots(World& world) {

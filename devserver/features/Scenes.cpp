@@ -76,7 +76,10 @@ void arrive(Account& account, const ScenePlayerArriveRequest& request) {
 }
 
 void travel(Account& account, const MAP_INFO& map, CPoint arrival) {
-    if (levelOf(account) >= map.levelLimit) return enterMap(account, map.id, arrival);
+    if (levelOf(account) >= map.levelLimit) {
+        enterMap(account, map.id, arrival);
+        return account.world.state<Travelled>()(account);
+    }
     tellPlayer(account, fmt::format("The way to {} opens at level {}.", map.name, map.levelLimit));
 }
 

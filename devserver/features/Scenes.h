@@ -19,5 +19,7 @@ std::vector<Account*> neighboursOf(Account& account);
 
 /// Told of each arrival on a map, once the client has been given the map: the place to add what else stands there.
 struct MapEntered : Event<Account&> {};
+/// Told of each character that has gone through a door or across the world map by its own choice.
+struct Travelled : Event<Account&> {};
 
 }  // namespace qiv::devserver

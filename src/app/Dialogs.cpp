@@ -37,14 +37,19 @@
 #include "windows/rewards/CDialog_Helper.h"
 #include "windows/rewards/CDialog_SignIn.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
+#include "windows/social/CDialog_Flowers.h"
 #include "windows/social/CDialog_Friend.h"
+#include "windows/social/CDialog_FriendInfo.h"
 #include "windows/social/CDialog_Marriage.h"
+#include "windows/social/CDialog_Ranking.h"
 #include "windows/spirits/CDialog_YuanYing.h"
 #include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CDialog_About.h"
 #include "windows/system/CDialog_LevelDownload.h"
 #include "windows/system/CDialog_Notice.h"
 #include "windows/system/CDialog_SystemSet.h"
+#include "windows/teams/CDialog_SouShen.h"
+#include "windows/teams/CDialog_TeamList.h"
 
 namespace qiv {
 
@@ -101,6 +106,8 @@ void registerDialogs() {
         {DialogTypeId::TianTiRank, &CDialog_TianTiRank::createDialog},
 
         // Teams
+        {DialogTypeId::TeamList, &CDialog_TeamList::createDialog},
+        {DialogTypeId::SouShen, &CDialog_SouShen::createDialog},
 
         // Escort
         {DialogTypeId::BaiXian, &CBaiXian_Panel::createDialog},
@@ -118,6 +125,9 @@ void registerDialogs() {
         {DialogTypeId::FactionRecord, &CDialog_FactionRecord::createDialog},
 
         // Social
+        {DialogTypeId::FriendInfo, &CDialog_FriendInfo::createDialog},
+        {DialogTypeId::Flowers, &CDialog_Flowers::createDialog},
+        {DialogTypeId::Ranking, &CDialog_Ranking::createDialog},
         {DialogTypeId::Friend, &CDialog_Friend::createDialog},
         {DialogTypeId::Marriage, &CDialog_Marriage::createDialog},
         {DialogTypeId::MarriageHero, &CDialog_MarriageHero::createDialog},

@@ -2,6 +2,7 @@
 #include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
 #include "windows/alchemy/CDialog_LianDan.h"
+#include "windows/chat/CChatUseYu_Panel.h"
 #include "windows/common/CItemInfoTooltipPanel.h"
 #include "windows/common/CYuanYingTip_Panel.h"
 #include "windows/escort/CFriendList.h"
@@ -21,11 +22,16 @@
 #include "windows/rewards/CChouQianReward_Panel.h"
 #include "windows/rewards/CRewardTip_Panel.h"
 #include "windows/social/CAddFriendList_Panel.h"
+#include "windows/social/CDialog_Flowers.h"
+#include "windows/social/CDialog_FriendInfo.h"
 #include "windows/social/CFriendProperty_Panel.h"
 #include "windows/spirits/CDialog_ZhanXing.h"
 #include "windows/system/CHelpTip_Panel.h"
 #include "windows/system/COpenModuleTip_Panel.h"
 #include "windows/system/CWorldmapPanel.h"
+#include "windows/teams/CDialog_TeamList.h"
+#include "windows/teams/CSouShen_BattlesWonPanel.h"
+#include "windows/teams/TeamFormation.h"
 
 namespace qiv {
 
@@ -68,6 +74,11 @@ void registerPanels() {
     // Arena
 
     // Teams
+    panels.registerPanel<PanelSlot::Password, CPassword_Panel>(&CPassword_Panel::setPassword_Panel);
+    panels.registerPanel<PanelSlot::CreateTeam, CCreateTeam_Panel>();
+    panels.registerPanel<PanelSlot::ChangeHero, CChangeHero_Panel>(&CChangeHero_Panel::setChangeHero_Panel);
+    panels.registerPanel<PanelSlot::SouShenZhenfa, CSouShenZhenfa_Panel>();
+    panels.registerPanel<PanelSlot::SouShenBattlesWon, CSouShen_BattlesWonPanel>();
 
     // Escort
     panels.registerPanel<PanelSlot::YaBaoInfo, CYaBaoInfo_Panel>(&CYaBaoInfo_Panel::setYaBaoInfo);
@@ -78,9 +89,13 @@ void registerPanels() {
 
     // Social
     panels.registerPanel<PanelSlot::FriendProperty, CFriendProperty_Panel>(&CFriendProperty_Panel::setFriendInfo);
+    panels.registerPanel<PanelSlot::FriendYuanYing, CFriendYuanYing_Panel>(
+        &CFriendYuanYing_Panel::setFriendYuanYingInfo);
+    panels.registerPanel<PanelSlot::Flowers, CFlowers_Panel>(&CFlowers_Panel::setFlowersPanel);
     panels.registerPanel<PanelSlot::AddFriendList, CAddFriendList_Panel>();
 
     // Chat
+    panels.registerPanel<PanelSlot::ChatUseYu, CChatUseYu_Panel>();
 
     // System
     panels.registerPanel<PanelSlot::Worldmap, CWorldmapPanel>();

@@ -16,6 +16,7 @@
 #include "scene/login/LoginScene.h"
 #include "scene/login/LogoScene.h"
 #include "windows/chat/CDialog_ChatChannel.h"
+#include "windows/teams/CDialog_SouShen.h"
 
 namespace qiv {
 
@@ -50,6 +51,10 @@ void registerScenes() {
 
     // Chat
     scenes.registerPanel<HudPanel::ChatWindow, CDialog_ChatChannel>();
+
+    // A team's maps
+    scenes.registerOverlay(TeamOverlay::SidePanel, &CDialog_SouShenBg_Panel::create);
+    scenes.registerOverlay(TeamOverlay::LeaveFloor, &CDialog_LeaveTeamFuben_Panel::create);
 }
 
 }  // namespace qiv

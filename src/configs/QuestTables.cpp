@@ -236,6 +236,8 @@ void TeamInstanceConfig::parseRow(const TableRow& row) {
                                  .level = row.integer(4),
                                  .background = row.integer(5),
                                  .monsters = row.integers(6),
+                                 .copper = row.integer(8),
+                                 .dropItem = row.integer(9),
                                  .rewards = row.texts(10)});
 }
 

@@ -188,6 +188,8 @@ struct TEAMINSTANCE_INFO {
     int level = 0;              ///< Needed by every member.
     int background = 0;         ///< A picture under "images/game/battle/".
     std::vector<int> monsters;  ///< Groups; the last is the boss.
+    int copper = 0;             ///< Each member's, for the boss.
+    int dropItem = 0;           ///< Each member's, for the boss.
     std::vector<std::string> rewards;
 
     int getBossId() const { return monsters.empty() ? 0 : monsters.back(); }

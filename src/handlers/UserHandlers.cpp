@@ -19,7 +19,8 @@ constexpr Failures kBuyCopperErrors{.numbered = "ERROR_BUY_COPPER", .last = 2};
 constexpr Failures kBuyEnergyErrors{.numbered = "ERROR_BUY_ENERGY", .last = 2};
 
 void GC_LOGIN_CLINET_Handler(const LoginReply& reply) {
-    TimeManager::sharedManager().setGameTime(reply.serverTime);
+    // A clock before 1970 would end every countdown on it at once.
+    if (reply.serverTime >= 0) TimeManager::sharedManager().setGameTime(reply.serverTime);
     // Let in, the player waits on for his data and the world.
     if (reply.result != LoginResult::Ok) GameServerClient::getInstance().loginSettled();
     if (reply.result == LoginResult::NoCharacter) return post(note::ENTER_CREATEROLESCENE);

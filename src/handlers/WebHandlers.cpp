@@ -88,9 +88,7 @@ bool addViewedSpirit(const HeroDataSpirit& record) {
 void handleHeroInfo(WireView body) {
     // Even when the answer turns out unusable, the last player's heroes must not show under this one's name.
     CUserOwn& own = player();
-    own.clearOtherHeros();
-    own.items().clearOtherItems();
-    own.spirits().clearOtherSpirits();
+    own.clearViewedPlayer();
 
     const auto data = decodeHeroData(body);
     if (!data) return logError("the hero data is cut short");

@@ -5,8 +5,8 @@
 namespace qiv {
 
 PagedList::PagedList(ScrollView& view, Pull pull, std::function<void(int)> request,
-                     std::function<std::string(int)> hint)
-    : view_(view), pull_(pull), request_(std::move(request)), hint_(std::move(hint)) {}
+                     std::function<std::string(int)> hint, PagedListGeometry geometry)
+    : view_(view), pull_(pull), request_(std::move(request)), hint_(std::move(hint)), geometry_(geometry) {}
 
 void PagedList::request(int page) {
     page_ = page;
@@ -21,7 +21,7 @@ void PagedList::show(int total, std::vector<Ref<Node>> rows, float hintX) {
     page_ = std::min(page_, pageCount_ - 1);
 
     view_.clearContent();
-    view_.setContainerSize({view_.width(), kHeight});
+    view_.setContainerSize({view_.width(), geometry_.height});
     const auto addHint = [&](int pageNumber, float y) {
         const auto label = makeStyled<Label>("label", "good");
         label->setText(hint_(pageNumber));
@@ -29,11 +29,11 @@ void PagedList::show(int total, std::vector<Ref<Node>> rows, float hintX) {
         view_.addContent(label);
     };
     // Both lie just beyond the container, so that only a pull shows them.
-    if (page_ > 0) addHint(page_, kHeight + kPitch / 2);
-    if (page_ < pageCount_ - 1) addHint(page_ + 2, -kPitch / 2);
+    if (page_ > 0) addHint(page_, geometry_.hintAbove);
+    if (page_ < pageCount_ - 1) addHint(page_ + 2, geometry_.hintBelow);
     for (int row = 0; row < std::min<int>(kRows, std::ssize(rows)); ++row) {
         if (!rows[row]) continue;
-        rows[row]->place(anchor::left, {0, lineOf(row)});
+        rows[row]->place(anchor::left, {0, line(row)});
         view_.addContent(rows[row]);
     }
     view_.scrollToTop();

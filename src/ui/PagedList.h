@@ -9,10 +9,21 @@
 
 namespace qiv {
 
+/// Where a paged list stands its rows and hints, from the container's bottom. The defaults are those of the guild
+/// lists: rows 50 apart, the last on line 50, in a container 525 high.
+struct PagedListGeometry {
+    float pitch = 50;
+    float height = 525;
+    float lastLine = 50;
+    float hintAbove = 550;
+    float hintBelow = -25;
+};
+
 /// One page of a longer list that the server sends a page at a time. Pulled past its bottom, the list asks for the
 /// next page; pulled down past its top, for the one before. A hint above the first row and one below the last tell
-/// which page a pull brings. The rows stand `kPitch` apart from the top of a container `kHeight` high; a viewport
-/// between `kHeight - next` and `kHeight + previous` high (365 to 625 with the usual pulls) rests without paging.
+/// which page a pull brings. The rows stand `kPitch` apart from the top of a container `kHeight` high, unless the
+/// geometry says otherwise; a viewport between `height - next` and `height + previous` high (365 to 625 with the
+/// usual pulls and height) rests without paging.
 class PagedList {
 public:
     static constexpr int kRows = 10;
@@ -27,7 +38,7 @@ public:
 
     /// `request(page)` asks the server; `hint(pageNumber)` is the text of a hint, the page counted from 1.
     PagedList(ScrollView& view, Pull pull, std::function<void(int page)> request,
-              std::function<std::string(int pageNumber)> hint);
+              std::function<std::string(int pageNumber)> hint, PagedListGeometry geometry = {});
 
     /// Asks for that page, which becomes the page held; nothing more is asked until it has arrived.
     void request(int page);
@@ -45,14 +56,17 @@ public:
     int page() const { return page_; }
     int pageCount() const { return pageCount_; }
     bool isPending() const { return pending_; }
-    /// The row's line, from the container's bottom.
+    /// The row's line, from the container's bottom, in the guild lists' geometry.
     static float lineOf(int row) { return kPitch * static_cast<float>(kRows - row); }
+    /// The same in this list's geometry.
+    float line(int row) const { return geometry_.lastLine + geometry_.pitch * static_cast<float>(kRows - 1 - row); }
 
 private:
     ScrollView& view_;
     Pull pull_;
     std::function<void(int)> request_;
     std::function<std::string(int)> hint_;
+    PagedListGeometry geometry_;
     int page_ = 0;
     int pageCount_ = 1;
     bool pending_ = false;

@@ -105,7 +105,8 @@ TEST_F(Social, AChallengerTakesTheLosersRankAndMustRest) {
     EXPECT_EQ(veteran.ask<TournamentInfoReply>(challenge).rank, 1);
     EXPECT_EQ(anna.last<ArenaBroadcast>().winnerName, "Master Yun");
     EXPECT_EQ(veteran.ask<TournamentFightReply>(challenge).result, 2);
-    EXPECT_EQ(anna.ask<TournamentInfoReply>(challenge).rank, 12);
+    // A newcomer starts at the bottom, below every account that there is.
+    EXPECT_EQ(anna.ask<TournamentInfoReply>(challenge).rank, std::ssize(server.world().accounts()));
 }
 
 TEST_F(Social, TheRestIsClearedByTheMinuteAndFightsAreBoughtUpToTheVipLimit) {

@@ -73,6 +73,8 @@ TEST_F(PlayerTest, AnAccountWithoutACharacterGetsTheClockAndCharacterCreation) {
     receiveBytes(hex("0d 00 00 00 00 01 01 00  02 00 00 00 01"));
     EXPECT_EQ(TimeManager::sharedManager().getGameTime(), 1 << 24);
     EXPECT_THAT(notes(), ElementsAre(note::ENTER_CREATEROLESCENE));
+    receive(LoginReply{LoginResult::Ok, -228});
+    EXPECT_EQ(TimeManager::sharedManager().getGameTime(), 1 << 24) << "a time before 1970 is nonsense";
 }
 
 TEST_F(PlayerTest, TheDailyWindowsOpenOnceADay) {

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "model/manager/BossManager.h"
 #include "model/manager/GuideUiId.h"
+#include "model/manager/TeamManager.h"
 #include "model/user/CUserOwn.h"
 #include "scene/CSceneManager.h"
 #include "scene/login/FrontScreen.h"
@@ -58,7 +59,14 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
              const CUserOwn& self = player();
              panels().openFriendPropertyPanel(self.userCode, self.nickName, FriendPropertyMode::Map, middle(), 0);
          }},
+        {PanelSlot::FriendYuanYing,
+         [] {
+             const CUserHero* hero = player().getMainHero();
+             panels().openFriendYuanYingPanel(hero ? hero->heroId : 0);
+         }},
+        {PanelSlot::Flowers, [] { panels().openFlowersPanel(0); }},
         {PanelSlot::FriendList, [] { panels().openFriendList_Panel(); }},
+        {PanelSlot::ChatUseYu, [] { panels().openChatUseYu_Panel(); }},
         {PanelSlot::AddFriendList, [] { panels().openAddFriendList_Panel(); }},
         {PanelSlot::FactionInput, [] { panels().openFactionInputPanel(1); }},
         {PanelSlot::HelpTip, [] { panels().openHelpTipPanel(HelpTipId::Hero, middle()); }},
@@ -69,6 +77,15 @@ const std::map<PanelSlot, std::function<void()>>& townOpenings() {
         {PanelSlot::LianGong, [] { panels().openLianGongPanel(); }},
         {PanelSlot::LianDanType, [] { panels().openLianDanType_Panel(0); }},
         {PanelSlot::LianDanInfo, [] { panels().openLianDanInfo_Panel(0, false); }},
+        {PanelSlot::Password,
+         [] {
+             const auto& rooms = TeamManager::sharedManager().teams;
+             panels().openPasswordPanel(rooms.empty() ? 0 : rooms.begin()->first);
+         }},
+        {PanelSlot::CreateTeam, [] { panels().openCreateTeamPanel(0); }},
+        {PanelSlot::ChangeHero, [] { panels().openChangeHeroPanel(0); }},
+        {PanelSlot::SouShenZhenfa, [] { panels().openSouShenZhenfaPanel(0); }},
+        {PanelSlot::SouShenBattlesWon, [] { panels().openSouShen_BattlesWonPanel(); }},
     };
     return openings;
 }

@@ -17,6 +17,7 @@
 #include "devserver/features/Instances.h"
 #include "devserver/features/Marriage.h"
 #include "devserver/features/Scenes.h"
+#include "devserver/features/Teams.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
@@ -24,7 +25,10 @@
 #include "engine/Log.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/ChatManager.h"
+#include "model/manager/FlowerManager.h"
 #include "model/manager/GuideUiId.h"
+#include "model/manager/TeamInstanceManager.h"
+#include "model/manager/TeamManager.h"
 #include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFriendManager.h"
 #include "model/user/CUserInstance.h"
@@ -42,6 +46,8 @@
 #include "ui/widgets/Progress.h"
 #include "util/I18N.h"
 #include "util/Markup.h"
+#include "util/Notes.h"
+#include "windows/social/CDialog_FriendInfo.h"
 
 #include "tools/drive/GameDriver.h"
 #include "tools/drive/HeldPack.h"
@@ -430,6 +436,10 @@ Album veteran() {
                             g.tap("OnClickSendBtnCallBack");
                             g.wait(kAnswerSeconds);
                         }});
+    pictures.push_back({"chat-phrases", "Picking a phrase", [](GameDriver& g) {
+                            g.tap("OnClickCyyBtnCallBack");
+                            waitForPanel(g, PanelSlot::ChatUseYu, 2);
+                        }});
     const std::vector<std::pair<DialogTypeId, std::string>> windows{
         {DialogTypeId::Package, "bag"},   {DialogTypeId::Storage, "warehouse"},  {DialogTypeId::Hero, "heroes"},
         {DialogTypeId::Task, "tasks"},    {DialogTypeId::SystemSet, "settings"}, {DialogTypeId::About, "about"},
@@ -453,6 +463,43 @@ Album veteran() {
                             openDialog(g, DialogTypeId::FactionLunDao);
                             g.tap("mLunDaoBtn");
                             g.wait(4);
+                        }});
+    pictures.push_back({"window-other-heroes", "Window 34: another player's heroes", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            const devserver::Account* pine = g.server().world().findByName("Old Pine");
+                            expect(pine, "Old Pine is not about");
+                            viewPlayerHeroes(pine->code, "Old Pine", DialogTypeId::None);
+                            expect(g.waitUntil([] { return !player().viewedHeroes.empty(); }, 5),
+                                   "the heroes do not come");
+                            g.wait(1);
+                        }});
+    pictures.push_back({"other-spirits", "Panel 19: the spirits of another player's hero", [](GameDriver& g) {
+                            g.tap("onClickXingBtn");
+                            waitForPanel(g, PanelSlot::FriendYuanYing, 2);
+                        }});
+    pictures.push_back({"window-flowers", "Window 35: flowers for another player", [](GameDriver& g) {
+                            const devserver::Account* willow = g.server().world().findByName("Willow");
+                            expect(willow, "Willow is not about");
+                            FlowerManager::sharedManager().targetCode = willow->code;
+                            FlowerManager::sharedManager().targetName = "Willow";
+                            openDialog(g, DialogTypeId::Flowers);
+                        }});
+    pictures.push_back({"flower-confirm", "Panel 20: a gift of flowers with its message", [](GameDriver& g) {
+                            g.tap("OnClickGiveBtnCallBack");
+                            waitForPanel(g, PanelSlot::Flowers, 2);
+                        }});
+    pictures.push_back({"window-leaderboards", "Window 61: the leaderboards", [](GameDriver& g) {
+                            // The flowers' confirmation takes every touch while it is open.
+                            panels().closeAll();
+                            dialogs().closeDialog();
+                            g.wait(0.5f);
+                            g.tapText("Ranks");
+                            g.wait(1);
+                            expect(dialogs().isOpen(DialogTypeId::Ranking), "the leaderboards do not open");
+                        }});
+    pictures.push_back({"leaderboard-guilds", "Window 61: the guilds' leaderboard", [](GameDriver& g) {
+                            g.tapText("Guilds");
+                            g.wait(1);
                         }});
     pictures.push_back({"guild-member-menu", "Managing a member", [](GameDriver& g) {
                             openDialog(g, DialogTypeId::FactionMemberList);
@@ -767,6 +814,71 @@ Album veteran() {
                         }});
     pictures.push_back({"match-making", "Window 60: match-making",
                         [](GameDriver& g) { openByButton(g, "mFindMateBtn", DialogTypeId::MarriageHero); }});
+    pictures.push_back({"window-teams", "Window 62: the team rooms, one of them locked", [](GameDriver& g) {
+                            dialogs().closeDialog();
+                            openByButton(g, "mNGKeyBtn15", DialogTypeId::TeamList);
+                        }});
+    pictures.push_back({"team-password", "The password of a locked room", [](GameDriver& g) {
+                            // The locked room is the last, so its join button is drawn last.
+                            g.tap("mAddTeamBtn2");
+                            waitForPanel(g, PanelSlot::Password, 1);
+                        }});
+    pictures.push_back({"team-create", "Making a room", [](GameDriver& g) {
+                            panels().closeAll();
+                            g.tap("OnClickCreateBtnCallBack");
+                            waitForPanel(g, PanelSlot::CreateTeam, 1);
+                        }});
+    pictures.push_back({"team-lobby", "A team's lobby, with its side panel, once a bot has joined", [](GameDriver& g) {
+                            g.tap("mCreateBtn");
+                            expect(g.waitUntil([] { return player().mapId == kTeamGate; }, 5), "no lobby");
+                            g.waitForScene(SceneTypeId::Main);
+                            expect(g.waitUntil(
+                                       [] {
+                                           const TeamInfo* team = TeamManager::sharedManager().getMyTeam();
+                                           return team && team->getMemberCount() == 2;
+                                       },
+                                       10),
+                                   "no bot joins");
+                            g.wait(1.5f);
+                        }});
+    pictures.push_back({"window-team-lobby", "Window 63: the lobby window of the team's leader",
+                        [](GameDriver& g) { openByButton(g, "mSouShenBtn", DialogTypeId::SouShen); }});
+    pictures.push_back({"team-formation", "The team's grid with the order of attack", [](GameDriver& g) {
+                            g.tap("mZhenFaBtn");
+                            waitForPanel(g, PanelSlot::SouShenZhenfa, 1);
+                            g.tap("OnClickShowOrderCallBack");
+                        }});
+    pictures.push_back({"team-companion", "Choosing the hero who comes along", [](GameDriver& g) {
+                            panels().closeAll();
+                            g.tap("mChangeHeroBtn");
+                            waitForPanel(g, PanelSlot::ChangeHero, 1);
+                        }});
+    pictures.push_back({"team-floor", "A team's floor, behind its leader", [](GameDriver& g) {
+                            panels().closeAll();
+                            // The first floor's walk button is the first drawn.
+                            g.tap("mXunLuBtn", 1);
+                            expect(g.waitUntil([] { return player().mapId == kTeamGate + 1; }, 30), "no floor");
+                            g.waitForScene(SceneTypeId::Main);
+                            g.wait(1.5f);
+                        }});
+    pictures.push_back({"team-victory", "A team's won floor", [](GameDriver& g) {
+                            devserver::World& world = g.server().world();
+                            devserver::Account* veteran = world.findByLogin("veteran");
+                            expect(veteran, "the veteran has no account");
+                            devserver::Room* room = devserver::findRoom(world, devserver::roomIdOf(*veteran));
+                            expect(room, "the veteran is in no room");
+                            // Straight to the boss.
+                            room->nextMonster = 2;
+                            TeamManager::sharedManager().nextMonsterIndex = 2;
+                            post(note::TEAMINSTANCE_MONSTER_UPDATE, 2);
+                            g.wait(0.5f);
+                            for (int touch = 0; touch < 2; ++touch) {
+                                TeamInstanceManager::sharedManager().fightMonster(
+                                    TeamManager::sharedManager().getCurMonsterId());
+                                g.wait(3);
+                            }
+                            sitOutFight(g, PanelSlot::SouShenBattlesWon);
+                        }});
     pictures.push_back({"connection-lost", "The connection is lost", [](GameDriver& g) {
                             g.server().dropConnections();
                             expect(g.waitUntil([] { return dialogs().errorDialog() != nullptr; }, 5),

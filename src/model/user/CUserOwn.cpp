@@ -179,6 +179,12 @@ void CUserOwn::clearOtherHeros() {
     viewedPartnerName.clear();
 }
 
+void CUserOwn::clearViewedPlayer() {
+    clearOtherHeros();
+    items().clearOtherItems();
+    spirits().clearOtherSpirits();
+}
+
 std::vector<int> CUserOwn::getSortedHeroList() const {
     std::vector<int> ids;
     for (const auto& [id, hero] : heroes) {

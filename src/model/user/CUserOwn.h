@@ -123,6 +123,8 @@ public:
     CUserHero& addOtherHero(int id);
     void clearHeros();
     void clearOtherHeros();
+    /// Forgets the heroes of the player last looked at, with what they wear.
+    void clearViewedPlayer();
 
     /// The ids of the recruited heroes: the main hero, the placed ones by falling position, then the rest.
     std::vector<int> getSortedHeroList() const;

@@ -13,6 +13,8 @@ Ref<PopupIcon> PopupIcon::createWithTypeAndName(PopupNotifyMessage notice) {
 
 PopupIcon::PopupIcon(Ref<SpriteFrame> frame, PopupNotifyMessage notice)
     : Sprite(std::move(frame)), notice_(std::move(notice)) {
+    // Named so that a driver of the game can tap it as a player would.
+    setName("mPopupIcon");
     setAnchor(anchor::left);
     setTouchEnabled(true);
 }

@@ -13,8 +13,20 @@ namespace {
 /// From the middle of the figure's frame to its feet.
 constexpr Vec2 kFeetOffset{0, -50};
 constexpr float kExperienceFontSize = 18;
+constexpr int kHealth = 4, kMorale = 3;
 
 }  // namespace
+
+std::string heroAttributeText(const CUserHero& hero) {
+    std::string text = formatText("%s%d\n", tr("CMDERTIPFORMAT_BASICINFO3"), hero.fightLevel);
+    text += formatText("%s%d\n\n", I18N::getAttribInfoName(kHealth), hero.attribs[kHealth]);
+    for (int index = 0; index < kAttribCount; ++index) {
+        if (index == kHealth) continue;
+        text += index == kMorale ? formatText("%s\n", " ")
+                                 : formatText("%s%d\n", I18N::getAttribInfoName(index), hero.attribs[index]);
+    }
+    return text;
+}
 
 void HeroSheet::bind(LayoutBinder& layout) {
     layout.member("mHeroRace", mHeroRace);

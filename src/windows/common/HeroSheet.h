@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/Label.h"
 #include "model/user/CUserHero.h"
@@ -11,6 +12,10 @@ class BitmapAnimation_New;
 class CHero_Goods_Panel;
 class LayoutBinder;
 class Progress;
+
+/// The lines of a hero's details: health first, then the three that practice and seals raise, a blank, and the
+/// rest; morale is left out.
+std::string heroAttributeText(const CUserHero& hero);
 
 /// The part of a window that shows one hero: figure, race, level, experience, fight level and equipment.
 class HeroSheet {

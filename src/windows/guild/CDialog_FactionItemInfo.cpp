@@ -4,13 +4,13 @@
 #include "model/manager/GuildManager.h"
 #include "model/user/CUserOwn.h"
 #include "network/GameServerChannel.h"
-#include "network/HttpManager.h"
 #include "network/requests/GuildRequests.h"
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "util/I18N.h"
 #include "windows/guild/GuildCells.h"
+#include "windows/social/CDialog_FriendInfo.h"
 
 namespace qiv {
 namespace {
@@ -164,11 +164,7 @@ void CDialog_FactionItemInfo::OnClickRejectApplyBtnCallBack() {
 }
 
 void CDialog_FactionItemInfo::OnClickCheckPlayerInfoBtnCallBack() {
-    player().viewedUserCode = code_;
-    player().viewedUserName = name_;
-    HttpManager::sharedManager().requestHeroInfo(code_);
-    CDialogManager::getInstance().openDialog(DialogTypeId::FriendInfo,
-                                             static_cast<int>(DialogTypeId::FactionApplyList));
+    viewPlayerHeroes(code_, name_, DialogTypeId::FactionApplyList);
 }
 
 void CDialog_FactionItemInfo::OnClickOperateBtnCallBack() {

@@ -8,6 +8,7 @@
 #include "util/Format.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
+#include "windows/common/HeroSheet.h"
 
 namespace qiv {
 namespace {
@@ -15,21 +16,8 @@ namespace {
 /// The skills of heroes; those above belong to monsters and bosses.
 constexpr int kLastHeroSkill = 31;
 constexpr float kPanelLift = 100;
-constexpr int kHealth = 4, kMorale = 3;
 constexpr float kSkillRowX = 15;
 constexpr float kSkillRowGap = 10;
-
-/// Health first, then the three that practice and seals raise, a blank, and the rest; Morale is left out.
-std::string attributeText(const CUserHero& hero) {
-    std::string text = formatText("%s%d\n", tr("CMDERTIPFORMAT_BASICINFO3"), hero.fightLevel);
-    text += formatText("%s%d\n\n", I18N::getAttribInfoName(kHealth), hero.attribs[kHealth]);
-    for (int index = 0; index < kAttribCount; ++index) {
-        if (index == kHealth) continue;
-        text += index == kMorale ? formatText("%s\n", " ")
-                                 : formatText("%s%d\n", I18N::getAttribInfoName(index), hero.attribs[index]);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -86,7 +74,7 @@ void CDialog_DaoYou_Property::updateSheet() {
         const SPELL_INFO* skill = tables().spell.getSpell(hero->spellId);
         if (!skill) return;
         mSkillName->setText(skill->name);
-        mPropertyName->setText(attributeText(*hero));
+        mPropertyName->setText(heroAttributeText(*hero));
     }
     const bool skillsOpen = NewbieManager::sharedManager().isUIOpen(GuideUiId::SkillList);
     mSkillBtn->setVisible(skillsOpen);

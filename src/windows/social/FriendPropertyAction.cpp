@@ -13,7 +13,6 @@
 #include "model/user/CUserInstance.h"
 #include "model/user/CUserOwn.h"
 #include "network/GameServerChannel.h"
-#include "network/HttpManager.h"
 #include "network/requests/ArenaRequests.h"
 #include "network/requests/FriendRequests.h"
 #include "network/requests/GuildRequests.h"
@@ -21,6 +20,7 @@
 #include "ui/UiHooks.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
+#include "windows/social/CDialog_FriendInfo.h"
 
 namespace qiv {
 namespace {
@@ -69,10 +69,7 @@ ModeInfo modeInfo(const Target& target) {
 }
 
 void viewHeroes(const Target& target) {
-    player().viewedUserCode = target.userCode;
-    player().viewedUserName = target.name;
-    HttpManager::sharedManager().requestHeroInfo(target.userCode);
-    CDialogManager::getInstance().openDialog(DialogTypeId::FriendInfo, static_cast<int>(modeInfo(target).origin));
+    viewPlayerHeroes(target.userCode, target.name, modeInfo(target).origin);
 }
 
 void whisper(const Target& target) {
