@@ -1,8 +1,11 @@
 #include "devserver/features/Users.h"
 
 #include "configs/ConfigCenter.h"
+#include "devserver/features/Chat.h"
 #include "devserver/features/Features.h"
 #include "devserver/features/Heroes.h"
+#include "devserver/features/Items.h"
+#include "devserver/features/Notices.h"
 #include "devserver/features/Tasks.h"
 #include "protocol/Broadcasts.h"
 #include "protocol/UserMessages.h"
@@ -65,6 +68,34 @@ int vipLevelOf(int points) {
     return level;
 }
 
+/// Nothing but a payment gives VIP points here, so a player without any has never recharged.
+bool hasRecharged(const Account& account) {
+    return account.vipPoints > 0;
+}
+
+/// What the first-recharge window shows: the first rows of the table.
+std::span<const ItemCountInfo> firstRechargeGift() {
+    constexpr std::size_t kShownRows = 4;
+    const auto rows = tables().checkin.rechargeRewards();
+    return rows.first(std::min(rows.size(), kShownRows));
+}
+
+void offerFirstRechargeGift(Account& account);
+
+/// A full bag keeps the gift waiting rather than losing it.
+void giveFirstRechargeGift(Account& account) {
+    if (!hasRoomFor(account, firstRechargeGift())) {
+        tellPlayer(account, "Your bag is full. Make room, then claim your first-recharge gift.");
+        return offerFirstRechargeGift(account);
+    }
+    for (const ItemCountInfo& gift : firstRechargeGift()) giveItem(account, gift.id, gift.count);
+}
+
+/// The broadcast with an id ends the offer on the client and waits there to be claimed.
+void offerFirstRechargeGift(Account& account) {
+    offerReward(account, FirstChargeBroadcast{}, giveFirstRechargeGift);
+}
+
 void beginDay(Account& account) {
     Wallet& wallet = account.state<Wallet>();
     wallet[MoneyType::Energy] = std::max(wallet[MoneyType::Energy], kDailyEnergy);
@@ -120,6 +151,7 @@ std::string creditPayment(World& world, const std::map<std::string, std::string>
     Account* account = world.findByLogin(field("account"));
     const std::int64_t amount = StringUtil::toInt64(field("amount"));
     if (!account || amount < 1 || amount > kLargestPayment) return R"({"result":1})";
+    const bool first = !hasRecharged(*account);
     // A unit of money buys a VIP point and ten spirit stones.
     account->vipPoints = saturate(std::int64_t{account->vipPoints} + amount);
     const int level = vipLevelOf(account->vipPoints);
@@ -127,6 +159,7 @@ std::string creditPayment(World& world, const std::map<std::string, std::string>
     account->vipLevel = std::max(account->vipLevel, level);
     account->send(VipUpdateReply{toByte(account->vipLevel), account->vipPoints, change});
     earn(*account, MoneyType::SpiritStones, static_cast<int>(amount * kStonesPerUnit));
+    if (first) offerFirstRechargeGift(*account);
     return R"({"result":0})";
 }
 
@@ -139,6 +172,8 @@ void installUsers(World& world) {
         sendBasicInfo(account);
         sendWallet(account);
         sendVip(account, {});
+        // The broadcast without an id offers the first-recharge gift.
+        if (!hasRecharged(account)) account.send(FirstChargeBroadcast{});
     });
     world.dayBegan.add(beginDay);
     world.state<Calendar>().day = today();

@@ -27,7 +27,8 @@ void sendWallet(Account& account);
 
 /// A channel's payment service would tell the game server of a recharge; here the desktop host's payment does, through
 /// the web page "pay.php". The form names the login ("account") and the amount; the player gets the VIP points and
-/// spirit stones at once, online or not.
+/// spirit stones at once, online or not. The first payment also earns the first-recharge gift, which the player
+/// claims from its notice.
 constexpr std::int64_t kLargestPayment = 100000;
 constexpr int kStonesPerUnit = 10;
 std::string creditPayment(World& world, const std::map<std::string, std::string>& form);

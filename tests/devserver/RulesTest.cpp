@@ -8,6 +8,8 @@
 #include "devserver/features/Tasks.h"
 #include "devserver/features/Users.h"
 #include "protocol/ActivityMessages.h"
+#include "protocol/Broadcasts.h"
+#include "protocol/ChatMessages.h"
 #include "protocol/InstanceMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/TaskMessages.h"
@@ -454,6 +456,42 @@ TEST_F(Rules, AFullBagRefusesARewardInsteadOfLosingIt) {
     EXPECT_GT(refused, 0);
     EXPECT_EQ(tube.draws, 200 - drawn) << "a refused draw is kept";
     EXPECT_EQ(bag.items.size(), items);
+}
+
+TEST_F(Rules, TheFirstPaymentEarnsTheGiftOnceAndAFullBagKeepsItWaiting) {
+    const auto offers = [this] { return novice.all<FirstChargeBroadcast>(); };
+    ASSERT_EQ(offers().size(), 1u) << "offered at login";
+    EXPECT_EQ(offers()[0].id, 0);
+    const auto pay = [this] {
+        novice.clear();
+        return creditPayment(server.world(), {{"account", "novice"}, {"amount", "100"}});
+    };
+    for (std::int8_t position = 0; position < bag.packageCapacity; ++position) put(101, 1, position);
+    EXPECT_EQ(pay(), R"({"result":0})");
+    ASSERT_EQ(offers().size(), 1u);
+    const std::int64_t earned = offers()[0].id;
+    EXPECT_NE(earned, 0) << "the gift waits to be claimed";
+
+    const auto items = bag.items.size();
+    novice.send(ChatGetRewardRequest{earned});
+    EXPECT_EQ(bag.items.size(), items);
+    ASSERT_EQ(offers().size(), 1u) << "the gift waits on";
+    const std::int64_t kept = offers()[0].id;
+
+    bag.items.clear();
+    const int copper = money[MoneyType::Copper];
+    novice.send(ChatGetRewardRequest{kept});
+    for (const ItemCountInfo& gift : tables().checkin.rechargeRewards()) {
+        const int owned =
+            gift.id == moneyItem(MoneyType::Copper) ? money[MoneyType::Copper] - copper : bag.count(gift.id);
+        EXPECT_EQ(owned, gift.count) << gift.id;
+    }
+    novice.send(ChatGetRewardRequest{kept});
+    const ItemCountInfo& first = tables().checkin.rechargeRewards().front();
+    EXPECT_EQ(bag.count(first.id), first.count) << "paid once";
+
+    pay();
+    EXPECT_TRUE(offers().empty()) << "only the first payment earns it";
 }
 
 }  // namespace

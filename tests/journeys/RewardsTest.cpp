@@ -1,3 +1,4 @@
+#include "app/Desktop.h"
 #include "configs/ConfigCenter.h"
 #include "devserver/features/Activities.h"
 #include "devserver/features/Items.h"
@@ -9,6 +10,7 @@
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
 #include "protocol/ActivityMessages.h"
+#include "scene/hud/PopupIcon.h"
 #include "services/TimeManager.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CDialogManager.h"
@@ -27,6 +29,23 @@
 
 namespace qiv::test {
 namespace {
+
+/// Notes each payment on its way to the desktop's own.
+class PaymentRecorder final : public Host {
+public:
+    explicit PaymentRecorder(std::unique_ptr<Host> host) : host_(std::move(host)) {}
+    bool isLogined() override { return host_->isLogined(); }
+    std::optional<std::string> getLoginUIN() override { return host_->getLoginUIN(); }
+    void pay(int serverId, int amount) override {
+        payments.emplace_back(serverId, amount);
+        host_->pay(serverId, amount);
+    }
+
+    std::vector<std::pair<int, int>> payments;
+
+private:
+    std::unique_ptr<Host> host_;
+};
 
 /// Recharge and VIP, the daily windows, the lottery and the reward tips, played through the windows.
 class Rewards : public JourneyTest {
@@ -48,7 +67,13 @@ protected:
 };
 
 TEST_F(Rewards, RechargingFiveThousandRaisesTheStonesAndTheVipBar) {
-    logIn();
+    launch();
+    game->tap("OnClickEGServerBtnCallBack");
+    game->tapText("Cloudrest Peak");
+    game->enterWorld(1, {}, DailyWindows::Skip);
+    auto recorder = std::make_unique<PaymentRecorder>(makeDesktopHost("veteran"));
+    const auto& payments = recorder->payments;
+    setHost(std::move(recorder));
     open(DialogTypeId::TopUp);
     auto* window = dialogs().getDialog<CDialog_User_TopUp>(DialogTypeId::TopUp);
     ASSERT_NE(window, nullptr);
@@ -63,6 +88,9 @@ TEST_F(Rewards, RechargingFiveThousandRaisesTheStonesAndTheVipBar) {
     EXPECT_EQ(player().spiritStones, stones + 5000 * devserver::kStonesPerUnit);
     EXPECT_EQ(window->bar().value(), points + 5000);
     EXPECT_EQ(account().vipPoints, points + 5000);
+    constexpr int kCloudrestPeak = 4;
+    EXPECT_THAT(payments, testing::ElementsAre(std::pair{kCloudrestPeak, 5000}));
+    EXPECT_TRUE(game->findAll<PopupIcon>().empty()) << "the veteran had recharged before";
 }
 
 TEST_F(Rewards, ThePrivilegeCardsPageAndLeadBackToRecharging) {
@@ -147,15 +175,49 @@ TEST_F(Rewards, AGiftCodeIsTrimmedSentOnceAndRefusedWhenShort) {
     EXPECT_TRUE(shows("ERROR_CARD_EXCHANGE2"));
 }
 
-TEST_F(Rewards, TheFirstRechargeWindowShowsItsRewardsAndLeadsToRecharging) {
-    logIn();
-    open(DialogTypeId::FirstFlush);
+TEST_F(Rewards, ANewPlayerIsOfferedTheFirstRechargeGiftAndTheFirstPaymentEarnsIt) {
+    logIn("lan");
+    constexpr const char* kOfferKey = "mNGKeyBtn2";
+    ASSERT_NE(game->find(kOfferKey), nullptr) << "a player who never recharged is offered the gift";
+    tapAndWait(kOfferKey);
+    ASSERT_TRUE(dialogs().isOpen(DialogTypeId::FirstFlush));
     const auto rewards = tables().checkin.rechargeRewards();
-    ASSERT_FALSE(rewards.empty());
+    ASSERT_EQ(rewards.size(), 4u);
     EXPECT_EQ(game->find<Label>("mNameStr0")->text(), tables().item.getItem(rewards[0].id)->name);
-    game->tap("OnClickFirstChongBtnCallBack");
+    tapAndWait("OnClickFirstChongBtnCallBack");
+    ASSERT_TRUE(dialogs().isOpen(DialogTypeId::TopUp));
+
+    std::map<int, int> owned;
+    for (const ItemCountInfo& reward : rewards) owned[reward.id] = player().items().getItemCountById(reward.id, true);
+    const int copper = player().copper;
+    Button* cheapest = buttonTagged(0);
+    ASSERT_NE(cheapest, nullptr);
+    game->tap(*cheapest);
+    ASSERT_TRUE(game->waitUntil([&] { return !game->findAll<PopupIcon>().empty(); }, 5));
+    EXPECT_EQ(game->find(kOfferKey), nullptr) << "the offer has ended";
+    while (!dialogs().openDialogs().empty()) tapAndWait("OnClickCloseBtn");
+
+    game->tap(*game->findAll<PopupIcon>().front());
+    EXPECT_TRUE(game->sees(tr("CHARGE_FIRST_AWARD").substr(0, 20))) << "the notice's first line";
+    game->tap("mConfirmBtn");
     game->wait(0.5f);
-    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::TopUp));
+    for (const ItemCountInfo& reward : rewards) {
+        if (reward.id == devserver::moneyItem(MoneyType::Copper)) {
+            EXPECT_EQ(player().copper, copper + reward.count);
+        } else {
+            EXPECT_EQ(player().items().getItemCountById(reward.id, true), owned[reward.id] + reward.count) << reward.id;
+        }
+    }
+
+    // A second payment earns nothing more, and the key stays away at the next login.
+    open(DialogTypeId::TopUp);
+    game->tap(*buttonTagged(0));
+    game->wait(1);
+    EXPECT_TRUE(game->findAll<PopupIcon>().empty());
+    uiHooks().logOut();
+    game->waitForScene(SceneTypeId::Login);
+    game->enterWorld(1, {}, DailyWindows::Skip);
+    EXPECT_EQ(game->find(kOfferKey), nullptr);
 }
 
 TEST_F(Rewards, CheckingInStampsTodayOnceAndCountsTowardsTheRewards) {
@@ -229,9 +291,12 @@ TEST_F(Rewards, TheHelperListsTheUnlockedShortcutsAndLeadsToThem) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->shownEntries().size(), std::size_t{CDialog_Helper::kEntries}) << "the veteran has everything";
     // The top row buys copper; its button stands at its right end.
-    const auto rows = game->findAll<CDialog_Helper_Panel>();
-    ASSERT_FALSE(rows.empty());
-    const auto top = std::ranges::max(rows, {}, [](const Node* row) { return row->worldBox().maxY(); });
+    auto rows = game->findAll<CDialog_Helper_Panel>();
+    ASSERT_GE(rows.size(), 3u);
+    std::ranges::sort(rows, std::greater{}, [](const Node* row) { return row->worldBox().maxY(); });
+    const auto icon = [](const Node* row) { return static_cast<Sprite*>(row->findByName("mIcon"))->frame()->name; };
+    EXPECT_EQ(icon(rows[2]), "ngmenu_qianghudown.png") << "strengthening has an icon of its own in the list";
+    const CDialog_Helper_Panel* top = rows.front();
     game->tap(Vec2{top->worldBox().maxX() - 80, top->worldBox().center().y});
     game->wait(0.5f);
     EXPECT_TRUE(dialogs().isOpen(DialogTypeId::BuyItem));

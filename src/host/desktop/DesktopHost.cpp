@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -18,6 +20,14 @@ std::string systemUserName() {
 
 /// The answer says only whether the payment was credited.
 constexpr std::size_t kLongestPayAnswer = 4096;
+
+/// A server that answers at all may still refuse: only {"result":0} is a payment credited.
+bool isCredited(std::string_view body) {
+    const auto answer = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
+    if (!answer.is_object()) return false;
+    const auto result = answer.find("result");
+    return result != answer.end() && result->is_number_integer() && *result == 0;
+}
 
 }  // namespace
 
@@ -50,6 +60,8 @@ void DesktopHost::pay(int serverId, int amount) {
         if (!response.succeeded) {
             logError("payment of {} on server {} failed: {}", amount, serverId,
                      response.error.empty() ? fmt::format("status {}", response.statusCode) : response.error);
+        } else if (!isCredited(response.body)) {
+            logError("payment of {} on server {} was refused", amount, serverId);
         }
     });
 }

@@ -215,7 +215,9 @@ void handleDayReset(const DayResetBroadcast&) {
 }
 
 void handleFirstCharge(const FirstChargeBroadcast& charge) {
-    player().activities().firstRechargeOffered = charge.id == 0;
+    const bool offered = charge.id == 0;
+    // The offer is the open state of a heads-up key, which follows the tutorial's open states.
+    if (std::exchange(player().activities().firstRechargeOffered, offered) != offered) post(note::NEWBIE_UID_CHANGE);
     if (charge.id != 0) offerReward(charge.id, tr("CHARGE_FIRST_AWARD"));
 }
 

@@ -147,12 +147,12 @@ void CDialog_DailyLogin::FanPai_Update() {
     FanPaiEffect(chosen_);
     const auto& rewards = player().activities().cardRewards;
     for (int i = 0; i < kCards; ++i) {
-        if (const ITEM_INFO* info = tables().item.getItem(rewards[i].itemId)) {
-            mIcon[i]->setVisible(true);
-            mIcon[i]->setPicture(info->getIconName());
-            mNameStr[i]->setText(info->name);
-            mCountStr[i]->setText(formatText("X%d", rewards[i].count));
-        }
+        // An item without a row leaves the card blank rather than showing what an earlier turn put there.
+        const ITEM_INFO* info = tables().item.getItem(rewards[i].itemId);
+        mIcon[i]->setVisible(info != nullptr);
+        if (info) mIcon[i]->setPicture(info->getIconName());
+        mNameStr[i]->setText(info ? info->name : "");
+        mCountStr[i]->setText(info ? formatText("X%d", rewards[i].count) : "");
         mPaiZi[i]->setVisible(false);
         mbg[i]->setVisible(true);
         // The chosen card turns first and slowly, the others after it.

@@ -32,7 +32,7 @@ constexpr GuideUiId kBuyEnergyGate{14};
 const std::array<Entry, CDialog_Helper::kEntries> kTable{{
     {GuideUiId::BuyCopper, "ngkey_tongbidown.png", "h_buy_btn"},
     {kBuyEnergyGate, "ngkey_jinglidown.png", "h_buy_btn"},
-    {GuideUiId::Strengthen, "ngmenu_qianghuadown.png", "h_strengthen_btn"},
+    {GuideUiId::Strengthen, "ngmenu_qianghudown.png", "h_strengthen_btn"},
     {GuideUiId::Meridians, "ngmenu_jingmaidown.png", "h_grade_btn"},
     {GuideUiId::Arena, "ngkey_tiantidown.png", "h_challenge_btn"},
     {GuideUiId::None, "ngkey_fubeidown.png", "h_challenge_btn"},
