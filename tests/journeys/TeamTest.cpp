@@ -67,6 +67,17 @@ protected:
         ASSERT_TRUE(teams().isLeader());
     }
 
+    /// Joins the bots' locked room, where the player is not the leader.
+    void followInTheLockedRoom() {
+        openList();
+        game->tap(*inRow(kLockedRoom, "mAddTeamBtn2"));
+        game->fillIn("mInputNode", std::string(devserver::kBotRoomPassword));
+        game->tap("mOkBtn");
+        ASSERT_TRUE(game->waitUntil([] { return player().mapId == kLobby; }, 5));
+        game->waitForScene(SceneTypeId::Main);
+        ASSERT_FALSE(teams().isLeader());
+    }
+
     void openLobby() {
         game->tap("mSouShenBtn");
         game->wait(0.5f);
@@ -128,12 +139,7 @@ TEST_F(Teams, ALockedRoomShowsItsLeaderFirstAndAsksForItsPassword) {
 }
 
 TEST_F(Teams, TheLobbyOfAFollowerShowsRedLevelsAndOnlyHisOwnLeaveButton) {
-    openList();
-    game->tap(*inRow(kLockedRoom, "mAddTeamBtn2"));
-    game->fillIn("mInputNode", std::string(devserver::kBotRoomPassword));
-    game->tap("mOkBtn");
-    ASSERT_TRUE(game->waitUntil([] { return player().mapId == kLobby; }, 5));
-    game->waitForScene(SceneTypeId::Main);
+    ASSERT_NO_FATAL_FAILURE(followInTheLockedRoom());
     openLobby();
 
     EXPECT_TRUE(game->sees("白鹤堂(3/3)"));
@@ -241,6 +247,36 @@ TEST_F(Teams, TheLeaderSwapsHeroesByDraggingInTheGridsOwnSpace) {
     EXPECT_EQ(first->worldBox().center(), placeAt(8)) << "the back row fights first";
     EXPECT_TRUE(game->find("mHand1"));
     EXPECT_FALSE(game->find("mHand2"));
+}
+
+TEST_F(Teams, AFollowersTouchOnTheFormationMovesNoHeroAndPressesNothingOfTheLobbyUnderIt) {
+    ASSERT_NO_FATAL_FAILURE(followInTheLockedRoom());
+    openLobby();
+    const Node* leave = game->find("mExitTeamBtn2");
+    ASSERT_TRUE(leave);
+    const Vec2 underneath = leave->worldBox().center();
+    game->tap("mZhenFaBtn");
+    ASSERT_TRUE(panels().isOpen(PanelSlot::SouShenZhenfa));
+    ASSERT_TRUE(game->find("mZhenFaNode")->parent()->worldBox().contains(underneath))
+        << "the lobby's leave button lies under the formation";
+    const auto places = [] {
+        std::vector<std::pair<std::int64_t, int>> held;
+        for (const TeamHeroSlot& slot : TeamInstanceManager::sharedManager().heroSlots)
+            held.emplace_back(slot.ownerCode, slot.heroId);
+        return held;
+    };
+    const auto before = places();
+
+    game->tap(underneath);
+    const auto* place = game->find("mUnlock4");
+    game->tap(*place);
+    game->wait(0.3f);
+    EXPECT_FALSE(game->sees(tr("TEAM_SELF_LEAVE_AFFIRM"))) << "the hidden leave button stays unpressed";
+    EXPECT_TRUE(panels().isOpen(PanelSlot::SouShenZhenfa));
+    EXPECT_EQ(places(), before) << "a follower moves no hero";
+
+    game->tap("OnClickShowOrderCallBack");
+    EXPECT_TRUE(game->find("mDuiGou")) << "a follower may still look at the fight order";
 }
 
 TEST_F(Teams, TheCompanionIsChosenAmongTheHeroesOfTheFormation) {

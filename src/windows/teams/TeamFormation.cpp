@@ -120,9 +120,11 @@ int CSouShenZhenfa_Panel::placeAt(Vec2 point, bool takenOnly) const {
     return -1;
 }
 
-/// Only the leader moves heroes; everybody else's touches pass on to what lies below.
+/// The panel stands over the lobby window, so a touch inside its frame is its own for everybody: passed on, it
+/// would press the lobby's hidden buttons underneath. Only the leader moves heroes with it.
 bool CSouShenZhenfa_Panel::onTouchBegan(const Touch& touch) {
-    if (!TeamManager::sharedManager().isLeader() || !isInFrame(touch)) return false;
+    if (!isInFrame(touch)) return false;
+    if (!TeamManager::sharedManager().isLeader()) return true;
     const Vec2 point = mZhenFaNode->convertToNode(touch.location);
     const int place = placeAt(point, true);
     if (place >= 0) drag_.lift(*places_[place].figure, {0, place}, point);
