@@ -84,6 +84,21 @@ TEST_F(TeamTest, OnlyALeaderWhoseMembersAreAllFitMayEnter) {
     EXPECT_FALSE(instances().checkInstanceFinishState(72, kInstance, 32));
 }
 
+TEST_F(TeamTest, APlaceWithACodeBelowOneHoldsNobody) {
+    Protocol_TeamInfo room = trio(1);
+    room.members[0].userCode = -5;  // Lin, below every floor's level
+    receive(TeamUpdatePush{false, room});
+    const TeamInfo& team = *teams().getMyTeam();
+    EXPECT_EQ(team.getMemberCount(), 2);
+    EXPECT_FALSE(team.hasMember(-5));
+    EXPECT_TRUE(instances().gotoInstanceCheck(kInstance, 1)) << "nobody in the empty place holds the team back";
+
+    room.members[2].userCode = -1;
+    receive(TeamUpdatePush{false, room});
+    EXPECT_FALSE(instances().gotoInstanceCheck(kInstance, 0));
+    EXPECT_THAT(hints(), ElementsAre(tr("ERROR_TEAM_ENTERINSTANCE0"))) << "the player is alone";
+}
+
 TEST_F(TeamTest, HeroesTakeTheirOwnersColour) {
     receive(TeamHeroUpdateReply{{{0, 5}, {1, 6}, {2, 5}, {9, 8}, {3, 7}}});
     receive(TeamSwapPosReply{3, 9});

@@ -24,6 +24,7 @@ TEST(TeamMembers, TheLeaderComesFirstAndAnIndexThatNamesNobodyPutsNobodyFirst) {
         {{7, 8, 0}, 1, {"8", "7"}},      {{0, 8, 9}, 2, {"9", "8"}},
         {{7, 0, 9}, 1, {"7", "9"}},  // the leader's place is empty
         {{7, 8, 9}, 3, {"7", "8", "9"}}, {{0, 0, 0}, 0, {}},
+        {{-3, 8, 0}, 0, {"8"}},
     };
     for (const auto& [codes, leaderIndex, shown] : cases) {
         const TeamInfo room = roomOf(codes, leaderIndex);
@@ -34,6 +35,7 @@ TEST(TeamMembers, TheLeaderComesFirstAndAnIndexThatNamesNobodyPutsNobodyFirst) {
         EXPECT_EQ(names, shown) << "leader index " << leaderIndex;
     }
     EXPECT_EQ(roomTitle(roomOf({7, 0, 9}, 0)), "Hall(2/3)");
+    EXPECT_EQ(roomTitle(roomOf({7, -1, 9}, 0)), "Hall(2/3)") << "a code below 1 marks an empty place";
     TeamInfo longName = roomOf({7, 0, 0}, 0);
     longName.name = std::string(400, 'x');
     EXPECT_EQ(roomTitle(longName).size(), 255u);

@@ -87,7 +87,7 @@ bool TeamInstanceManager::checkInstanceAllowEnter(int instanceId, int floor, std
     if (!row || !team) return false;
 
     for (const TeamMember& member : team->members) {
-        if (member.userCode == 0) continue;
+        if (member.userCode <= 0) continue;
         if (member.level < row->level) {
             reason = tr("TEAM_ENTER_LEVEL", member.nickName, row->level);
             return false;

@@ -25,7 +25,7 @@ constexpr float kFollowerSpacing = 70;
 
 /// Null for an empty place, and for a member who is not on the player's map.
 ScenePlayer* figureOf(std::int64_t userCode) {
-    if (userCode == 0) return nullptr;
+    if (userCode <= 0) return nullptr;
     const CUser* user = userCode == player().userCode ? &player() : CUserManager::getInstance().findUser(userCode);
     return user ? user->scenePlayer.get() : nullptr;
 }
@@ -33,7 +33,8 @@ ScenePlayer* figureOf(std::int64_t userCode) {
 TeamMember toMember(const Protocol_TeamMember& record) {
     TeamMember member;
     member.extraValue = record.extraValue;
-    if (record.userCode == 0) return member;
+    // The server marks an empty place with a code of 0 or less; the model keeps 0 for it.
+    if (record.userCode <= 0) return member;
     member.userCode = record.userCode;
     member.nickName = I18N::AnsiToUtf8(record.nickname);
     member.heroId = record.heroId;
@@ -49,11 +50,11 @@ std::int64_t TeamInfo::getLeaderUserCode() const {
 }
 
 int TeamInfo::getMemberCount() const {
-    return static_cast<int>(std::ranges::count_if(members, [](const auto& member) { return member.userCode != 0; }));
+    return static_cast<int>(std::ranges::count_if(members, [](const auto& member) { return member.userCode > 0; }));
 }
 
 bool TeamInfo::hasMember(std::int64_t userCode) const {
-    return userCode != 0 && std::ranges::count(members, userCode, &TeamMember::userCode) > 0;
+    return userCode > 0 && std::ranges::count(members, userCode, &TeamMember::userCode) > 0;
 }
 
 TeamManager& TeamManager::sharedManager() {

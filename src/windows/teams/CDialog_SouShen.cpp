@@ -109,8 +109,8 @@ void CDialog_SouShen::OnUpdateBaseSouShen() {
 /// The leader may leave from his own place and act on the others; a member may only leave from his own.
 void CDialog_SouShen::showButtons(std::size_t slot, bool viewerLeads) const {
     const MemberSlot& member = slots_[slot];
-    const bool isSelf = member.userCode != 0 && member.userCode == player().userCode;
-    const bool other = member.userCode != 0 && slot > 0;
+    const bool isSelf = member.userCode > 0 && member.userCode == player().userCode;
+    const bool other = member.userCode > 0 && slot > 0;
     member.promote->setVisible(viewerLeads && other);
     member.kick->setVisible(viewerLeads && other);
     member.leave->setVisible(isSelf);
