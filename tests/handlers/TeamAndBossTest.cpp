@@ -131,6 +131,11 @@ TEST_F(TeamTest, APaidResetNeedsRoomInTheVipLimit) {
     instances().requestReset(kInstance, 0);
     EXPECT_THAT(hints(), ElementsAre(tr("ERROR_TEAM_RESETINSTANCE0")));
 
+    player().vipLevel = 99;  // past the table: no paid reset, though the highest row has some
+    receive(TeamInstanceCountInfoPush{0, 0});
+    instances().requestReset(kInstance, 0);
+    EXPECT_THAT(hints(), ElementsAre(tr("ERROR_TEAM_RESETINSTANCE0")));
+
     installWindows();
     player().vipLevel = 12;
     receive(TeamInstanceCountInfoPush{0, 2});

@@ -19,7 +19,6 @@
 namespace qiv {
 namespace {
 
-constexpr int kDailyFreeResets = 2;
 constexpr int kResetPriceStep = 25;
 constexpr float kAttackRange = 100;
 constexpr float kApproachDistance = 50;
@@ -40,8 +39,9 @@ void TeamInstanceManager::requestReset(int instanceId, int floor) const {
     };
     if (freeResetsLeft > 0) return confirmThen(tr("TEAM_INSTANCE_RESET", row->name), reset);
 
-    const VIP_INFO& vip = tables().vip.getCurrentVIP(player().vipLevel);
-    if (paidResetsUsed >= vip.resetFubenCount) return showHint("ERROR_TEAM_RESETINSTANCE0");
+    // A VIP level the table does not list allows no paid reset, as the lobby's count of them shows.
+    const VIP_INFO* vip = tables().vip.getVIP(player().vipLevel);
+    if (!vip || paidResetsUsed >= vip->resetFubenCount) return showHint("ERROR_TEAM_RESETINSTANCE0");
     const int price = multiplyAdd(paidResetsUsed, kResetPriceStep, kResetPriceStep);
     confirmThen(tr("TEAM_INSTANCE_CASHRESET", price, row->name), reset);
 }
@@ -144,13 +144,6 @@ int TeamInstanceManager::getMySelectedHeroId() const {
         if (const CUserHero* hero = player().getHero(slot.heroId); hero && !hero->isMain) return slot.heroId;
     }
     return 0;
-}
-
-void TeamInstanceManager::dayReset() {
-    freeResetsLeft = kDailyFreeResets;
-    paidResetsUsed = 0;
-    clearFinishState();
-    post(note::TEAMINSTANCE_STATE_UPDATE);
 }
 
 void TeamInstanceManager::clear() {

@@ -50,7 +50,6 @@ public:
     /// The hero that the player brings besides the main hero; 0 for none.
     int getMySelectedHeroId() const;
 
-    void dayReset();
     void clear();
 
 private:
