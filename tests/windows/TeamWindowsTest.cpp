@@ -1,9 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "app/Windows.h"
+#include "engine/controls/ScrollView.h"
+#include "model/user/CUserOwn.h"
+#include "protocol/TeamMessages.h"
+#include "tests/support/ModelTest.h"
+#include "ui/CDialogManager.h"
+#include "ui/CPanelManager.h"
+#include "windows/teams/CDialog_TeamList.h"
 #include "windows/teams/TeamMembers.h"
 
 namespace qiv {
 namespace {
+
+using testing::ElementsAreArray;
 
 /// A room whose places hold these codes (0 for an empty place), named by their codes.
 TeamInfo roomOf(std::array<std::int64_t, 3> codes, std::size_t leaderIndex) {
@@ -39,6 +49,51 @@ TEST(TeamMembers, TheLeaderComesFirstAndAnIndexThatNamesNobodyPutsNobodyFirst) {
     TeamInfo longName = roomOf({7, 0, 0}, 0);
     longName.name = std::string(400, 'x');
     EXPECT_EQ(roomTitle(longName).size(), 255u);
+}
+
+class TeamWindows : public test::ModelTest {
+protected:
+    TeamWindows() { installWindows(); }
+};
+
+TEST_F(TeamWindows, PlacesBeyondTheSixFightOrderMarkersStayUnmarked) {
+    TeamHeroUpdateReply grid;
+    for (std::uint8_t place = 0; place < 9; ++place) {
+        grid.records.push_back({.slot = place, .ownerCode = 70 + place, .heroId = player().getMainHero()->heroId});
+    }
+    receive(grid);
+    CPanelManager::getInstance().openSouShenZhenfaPanel(0);
+    tap("OnClickShowOrderCallBack");
+
+    std::vector<Vec2> marked;
+    for (int hand = 0; hand < 6; ++hand) {
+        const Node* mark = find(fmt::format("mHand{}", hand));
+        ASSERT_TRUE(mark) << "marker " << hand;
+        marked.push_back(mark->worldBox().center());
+    }
+    std::vector<Vec2> backRowsFirst;
+    for (int place = 8; place >= 3; --place) {
+        backRowsFirst.push_back(find(fmt::format("mUnlock{}", place))->worldBox().center());
+    }
+    EXPECT_THAT(marked, ElementsAreArray(backRowsFirst)) << "places 2, 1 and 0 are left without a marker";
+}
+
+TEST_F(TeamWindows, MoreRoomsThanTheListShowsAtOnceAreAllReachedByScrolling) {
+    TeamListReply list;
+    for (int id = 1; id <= 12; ++id) {
+        list.records.push_back({.teamId = id, .name = fmt::format("Room {}", id), .members = {{{.userCode = id}}}});
+    }
+    receive(list);
+    CDialogManager::getInstance().openDialog(DialogTypeId::TeamList, 0, 0);
+    auto* rooms = find<ScrollView>("mScrollView");
+    ASSERT_TRUE(rooms);
+    ASSERT_EQ(rooms->container().children().size(), 12u);
+    EXPECT_TRUE(sees("Room 1(1/3)")) << "the list opens at its top";
+    EXPECT_FALSE(sees("Room 12(1/3)")) << "more rooms than the view holds";
+
+    rooms->setContentOffset({0, 0});
+    step();
+    EXPECT_TRUE(sees("Room 12(1/3)"));
 }
 
 }  // namespace

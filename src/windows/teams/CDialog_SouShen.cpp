@@ -156,7 +156,8 @@ void CDialog_SouShenFuBen_Panel::bind(LayoutBinder& layout) {
     layout.selector("OnClickXunLuBtnCallBack", [this] {
         player().targetHotspot = 0;
         teamInstances().findInstancePath(instanceId_, floor_);
-        // Once the walk has begun, the map shows it.
+        // The lobby window covers nearly all of the lobby map: left open, it would hide the walk that has just
+        // begun, and the player would see nothing happen until the floor's map replaces it.
         if (player().targetHotspot != 0) CDialogManager::getInstance().closeDialog(DialogTypeId::SouShen);
     });
 }
