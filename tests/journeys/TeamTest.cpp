@@ -181,6 +181,7 @@ TEST_F(Teams, ALoneLeaderIsRefusedUntilABotJoinsAndThenLeadsTheTeamToAWonFloor) 
     ASSERT_NO_FATAL_FAILURE(beatTheBoss());
     EXPECT_TRUE(game->sees(player().nickName));
     EXPECT_TRUE(game->sees("Wandering Sword"));
+    EXPECT_FALSE(game->find("mChangChat")) << "the chat button has nothing to do, and so is not offered";
 
     game->tap("mLeave");
     game->waitForScene(SceneTypeId::Main);
