@@ -380,6 +380,14 @@ std::vector<DialogTypeId> builtDialogs() {
     return types;
 }
 
+/// The same for the panels.
+std::vector<PanelSlot> builtPanels() {
+    registerPanels();
+    const auto slots = CPanelManager::getInstance().builtSlots();
+    shutDownEngine();
+    return slots;
+}
+
 }  // namespace
 }  // namespace qiv
 
@@ -408,18 +416,21 @@ int main(int argc, char** argv) {
         // Each opening waits half a second of game time for the window to go, so a count is set rather than a time.
         add(fmt::format("open_dialog/{}", static_cast<int>(type)), openDialog, type)->Iterations(kOpenings)->Unit(kMs);
     }
-    // The lottery's stick and the reward tip of a material of the sample bag.
-    add("open_panel/15", openAPanel, PanelSlot::ChouQianReward,
-        [] { CPanelManager::getInstance().openChouQianRewardPanel(1); })
-        ->Iterations(kOpenings)
-        ->Unit(kMs);
-    add("open_panel/16", openAPanel, PanelSlot::RewardTip,
-        [] {
-            CPanelManager::getInstance().openRewardTipPanel(RewardTipKind::Item,
-                                                            player().items().getItemCodeById(kRewardTipItem));
-        })
-        ->Iterations(kOpenings)
-        ->Unit(kMs);
+    // Every panel that opens in the town, as the lifetime rounds open it; the reward tip offers a material of the
+    // sample bag, whose tip has the most to show.
+    for (const PanelSlot slot : builtPanels()) {
+        std::function<void()> open = townOpening(slot);
+        if (slot == PanelSlot::RewardTip) {
+            open = [] {
+                CPanelManager::getInstance().openRewardTipPanel(RewardTipKind::Item,
+                                                                player().items().getItemCodeById(kRewardTipItem));
+            };
+        }
+        if (!open) continue;
+        add(fmt::format("open_panel/{}", static_cast<int>(slot)), openAPanel, slot, open)
+            ->Iterations(kOpenings)
+            ->Unit(kMs);
+    }
     // Moves come in at the pace of the socket, which the processor's time would not see.
     add("dispatch", dispatch)->UseRealTime()->Unit(kMs);
     add("frame_floor", frameFloor)->Unit(kMs);

@@ -176,6 +176,11 @@ void openAndCloseEveryWindow(GameDriver& game) {
     openAndCloseEveryPanel(game);
 }
 
+std::function<void()> townOpening(PanelSlot slot) {
+    const auto opening = townOpenings().find(slot);
+    return opening == townOpenings().end() ? nullptr : opening->second;
+}
+
 bool opensOnTheRoad(PanelSlot slot) {
     return roadOpenings().contains(slot);
 }

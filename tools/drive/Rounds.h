@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <functional>
 
 #include "tools/drive/GameDriver.h"
 #include "ui/PanelSlot.h"
@@ -24,6 +25,9 @@ LiveCounts liveCounts();
 /// that the round does not know how to open.
 void openAndCloseEveryWindow(GameDriver& game);
 
+/// What opens the panel in that slot in the town, filled with what the veteran has about, without waiting for it;
+/// empty for a slot that the rounds open only on the escort road, or do not know.
+std::function<void()> townOpening(PanelSlot slot);
 /// Whether the panel in that slot shows what is on the escort road, and so opens only there.
 bool opensOnTheRoad(PanelSlot slot);
 /// Opens the built panel in that slot, filled with what the veteran has about, in the town or, for those that
