@@ -85,20 +85,32 @@ bool addViewedSpirit(const HeroDataSpirit& record) {
     return true;
 }
 
-void handleHeroInfo(WireView body) {
-    // Even when the answer turns out unusable, the last player's heroes must not show under this one's name.
-    CUserOwn& own = player();
-    own.clearViewedPlayer();
-
+/// Reads the answer up to its first record that names a hero it lacks or a slot beyond the hero's; false when there
+/// is one, or the answer is cut short.
+bool readHeroInfo(WireView body) {
     const auto data = decodeHeroData(body);
-    if (!data) return logError("the hero data is cut short");
+    if (!data) {
+        logError("the hero data is cut short");
+        return false;
+    }
     std::ranges::for_each(data->heroes, addViewedHero);
-    if (!std::ranges::all_of(data->items, addViewedItem)) return;
-    if (!std::ranges::all_of(data->spirits, addViewedSpirit)) return;
-
+    if (!std::ranges::all_of(data->items, addViewedItem) || !std::ranges::all_of(data->spirits, addViewedSpirit)) {
+        logError("the hero data names a hero or a slot that it lacks");
+        return false;
+    }
+    CUserOwn& own = player();
     own.viewedGuildName = I18N::AnsiToUtf8(data->guildName);
     own.viewedPartnerName = I18N::AnsiToUtf8(data->partnerName);
+    return true;
+}
+
+bool handleHeroInfo(WireView body) {
+    // Even when the answer turns out unusable, the last player's heroes must not show under this one's name.
+    player().clearViewedPlayer();
+    const bool whole = readHeroInfo(body);
+    // The window redraws with what could be read, rather than go on showing what it showed before.
     post(note::OTHER_HERO_LIST_CHANGE);
+    return whole;
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ void HttpManager::init() {
         model_.onArenaHistory(orHint(history, kArenaError));
     };
     const auto handleHeroinfoSuccess = [this](const std::string& body) {
-        model_.onHeroInfo(std::vector<std::uint8_t>(body.begin(), body.end()));
+        if (!model_.onHeroInfo(std::vector<std::uint8_t>(body.begin(), body.end()))) showError(kHeroInfoError);
     };
 
     clear();
@@ -106,7 +106,9 @@ void HttpManager::init() {
                                             handleServerlistFailure));
     registerWebInfo(WebId::War, page("war.php", wholeBody, handleWarSuccess));
     registerWebInfo(WebId::ArenaHistory, page("arenadb.php", readArenaHistory, handleArenaSuccess, kArenaError));
-    registerWebInfo(WebId::HeroInfo, page("heroinfo.php", wholeBody, handleHeroinfoSuccess, kHeroInfoError));
+    WebInfo heroInfo = page("heroinfo.php", wholeBody, handleHeroinfoSuccess, kHeroInfoError);
+    heroInfo.latestOnly = true;
+    registerWebInfo(WebId::HeroInfo, std::move(heroInfo));
     registerWebInfo(WebId::Notice, page("notice.php", readNotice, handleNoticeSuccess, kNoticeError));
     registerWebInfo(WebId::UserId, page("getuid.php", readUserId, handleRequestUIDSuccess));
     registerWebInfo(WebId::Token, page("get_token.php", readToken, handleRequestTokenSuccess));
@@ -133,7 +135,12 @@ void HttpManager::requestWeb(WebId id, bool get, std::optional<std::string> para
     } else if (params) {
         request.url += "?" + *params;
     }
-    httpClient().send(std::move(request), [this](const HttpResponse& response) { onHttpRequestCompleted(response); });
+    const std::uint64_t number = ++lastRequest_[id];
+    httpClient().send(std::move(request), [this, id, number](const HttpResponse& response) {
+        const auto entry = webTable_.find(id);
+        if (entry != webTable_.end() && entry->second.latestOnly && number != lastRequest_[id]) return;
+        onHttpRequestCompleted(response);
+    });
 }
 
 void HttpManager::requestArenaHistory() {

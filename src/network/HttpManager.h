@@ -22,7 +22,8 @@ enum class WebId { ServerList = 1, War = 2, ArenaHistory = 3, HeroInfo = 4, Noti
 struct WebModel {
     std::function<std::int64_t()> ownUserCode = [] { return 0; };
     std::function<void(const std::vector<ArenaRecord>&)> onArenaHistory = [](const auto&) {};
-    std::function<void(std::span<const std::uint8_t> body)> onHeroInfo = [](auto) {};
+    /// False for an answer that did not hold together, which the player is told of.
+    std::function<bool(std::span<const std::uint8_t> body)> onHeroInfo = [](auto) { return true; };
 };
 
 /// The client of the game's web server. Answers arrive on the main thread, and are announced by notification.
@@ -39,6 +40,9 @@ public:
         std::string_view failureKey;
         /// Runs after the hint, for a page whose failure the screen must go on telling.
         std::function<void()> onFailure = {};
+        /// Only the latest request's answer (or failure) counts, for a page whose answer does not say what it was
+        /// asked about: an earlier one that arrives late describes what the screen no longer shows.
+        bool latestOnly = false;
     };
 
     static HttpManager& sharedManager();
@@ -72,6 +76,8 @@ public:
 
 private:
     std::map<WebId, WebInfo> webTable_;
+    /// The number of the last request of each page.
+    std::map<WebId, std::uint64_t> lastRequest_;
     WebModel model_;
 };
 

@@ -28,10 +28,12 @@ void PagedList::show(int total, std::vector<Ref<Node>> rows, float hintX) {
         label->setPosition({hintX, y});
         view_.addContent(label);
     };
-    // Both lie just beyond the container, so that only a pull shows them.
-    if (page_ > 0) addHint(page_, geometry_.hintAbove);
-    if (page_ < pageCount_ - 1) addHint(page_ + 2, geometry_.hintBelow);
-    for (int row = 0; row < std::min<int>(kRows, std::ssize(rows)); ++row) {
+    // Both lie just beyond the container, so that only a pull shows them. Each belongs to the row it lies beside:
+    // a page that came short of a full one has nothing below to pull past.
+    const int shown = std::min<int>(kRows, std::ssize(rows));
+    if (page_ > 0 && shown > 0) addHint(page_, geometry_.hintAbove);
+    if (page_ < pageCount_ - 1 && shown == kRows) addHint(page_ + 2, geometry_.hintBelow);
+    for (int row = 0; row < shown; ++row) {
         if (!rows[row]) continue;
         rows[row]->place(anchor::left, {0, line(row)});
         view_.addContent(rows[row]);

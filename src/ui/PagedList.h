@@ -20,9 +20,9 @@ struct PagedListGeometry {
 };
 
 /// One page of a longer list that the server sends a page at a time. Pulled past its bottom, the list asks for the
-/// next page; pulled down past its top, for the one before. A hint above the first row and one below the last tell
+/// next page; pulled down past its top, for the one before. A hint above the first row and one below the tenth tell
 /// which page a pull brings. The rows stand `kPitch` apart from the top of a container `kHeight` high, unless the
-/// geometry says otherwise; a viewport between `height - next` and `height + previous` high (365 to 625 with the
+/// geometry says otherwise; a viewport between `height - previous` and `height + next` high (365 to 625 with the
 /// usual pulls and height) rests without paging.
 class PagedList {
 public:

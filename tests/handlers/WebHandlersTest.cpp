@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(ViewedPlayer, AnAnswerFillsItAndTheNextReplacesIt) {
-    webHandlers().onHeroInfo(pack(data));
+    EXPECT_TRUE(webHandlers().onHeroInfo(pack(data)));
     ASSERT_EQ(announced, 1);
     const CUserHero& main = player().viewedHeroes.at(2);
     const CUserHero& companion = player().viewedHeroes.at(11);
@@ -53,17 +53,25 @@ TEST_F(ViewedPlayer, AnAnswerFillsItAndTheNextReplacesIt) {
     EXPECT_FALSE(player().items().getOtherItem(26) || player().spirits().getOtherSpirit(117));
 }
 
-TEST_F(ViewedPlayer, AnAnswerThatDoesNotHoldTogetherIsNotAnnounced) {
+TEST_F(ViewedPlayer, AnAnswerThatDoesNotHoldTogetherFailsButIsShownUpToItsFault) {
     WireBytes cut = pack(data);
     cut.resize(150);
     for (const WireBytes& body : {cut, WireBytes(8, 0xFF)}) {
-        webHandlers().onHeroInfo(body);
+        EXPECT_FALSE(webHandlers().onHeroInfo(body));
         EXPECT_TRUE(player().viewedHeroes.empty());
     }
-    webHandlers().onHeroInfo(pack(HeroData{.heroes = data.heroes, .items = {{.heroId = 3}}}));
-    webHandlers().onHeroInfo(pack(HeroData{.heroes = data.heroes, .items = {{.heroId = 2, .slot = 7}}}));
-    webHandlers().onHeroInfo(pack(HeroData{.heroes = data.heroes, .spirits = {{.heroId = 2, .slot = 8}}}));
-    EXPECT_EQ(announced, 0);
+    // A record of a hero that the answer lacks, or of a slot beyond a hero's, ends the reading there.
+    const HeroDataItem& worn = data.items[0];
+    for (const HeroData& faulty :
+         {HeroData{.heroes = data.heroes, .items = {worn, {.heroId = 3}}},
+          HeroData{.heroes = data.heroes, .items = {worn, {.heroId = 2, .slot = 7}}},
+          HeroData{.heroes = data.heroes, .items = {worn}, .spirits = {{.heroId = 2, .slot = 8}}}}) {
+        EXPECT_FALSE(webHandlers().onHeroInfo(pack(faulty)));
+        EXPECT_EQ(player().viewedHeroes.size(), 2u);
+        EXPECT_EQ(player().viewedHeroes.at(2).getEquipment(6), 26);
+    }
+    // Each time the window hears of it, so that it never goes on showing the heroes of an earlier answer.
+    EXPECT_EQ(announced, 5);
 }
 
 TEST(WebArenaHistory, ReplacesTheOldOneBeforeItIsAnnounced) {

@@ -1,6 +1,8 @@
 #include "devserver/features/Flowers.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Heroes.h"
+#include "devserver/features/Items.h"
+#include "devserver/features/Spirits.h"
 #include "devserver/features/Users.h"
 #include "engine/Notifications.h"
 #include "engine/controls/Button.h"
@@ -10,8 +12,11 @@
 #include "tests/support/JourneyTest.h"
 #include "ui/CPanelManager.h"
 #include "ui/TabStrip.h"
+#include "ui/animation/BitmapAnimation.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
+#include "windows/common/CHero_Goods_Panel.h"
+#include "windows/common/CYuanYing_Panel.h"
 #include "windows/social/CDialog_Flowers.h"
 #include "windows/social/CDialog_FriendInfo.h"
 #include "windows/social/CDialog_Ranking.h"
@@ -75,11 +80,28 @@ struct Social : test::JourneyTest {
     }
 
     CDialog_FriendInfo* heroesWindow() { return dialogs().getDialog<CDialog_FriendInfo>(DialogTypeId::FriendInfo); }
+
+    /// Whether an effect plays on one of the shown equipment cells.
+    bool equipmentShowsAnEffect() {
+        for (const BitmapAnimation* effect : game->findAll<BitmapAnimation>()) {
+            if (dynamic_cast<const CHero_Goods_Panel*>(effect->parent())) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(Social, ViewedHeroesStandByIdAndLeaveThePlayersOwnSelection) {
     logIn();
-    giveHeroes(bot("Willow"), {12, 5, 30});
+    devserver::Account& willow = bot("Willow");
+    giveHeroes(willow, {12, 5, 30});
+    // Hero 12 wears a sword and a spirit in their first places, and has the level for that spirit.
+    willow.state<devserver::Party>().heroes[12].level = 40;
+    const ItemLocation sword{ItemContainerType::Equipment, 12, 0};
+    willow.state<devserver::Inventory>().items[willow.world.newCode()] = {.itemId = 101, .location = sword};
+    willow.state<devserver::Spirits>().all.push_back(
+        {.code = willow.world.newCode(), .spiritId = 31, .level = 3, .location = SpiritLocation::Hero, .heroId = 12});
+    // The sword's made-up code is that of an item of the player's own being strengthened, which plays an effect.
+    player().equippingItemCode = 12 * 10 + 0;
     const int ownSelection = player().selectedHeroId;
 
     choose("Willow", FriendPropertyMode::Ranking, "View Heroes");
@@ -101,10 +123,20 @@ TEST_F(Social, ViewedHeroesStandByIdAndLeaveThePlayersOwnSelection) {
         EXPECT_EQ(heroesWindow()->currentHeroId(), hero);
     }
     EXPECT_EQ(player().selectedHeroId, ownSelection);
+    EXPECT_FALSE(equipmentShowsAnEffect());
 
+    // The spirits only show: a tap on one opens nothing and leaves the view open.
     game->tap("onClickXingBtn");
     ASSERT_TRUE(panels().isOpen(PanelSlot::FriendYuanYing));
     EXPECT_EQ(panels().getPanel<CFriendYuanYing_Panel>(PanelSlot::FriendYuanYing)->heroId(), 12);
+    const CYuanYing_Panel* spirit = nullptr;
+    for (const CYuanYing_Panel* cell : game->findAll<CYuanYing_Panel>()) {
+        if (cell->code() != 0) spirit = cell;
+    }
+    ASSERT_TRUE(spirit && spirit->isUsable());
+    game->tap(spirit->worldBox().center());
+    EXPECT_TRUE(panels().isOpen(PanelSlot::FriendYuanYing));
+    EXPECT_FALSE(panels().isOpen(PanelSlot::Tooltip));
     game->tap(Vec2{5, 5});
     EXPECT_FALSE(panels().isOpen(PanelSlot::FriendYuanYing));
 
@@ -122,6 +154,17 @@ TEST_F(Social, ViewedHeroesStandByIdAndLeaveThePlayersOwnSelection) {
     ASSERT_TRUE(game->waitUntil([] { return !player().viewedHeroes.empty(); }, 5));
     game->step();
     EXPECT_THAT(tabs(), ElementsAre(3));
+
+    // Viewing another while the window is open gives it the other's name and way back.
+    viewPlayerHeroes(willow.code, "Willow", DialogTypeId::Ranking);
+    game->step();
+    EXPECT_EQ(game->find<Label>("mTitle")->text(), "Willow");
+    ASSERT_TRUE(game->waitUntil([] { return player().viewedHeroes.size() == 3; }, 5));
+    game->step();
+    EXPECT_THAT(tabs(), ElementsAre(5, 12, 30));
+    game->tap("onClickCloseBtn");
+    game->wait(0.5f);
+    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Ranking));
 }
 
 TEST_F(Social, FlowersGoWithAMessageCutToWhatTheFieldHolds) {

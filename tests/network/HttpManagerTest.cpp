@@ -105,6 +105,24 @@ TEST_F(WebClient, AFailedRequestGivesTheHintWithTheReason) {
                 ElementsAre("HTTP request failed, tag = notice.php, status 0: Couldn't connect to server"));
 }
 
+TEST_F(WebClient, OnlyTheLatestHeroRequestIsAnsweredAndAnUnusableAnswerIsTold) {
+    int answers = 0;
+    manager.setModel({.onHeroInfo = [&answers](auto) { return ++answers != 2; }});
+    web.serve("heroinfo.php", "heroes");
+    // The answer does not say whose heroes it holds, so the first player's would show under the second's name.
+    manager.requestHeroInfo(1);
+    manager.requestHeroInfo(2);
+    awaitWebAnswers();
+    EXPECT_EQ(web.requests().size(), 2u);
+    EXPECT_EQ(answers, 1);
+    EXPECT_THAT(hints(), IsEmpty());
+
+    manager.requestHeroInfo(2);
+    awaitWebAnswers();
+    EXPECT_THAT(hints(), ElementsAre(tr("ERROR_FRIENDS_HEROINFO")));
+    manager.setModel({});
+}
+
 /// The most processor time that one frame of the main thread takes until every answer is in.
 std::chrono::nanoseconds longestFrameUntilAnswered() {
     const auto threadTime = [] {

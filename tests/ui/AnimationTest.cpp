@@ -135,9 +135,14 @@ TEST_F(Sprites, ABarFillsByItsShareAndNeverBeyond) {
     const auto bar = Progress::createWithSpriteFrameName("a.jpg", "b.jpg", true);
     bar->setContentSize({200, 10});
     EXPECT_FALSE(bar->fill().isVisible());
-    bar->setMaxValue(0);
     bar->setValue(1);
     EXPECT_EQ(bar->fill().width(), 2);
+    // A maximum of 0 empties the bar rather than keeping the last one.
+    bar->setMaxValue(0);
+    EXPECT_FALSE(bar->fill().isVisible());
+    EXPECT_EQ(bar->fill().width(), 0);
+    EXPECT_EQ(bar->label()->text(), "1/0");
+    bar->setMaxValue(100);
     bar->setValue(250);
     EXPECT_EQ(bar->fill().width(), 200);
     EXPECT_EQ(bar->label()->text(), "250/100");

@@ -9,6 +9,7 @@
 #include "ui/CDialog.h"
 #include "ui/CPanelManager.h"
 #include "ui/CTooltipPanel.h"
+#include "ui/PagedList.h"
 #include "ui/Pager.h"
 #include "ui/RowList.h"
 #include "ui/TabStrip.h"
@@ -383,6 +384,34 @@ TEST_F(Windows, ThePagerSnapsToTheNearestPage) {
         wait(0.5f);
         EXPECT_EQ(dots->selected(), page) << distance;
         EXPECT_EQ(view->contentOffset().x, -300 * page) << distance;
+    }
+}
+
+TEST_F(Windows, APagesHintsStandBesideItsFirstAndTenthRows) {
+    ScrollView* view = scene().add<ScrollView>(Size(300, 400));
+    PagedList list(
+        *view, {}, [](int) {}, [](int pageNumber) { return std::to_string(pageNumber); });
+    struct Case {
+        int page, total, rows;
+        std::vector<std::string> hints;  // From the top.
+    };
+    // In the last two, the server sent fewer rows than its total promised.
+    for (const auto& [page, total, rowCount, expected] :
+         {Case{0, 25, 10, {"2"}}, Case{1, 25, 10, {"1", "3"}}, Case{2, 25, 5, {"2"}}, Case{1, 30, 4, {"1"}},
+          Case{1, 30, 0, {}}}) {
+        list.expect(page);
+        std::vector<Ref<Node>> rows;
+        for (int row = 0; row < rowCount; ++row) rows.push_back(make<Node>());
+        list.show(total, std::move(rows), 50);
+        std::vector<std::pair<float, std::string>> hints;
+        for (const Ref<Node>& child : view->container().children()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get()))
+                hints.emplace_back(label->position().y, label->text());
+        }
+        std::ranges::sort(hints, std::ranges::greater{});
+        std::vector<std::string> texts;
+        for (const auto& [y, text] : hints) texts.push_back(text);
+        EXPECT_EQ(texts, expected) << "page " << page << " of " << total << " with " << rowCount << " rows";
     }
 }
 

@@ -44,7 +44,7 @@ void ProgressBar::setValue(int value) {
 }
 
 void ProgressBar::setMaxValue(int maximum) {
-    if (maximum != 0 && std::exchange(maximum_, maximum) != maximum) redraw();
+    if (std::exchange(maximum_, maximum) != maximum) redraw();
 }
 
 void ProgressBar::setContentSize(Size size) {
@@ -55,8 +55,10 @@ void ProgressBar::setContentSize(Size size) {
 }
 
 void ProgressBar::resizeFill(float height) {
-    const float share = std::clamp(static_cast<float>(value_) / static_cast<float>(maximum_), 0.0f, 1.0f);
-    fill_->setVisible(value_ >= 1);
+    // Nothing can be had of a maximum of 0 (a level without experience, say), so the bar is empty then.
+    const float share =
+        maximum_ > 0 ? std::clamp(static_cast<float>(value_) / static_cast<float>(maximum_), 0.0f, 1.0f) : 0.0f;
+    fill_->setVisible(value_ >= 1 && maximum_ > 0);
     fill_->setContentSize({width() * share, height});
 }
 

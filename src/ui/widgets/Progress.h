@@ -11,7 +11,7 @@ public:
     int value() const { return value_; }
     int maxValue() const { return maximum_; }
     void setValue(int value);
-    /// 0 is ignored.
+    /// With 0 or less the bar is empty, whatever the value.
     void setMaxValue(int maximum);
     void setContentSize(Size size) override;
 

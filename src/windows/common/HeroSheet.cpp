@@ -70,7 +70,8 @@ void HeroSheet::showEquipment(const CUserHero& hero) {
         if (!cell) continue;
         cell->setVisible(code != 0);
         cell->setItemInfo(code, owner_ == Owner::OtherPlayer);
-        if (code != 0 && code == player().equippingItemCode)
+        // The code of another player's item is made up, so it may equal that of the item the player strengthened.
+        if (owner_ == Owner::Player && code != 0 && code == player().equippingItemCode)
             playEffectOnce(*cell, "qianghua_finish_ani", cell->contentSize().center());
     }
 }

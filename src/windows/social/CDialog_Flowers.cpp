@@ -30,7 +30,7 @@ FlowerManager& flowers() {
     return FlowerManager::sharedManager();
 }
 
-/// Rich text laid out from its top left corner at `at`.
+/// Rich text standing on its bottom left corner at `at`.
 void addText(Node& holder, const std::string& markup, int width, Color color, Vec2 at) {
     const auto text = HtmlParser::createParserHtml(markup, width, kTextSize, color);
     text->place(anchor::bottomLeft, at);

@@ -35,7 +35,10 @@ void viewPlayerHeroes(std::int64_t userCode, const std::string& name, DialogType
     own.viewedUserCode = userCode;
     own.viewedUserName = name;
     HttpManager::sharedManager().requestHeroInfo(userCode);
-    CDialogManager::getInstance().openDialog(DialogTypeId::FriendInfo, static_cast<int>(returnTo));
+    // A window still showing the last player would keep its name, its way back and its drawings: a new one has none.
+    CDialogManager& dialogs = CDialogManager::getInstance();
+    dialogs.closeDialog(DialogTypeId::FriendInfo);
+    dialogs.openDialog(DialogTypeId::FriendInfo, static_cast<int>(returnTo));
 }
 
 Ref<CDialog> CDialog_FriendInfo::createDialog(int returnType, int) {
@@ -157,6 +160,8 @@ void CFriendYuanYing_Panel::onLoaded() {
         const auto cell = CYuanYing_Panel::createPanel(SpiritLocation::Hero, slot);
         if (!cell) continue;
         cell->setAnchor(anchor::bottomLeft);
+        // The view only shows another's spirits: a touch on a cell is the view's, and so does nothing.
+        cell->setTouchEnabled(false);
         mYYNode[slot]->addChild(cell);
         cells_[slot] = cell;
     }

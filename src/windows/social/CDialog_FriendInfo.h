@@ -57,8 +57,8 @@ using CDialog_FriendInfo_Loader = LayoutLoader<CDialog_FriendInfo>;
 /// viewed before are forgotten at once, so that they never show under this one's name.
 void viewPlayerHeroes(std::int64_t userCode, const std::string& name, DialogTypeId returnTo);
 
-/// The eight spirit slots of one of the viewed player's heroes. Its cells only show: a touch inside does nothing, and
-/// one outside closes it.
+/// The eight spirit slots of one of the viewed player's heroes. Its cells only show and take no touch: a touch inside
+/// the view does nothing, and one outside closes it.
 class CFriendYuanYing_Panel final : public CPopupPanel {
 public:
     static Ref<CPanel> createPanel();
