@@ -5,6 +5,7 @@
 #include "services/GameConfiguration.h"
 #include "services/SoundManager.h"
 #include "tests/support/JourneyTest.h"
+#include "tools/drive/HeldPack.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CPanelManager.h"
 #include "ui/widgets/ChoiceBox.h"
@@ -101,6 +102,20 @@ TEST_F(System, TheNoticeBoardShowsTheWebServersPageFromItsTop) {
     game->tap("mNGKeyBtn8");
     game->wait(1);
     EXPECT_TRUE(game->find("mLoadEffect"));
+}
+
+TEST_F(System, TheDriverInstallsThePackOnlyOnceItIsUnpacked) {
+    launch("veteran", {.hasResourcePack = false});
+    // The frames do not wait for this download, which comes in full only a while after the install has begun.
+    const auto pack = HeldPack::forTheGame(*game);
+    const std::jthread release([&pack] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        pack->letGo();
+    });
+    game->installResourcePack();
+    EXPECT_FALSE(GameConfiguration::sharedConfig().isDownloading());
+    EXPECT_TRUE(files().fullPath("packs/level_30.txt"));
+    EXPECT_THAT(test::takeLog(LogLevel::Error), testing::IsEmpty());
 }
 
 TEST_F(System, AFailedDownloadCanBeTriedAgain) {

@@ -85,9 +85,15 @@ void GameDriver::installResourcePack() {
     if (configuration.downloadedLevel30()) return;
     configuration.startDownloadLevel30();
     wait(2 * kFrameSeconds);
-    // From another server the pack takes real time to come.
-    if (!server_ && !waitUntil([&] { return !configuration.isDownloading(); }, 60))
-        throw DriveError("the resource pack does not come");
+    // The pack is fetched and unpacked on a thread of its own, which frames wait for only with the driver's server and
+    // downloads counted. Installed before its last file is out, it would lack that file, and its archive would be
+    // removed from under the unpacking.
+    const auto deadline = Clock::now() + kPatience;
+    while (configuration.isDownloading()) {
+        if (Clock::now() > deadline) throw DriveError("the resource pack does not come");
+        step();
+        std::this_thread::sleep_for(1ms);
+    }
     configuration.setSearchPath();
 }
 
