@@ -1,6 +1,7 @@
 #include "engine/Action.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/FirstInlineList.h"
 #include "engine/Node.h"
@@ -149,28 +150,64 @@ private:
 
 /// Shows an animation's frames in turn. Every figure on the map runs one each frame, so it is one small object that
 /// holds all it needs, not a tween whose functions would lead elsewhere in memory.
-class Animate final : public IntervalAction {
+/// Shows on a sprite the frame of an animation that a progress from 0 to 1 has reached.
+class FrameShower {
 public:
-    explicit Animate(Ref<Animation> animation)
-        : IntervalAction(animation->duration()), animation_(std::move(animation)) {}
+    explicit FrameShower(Ref<Animation> animation) : animation_(std::move(animation)) {}
 
-private:
-    void begin() override {
-        sprite_ = dynamic_cast<Sprite*>(&target());
+    float duration() const { return animation_->duration(); }
+
+    void begin(Node& target) {
+        sprite_ = dynamic_cast<Sprite*>(&target);
         shown_ = -1;
     }
 
-    void update(float progress) override {
+    void show(double progress) {
         if (!sprite_) return;
         const std::vector<Ref<SpriteFrame>>& frames = animation_->frames;
         const int count = static_cast<int>(frames.size());
-        const int index = std::min(static_cast<int>(progress * static_cast<float>(count)), count - 1);
+        const int index = std::min(static_cast<int>(progress * count), count - 1);
         if (std::exchange(shown_, index) != index) sprite_->setFrame(frames[static_cast<std::size_t>(index)]);
     }
 
+private:
     Sprite* sprite_ = nullptr;
     int shown_ = -1;
     Ref<Animation> animation_;
+};
+
+class Animate final : public IntervalAction {
+public:
+    explicit Animate(Ref<Animation> animation) : IntervalAction(animation->duration()), frames_(std::move(animation)) {}
+
+private:
+    void begin() override { frames_.begin(target()); }
+    void update(float progress) override { frames_.show(progress); }
+
+    FrameShower frames_;
+};
+
+/// The same over and over: one action where `forever(animate(...))` would be two, since a crowd's figures each run
+/// one every frame.
+class EndlessAnimate final : public Action {
+public:
+    explicit EndlessAnimate(Ref<Animation> animation) : frames_(std::move(animation)), duration_(frames_.duration()) {}
+
+private:
+    void onStart() override {
+        frames_.begin(target());
+        elapsed_ = 0;
+    }
+
+    std::optional<float> onStep(float seconds) override {
+        elapsed_ = duration_ > 0 ? std::fmod(elapsed_ + seconds, double{duration_}) : 0;
+        frames_.show(duration_ > 0 ? elapsed_ / duration_ : 1);
+        return std::nullopt;
+    }
+
+    FrameShower frames_;
+    float duration_;
+    double elapsed_ = 0;
 };
 
 /// Takes a property from the value that it has at the start to `goal(that value)`.
@@ -281,6 +318,11 @@ Ref<Action> flipY(bool flipped) {
 Ref<Action> animate(Ref<Animation> animation) {
     if (!animation || animation->frames.empty()) return delay(0);
     return make<Animate>(std::move(animation));
+}
+
+Ref<Action> animateForever(Ref<Animation> animation) {
+    if (!animation || animation->frames.empty()) return forever(delay(0));
+    return make<EndlessAnimate>(std::move(animation));
 }
 
 Ref<Action> sequence(std::vector<Ref<Action>> steps) {

@@ -81,6 +81,8 @@ Ref<Action> call(std::function<void()> function);
 Ref<Action> flipX(bool flipped);
 Ref<Action> flipY(bool flipped);
 Ref<Action> animate(Ref<Animation> animation);
+/// As `forever(animate(animation))`.
+Ref<Action> animateForever(Ref<Animation> animation);
 
 Ref<Action> sequence(std::vector<Ref<Action>> steps);
 /// All at once; over when the longest is.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ObjectArena.h"
 #include "engine/Singleton.h"
 
 namespace qiv {
@@ -19,6 +20,28 @@ struct FrameObjects {
 };
 
 }  // namespace
+
+// The address sanitizer watches only what the general heap hands out, so its builds leave the arena aside.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUsesArena = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUsesArena = false;
+#else
+constexpr bool kUsesArena = true;
+#endif
+#else
+constexpr bool kUsesArena = true;
+#endif
+
+void* RefCounted::operator new(std::size_t size) {
+    return kUsesArena ? ObjectArena::shared().allocate(size) : ::operator new(size);
+}
+
+void RefCounted::operator delete(void* object, std::size_t size) noexcept {
+    if (kUsesArena) return ObjectArena::shared().deallocate(object, size);
+    ::operator delete(object, size);
+}
 
 void RefCounted::release() const {
     if (references_ > 1) {

@@ -17,6 +17,10 @@ public:
     /// How many engine objects exist; a figure that keeps growing betrays a leak.
     static int liveCount() { return live_; }
 
+    // Engine objects come from the object arena. The destructor is virtual, so the size is the whole object's.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object, std::size_t size) noexcept;
+
 protected:
     RefCounted() { ++live_; }
     virtual ~RefCounted() { --live_; }

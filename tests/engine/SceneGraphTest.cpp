@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/DesktopShake.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
@@ -219,6 +221,22 @@ TEST_F(SceneGraph, ActionsKeepTimeAcrossStepsAndZeroLengthOnesComplete) {
     EXPECT_EQ(node->opacity(), 0);
     EXPECT_EQ(rounds, 40);
     EXPECT_GE(spins, 60);
+}
+
+TEST_F(SceneGraph, AnEndlessAnimationShowsTheFramesOfAnAnimationRepeatedForever) {
+    // Frames of a length that sixty frames a second do not divide, so that each round starts in another place.
+    const auto animation = make<Animation>(std::vector{nineColors(), nineColors(), nineColors()}, 0.07f);
+    auto* endless = scene.add<Sprite>();
+    auto* repeated = scene.add<Sprite>();
+    endless->runAction(action::animateForever(animation));
+    repeated->runAction(action::forever(action::animate(animation)));
+    std::set<const SpriteFrame*> shown;
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.step();
+        ASSERT_EQ(endless->frame(), repeated->frame()) << "frame " << frame;
+        shown.insert(endless->frame());
+    }
+    EXPECT_EQ(shown.size(), 3u);
 }
 
 TEST_F(SceneGraph, ANodesActionsStepInTheOrderTheyRanWhileEarlierOnesEndOrAreStopped) {

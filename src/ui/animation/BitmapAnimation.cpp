@@ -20,9 +20,9 @@ void BitmapAnimation::playAnimation(const std::string& xmlFile, std::string_view
     if (!animation) return;
     setFlipX(flipX);
     if (!animation->frames.empty()) setFrame(animation->frames.front());
-    const auto frames = action::animate(animation);
-    runAction(loop ? action::forever(frames)
-                   : action::sequence({frames, action::call([this] { finish(callback_, *this); })}));
+    runAction(loop
+                  ? action::animateForever(animation)
+                  : action::sequence({action::animate(animation), action::call([this] { finish(callback_, *this); })}));
 }
 
 void BitmapAnimation::playEffect(const std::string& name, bool loop) {

@@ -40,8 +40,9 @@ void OffsetSprite::play(Ref<Animation> animation, bool loop, std::function<void(
     stopAction(std::exchange(playing_, nullptr));
     if (!animation) return;
     if (!animation->frames.empty()) setFrame(animation->frames.front());
-    const auto frames = action::animate(std::move(animation));
-    playing_ = runAction(loop ? action::forever(frames) : action::sequence({frames, action::call(std::move(onEnd))}));
+    playing_ =
+        runAction(loop ? action::animateForever(std::move(animation))
+                       : action::sequence({action::animate(std::move(animation)), action::call(std::move(onEnd))}));
 }
 
 void OffsetSprite::setMirrored(bool mirrored) {
