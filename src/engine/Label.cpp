@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/Files.h"
 #include "engine/Renderer.h"
 #include "engine/Xml.h"
@@ -35,6 +39,29 @@ struct Mask {
         if (value > old) old = static_cast<std::uint8_t>(value);
     }
 
+    /// `to` becomes at least `from` weighted by `share` of 256. Every pixel of a text with an outline passes here once
+    /// for each pixel of the outline's reach, so where the processor has them, sixteen go at a time.
+    static void raiseRow(std::uint8_t* to, const std::uint8_t* from, int count, unsigned share) {
+        const auto weight = static_cast<std::uint16_t>(std::min(share, 256u));
+        int x = 0;
+#if defined(__SSE2__)
+        constexpr int kBlock = 16;
+        const __m128i zero = _mm_setzero_si128(), weights = _mm_set1_epi16(static_cast<short>(weight));
+        for (; x + kBlock <= count; x += kBlock) {
+            __m128i raised = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            if (weight < 256) {
+                // Products of a byte and a weight of at most 255 fit in 16 bits.
+                const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(raised, zero), weights), 8);
+                const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(raised, zero), weights), 8);
+                raised = _mm_packus_epi16(low, high);
+            }
+            auto* target = reinterpret_cast<__m128i*>(to + x);
+            _mm_storeu_si128(target, _mm_max_epu8(_mm_loadu_si128(target), raised));
+        }
+#endif
+        for (; x < count; ++x) to[x] = std::max(to[x], static_cast<std::uint8_t>(from[x] * weight >> 8));
+    }
+
     /// The shape grown by `radius` pixels, with a soft edge.
     Mask grown(float radius) const {
         Mask result{width, height};
@@ -47,11 +74,9 @@ struct Mask {
                 // Rows and columns that stay inside once moved, so that the inner loop needs no checks.
                 const int left = std::max(0, -dx), right = std::min(width, width - dx);
                 for (int y = std::max(0, -dy); y < std::min(height, height - dy); ++y) {
-                    const std::uint8_t* from = &values[static_cast<std::size_t>(y) * width];
+                    const std::uint8_t* from = &values[static_cast<std::size_t>(y) * width + left];
                     std::uint8_t* to = &result.values[static_cast<std::size_t>(y + dy) * width + left + dx];
-                    for (int x = left; x < right; ++x, ++to) {
-                        *to = std::max(*to, static_cast<std::uint8_t>(from[x] * share >> 8));
-                    }
+                    raiseRow(to, from, right - left, share);
                 }
             }
         }
