@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <new>
 #include <utility>
 
 namespace qiv {
@@ -20,6 +21,11 @@ public:
     // Engine objects come from the object arena. The destructor is virtual, so the size is the whole object's.
     static void* operator new(std::size_t size);
     static void operator delete(void* object, std::size_t size) noexcept;
+    // The arena aligns to 16 bytes; an object that needs more takes it from the general heap.
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* object, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(object, size, alignment);
+    }
 
 protected:
     RefCounted() { ++live_; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ObjectArena.h"
+#include "engine/Ref.h"
 
 namespace qiv {
 namespace {
@@ -54,6 +55,15 @@ TEST(ObjectArena, LargeObjectsComeFromTheGeneralHeap) {
     EXPECT_EQ(arena.reserved(), reserved);
     arena.deallocate(large, ObjectArena::kLargest + 1);
     arena.deallocate(nullptr, 8);
+}
+
+TEST(ObjectArena, AnEngineObjectThatNeedsAWiderAlignmentGetsIt) {
+    struct alignas(64) Wide final : RefCounted {
+        char bytes[40];
+    };
+    std::vector<Ref<Wide>> made;
+    for (int i = 0; i < 4; ++i) made.push_back(make<Wide>());
+    for (const auto& wide : made) EXPECT_EQ(address(wide.get()) % 64, 0u);
 }
 
 }  // namespace
