@@ -40,7 +40,7 @@ void* RefCounted::operator new(std::size_t size) {
 
 void RefCounted::operator delete(void* object, std::size_t size) noexcept {
     if (kUsesArena) return ObjectArena::shared().deallocate(object, size);
-    ::operator delete(object, size);
+    ::operator delete(object);
 }
 
 void RefCounted::release() const {

@@ -23,8 +23,8 @@ public:
     static void operator delete(void* object, std::size_t size) noexcept;
     // The arena aligns to 16 bytes; an object that needs more takes it from the general heap.
     static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-    static void operator delete(void* object, std::size_t size, std::align_val_t alignment) noexcept {
-        ::operator delete(object, size, alignment);
+    static void operator delete(void* object, std::size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(object, alignment);
     }
 
 protected:
