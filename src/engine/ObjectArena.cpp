@@ -2,14 +2,35 @@
 
 #include <sys/mman.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <new>
 #include <utility>
 
 namespace qiv {
+namespace {
+
+/// A block of fresh pages from the system, aligned to its size. Pages that the heap has handed out before would stay
+/// small pages; untouched ones become a huge page when first written, where the system has one to give.
+std::byte* mapBlock(std::size_t size) {
+    const std::size_t span = 2 * size;
+    void* mapped = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + size - 1) & ~(size - 1);
+    if (aligned > start) ::munmap(mapped, aligned - start);
+    if (const std::uintptr_t end = aligned + size; start + span > end) {
+        ::munmap(reinterpret_cast<void*>(end), start + span - end);
+    }
+    auto* block = reinterpret_cast<std::byte*>(aligned);
+    // Only a hint: without huge pages the block works the same, on more pages.
+    ::madvise(block, size, MADV_HUGEPAGE);
+    return block;
+}
+
+}  // namespace
 
 ObjectArena::~ObjectArena() {
-    for (std::byte* block : blocks_) std::free(block);
+    for (std::byte* block : blocks_) ::munmap(block, kBlockSize);
 }
 
 void* ObjectArena::allocate(std::size_t size) {
@@ -32,10 +53,7 @@ void ObjectArena::deallocate(void* object, std::size_t size) noexcept {
 
 void ObjectArena::takeRun(SizeClass& sizeClass) {
     if (blockNext_ == blockEnd_) {
-        auto* block = static_cast<std::byte*>(std::aligned_alloc(kBlockSize, kBlockSize));
-        if (!block) throw std::bad_alloc();
-        // Only a hint: without huge pages the block works the same, on more pages.
-        ::madvise(block, kBlockSize, MADV_HUGEPAGE);
+        std::byte* block = mapBlock(kBlockSize);
         blocks_.push_back(block);
         blockNext_ = block;
         blockEnd_ = block + kBlockSize;
