@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <stdexcept>
+#include <optional>
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/layout/LayoutLoader.h"
+#include "tools/drive/ScratchFolder.h"
 
 #include "tests/support/TestRun.h"
 
@@ -28,17 +26,11 @@ std::map<LogLevel, std::vector<std::string>> logged;
 
 /// The running test's folder, made anew as it starts. A name of the process's number alone would take over whatever an
 /// earlier process of that number left there when it was killed: its content in place of the built one, its settings.
-fs::path currentFolder;
-
-fs::path makeTestFolder() {
-    std::string name = (fs::temp_directory_path() / fmt::format("qiv-test-{}-XXXXXX", getpid())).string();
-    if (!mkdtemp(name.data())) throw std::runtime_error(fmt::format("cannot make {}: {}", name, std::strerror(errno)));
-    return name;
-}
+std::optional<ScratchFolder> currentFolder;
 
 const fs::path& testFolder() {
-    if (currentFolder.empty()) currentFolder = makeTestFolder();
-    return currentFolder;
+    if (!currentFolder) currentFolder.emplace(fmt::format("qiv-test-{}", getpid()));
+    return currentFolder->path;
 }
 
 void startProcess() {
@@ -61,7 +53,7 @@ class FreshProcess final : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
         endProcess();
         for (const std::string& line : takeLog(LogLevel::Assertion)) ADD_FAILURE() << "soft assertion: " << line;
-        fs::remove_all(std::exchange(currentFolder, {}));
+        currentFolder.reset();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace qiv {
@@ -17,8 +18,9 @@ constexpr double kSteppedStart = 1811851200;
 struct ScratchFolder {
     std::filesystem::path path;
 
-    ScratchFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "qiv-drive-XXXXXX";
+    /// Named `prefix` and a unique ending, so that nothing an earlier process of the same name left is taken over.
+    explicit ScratchFolder(std::string_view prefix = "qiv-drive") {
+        std::string name = std::filesystem::temp_directory_path() / fmt::format("{}-XXXXXX", prefix);
         if (!mkdtemp(name.data())) throw std::runtime_error(fmt::format("cannot make {}", name));
         path = name;
     }
