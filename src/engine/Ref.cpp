@@ -22,14 +22,13 @@ struct FrameObjects {
 }  // namespace
 
 // The address sanitizer watches only what the general heap hands out, so its builds leave the arena aside.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUsesArena = false;
-#elif defined(__has_feature)
+#if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool kUsesArena = false;
-#else
-constexpr bool kUsesArena = true;
+#define QIV_ADDRESS_SANITIZER
 #endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(QIV_ADDRESS_SANITIZER)
+constexpr bool kUsesArena = false;
 #else
 constexpr bool kUsesArena = true;
 #endif
