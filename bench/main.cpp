@@ -21,6 +21,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/PieceCache.h"
 #include "engine/Renderer.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/user/CUserItemManager.h"
@@ -305,6 +306,11 @@ void frameCrowd(benchmark::State& state, Size screen) {
     Town& here = theTown(screen);
     here.gather(200);
     for (auto _ : state) here.frame(state, true);
+    // What the pieces of sheets that the crowd's frames are drawn from hold.
+    if (const PieceCache* pieces = director().renderer()->pieces()) {
+        state.counters["pieces"] = static_cast<double>(pieces->pieceCount());
+        state.counters["piece_mb"] = static_cast<double>(pieces->pixelCount()) * 4 / (1 << 20);
+    }
 }
 
 void logicCrowd(benchmark::State& state) {

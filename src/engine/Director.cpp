@@ -75,6 +75,7 @@ void Director::readyFrame() {
 void Director::purgeCachedData() {
     frameCache().purgeUnused();
     textureCache().purgeUnused();
+    if (renderer_) renderer_->purge();
     purgeLayouts();
 }
 

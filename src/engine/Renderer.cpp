@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/PieceCache.h"
 #include "engine/Sdl.h"
 
 namespace qiv {
@@ -34,7 +35,13 @@ std::unique_ptr<Renderer> Renderer::forWindow(std::shared_ptr<SDL_Window> window
 Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Window* window)
     : renderer_(std::move(renderer)), window_(window) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        pieces_ = std::make_unique<PieceCache>(renderer_.get());
+    }
 }
+
+Renderer::~Renderer() = default;
 
 Size Renderer::outputSize() const {
     int width = 0, height = 0;
@@ -96,6 +103,11 @@ void Renderer::submit() {
         submit(draw);
     }
     SDL_RenderFlush(renderer_.get());
+    if (pieces_) pieces_->endFrame();
+}
+
+void Renderer::purge() {
+    if (pieces_) pieces_->purge();
 }
 
 void Renderer::submit(const Draw& draw) {
@@ -111,14 +123,20 @@ void Renderer::submit(const Draw& draw) {
     const Copy copy = copyOf(draw);
     if (!copy.texture) return;
     const bool solid = draw.texture->isOpaque() && opacity == SDL_ALPHA_OPAQUE && draw.degrees == 0;
-    SDL_SetTextureBlendMode(copy.texture, additive ? SDL_BLENDMODE_ADD
-                                          : solid  ? SDL_BLENDMODE_NONE
-                                                   : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(copy.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(copy.texture, static_cast<Uint8>(opacity));
-    const SDL_Rect source{copy.x, copy.y, copy.width, copy.height};
+    PieceCache::Source source{copy.texture, {copy.x, copy.y, copy.width, copy.height}};
+    // A turned picture is turned through a surface of SDL's own anyway.
+    if (pieces_ && draw.degrees == 0) {
+        source = pieces_->find(copy.texture, copy.upload,
+                               {static_cast<int>(copy.uploaded.width), static_cast<int>(copy.uploaded.height)},
+                               toPixels(copy.part), source.rect, {target.w, target.h});
+    }
+    SDL_SetTextureBlendMode(source.texture, additive ? SDL_BLENDMODE_ADD
+                                            : solid  ? SDL_BLENDMODE_NONE
+                                                     : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(source.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(source.texture, static_cast<Uint8>(opacity));
     const int flip = (flipX && !copy.mirrored ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(renderer_.get(), copy.texture, &source, &target, draw.degrees, nullptr,
+    SDL_RenderCopyEx(renderer_.get(), source.texture, &source.rect, &target, draw.degrees, nullptr,
                      static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -151,7 +169,15 @@ Renderer::Copy Renderer::copyOf(const Draw& draw) const {
         source = {start(uploaded.minX(), target.w, upload.pixels.width),
                   start(uploaded.minY(), target.h, upload.pixels.height), target.w, target.h};
     }
-    return {upload.texture, source.x, source.y, source.w, source.h, mirrored};
+    const auto ring = [](float from, float to, float limit) {
+        const float start = std::max(0.0f, std::floor(from) - 1);
+        return std::pair(start, std::min(limit, std::ceil(to) + 1) - start);
+    };
+    const auto [partX, partWidth] = ring(uploaded.minX(), uploaded.maxX(), upload.pixels.width);
+    const auto [partY, partHeight] = ring(uploaded.minY(), uploaded.maxY(), upload.pixels.height);
+    return {upload.texture, source.x,      source.y,
+            source.w,       source.h,      mirrored,
+            upload.serial,  upload.pixels, Rect(partX, partY, partWidth, partHeight)};
 }
 
 void Renderer::present() {

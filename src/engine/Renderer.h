@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace qiv {
 
+class PieceCache;
+
 struct Paint {
     Color color;
     int opacity = 255;
@@ -32,6 +34,7 @@ public:
     static std::unique_ptr<Renderer> forWindow(std::shared_ptr<SDL_Window> window);
 
     Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Window* window);
+    ~Renderer();
 
     Size outputSize() const;
     /// Pixels to a point in this frame, for nodes that make their own pictures.
@@ -66,6 +69,13 @@ public:
         int width = 0;
         int height = 0;
         bool mirrored = false;
+        /// The upload that it comes from, and its size.
+        std::uint64_t upload = 0;
+        Size uploaded;
+        /// The whole pixels of the upload that the picture's part covers, with a ring of one more within the upload.
+        /// Unlike the pixels above, which rounding takes with the draw's position, it is the same for every draw of the
+        /// part.
+        Rect part;
     };
     Copy copyOf(const Draw& draw) const;
     /// What was collected for this frame, for tools that take a frame apart.
@@ -73,10 +83,14 @@ public:
     std::size_t drawCount() const { return draws_.size(); }
     /// The SDL renderer behind this one, which its textures belong to.
     const std::shared_ptr<SDL_Renderer>& sdlRenderer() const { return renderer_; }
+    /// Null where a graphics card draws, which reads a sheet as fast as a piece of it.
+    PieceCache* pieces() const { return pieces_.get(); }
     /// Readies the textures of the collected draws, as submitting them would.
     void upload();
     /// Sends the collected draws to SDL; it may be called again to replay them.
     void submit();
+    /// Lets go of what the last frame did not draw.
+    void purge();
     void present();
     /// How many frames have been shown.
     int presentCount() const { return presents_; }
@@ -90,6 +104,8 @@ private:
     void submit(const Draw& draw);
 
     std::shared_ptr<SDL_Renderer> renderer_;
+    /// Its textures go before the renderer.
+    std::unique_ptr<PieceCache> pieces_;
     SDL_Window* window_;
     std::vector<Draw> draws_;
     Rect clip_;

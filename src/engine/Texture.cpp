@@ -103,6 +103,11 @@ int pixelsOf(float length) {
     return static_cast<int>(length);
 }
 
+std::uint64_t nextUploadSerial() {
+    static std::uint64_t made = 0;
+    return ++made;
+}
+
 }  // namespace
 
 Image sdl::toImage(const Surface& surface) {
@@ -268,13 +273,14 @@ Upload Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer, float pixe
     image_ = {};
     decoded_ = nullptr;
     uploadedFor_ = pixelScale;
-    upload_ = {texture, {pixels.width / size_.width, pixels.height / size_.height}, pixels};
+    upload_ = {texture, {pixels.width / size_.width, pixels.height / size_.height}, pixels, nextUploadSerial()};
     return upload_;
 }
 
 Upload Texture::mirroredUpload(const std::shared_ptr<SDL_Renderer>& renderer, float pixelScale) {
     const Upload plain = upload(renderer, pixelScale);
-    if (!plain.texture || mirrorOf_ == plain.texture) return {mirrored_.get(), plain.scale, plain.pixels};
+    if (!plain.texture || mirrorOf_ == plain.texture)
+        return {mirrored_.get(), plain.scale, plain.pixels, mirroredSerial_};
     mirrored_ = nullptr;
     mirrorOf_ = plain.texture;
     void* from = nullptr;
@@ -309,7 +315,8 @@ Upload Texture::mirroredUpload(const std::shared_ptr<SDL_Renderer>& renderer, fl
     }
     SDL_UnlockTexture(plain.texture);
     if (mirrored_) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {mirrored_.get(), plain.scale, plain.pixels};
+    mirroredSerial_ = nextUploadSerial();
+    return {mirrored_.get(), plain.scale, plain.pixels, mirroredSerial_};
 }
 
 Ref<Texture> TextureCache::load(std::string_view file) {

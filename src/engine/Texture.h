@@ -37,6 +37,8 @@ struct Upload {
     SDL_Texture* texture = nullptr;
     Vec2 scale{1, 1};
     Size pixels;
+    /// No two uploads have the same, even where one's SDL texture has taken the place of an older one's.
+    std::uint64_t serial = 0;
 };
 
 /// An image for drawing. A picture file is read only when it is first drawn, straight into the renderer's texture,
@@ -88,6 +90,7 @@ private:
     std::shared_ptr<SDL_Texture> mirrored_;
     /// The upload that `mirrored_` mirrors.
     SDL_Texture* mirrorOf_ = nullptr;
+    std::uint64_t mirroredSerial_ = 0;
     bool failed_ = false;
     static inline int liveTextures_ = 0;
 };

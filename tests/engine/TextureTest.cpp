@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/Director.h"
+#include "engine/PieceCache.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "tests/support/TestRun.h"
@@ -136,6 +137,47 @@ TEST_F(HalfScreen, ShowsEveryPictureAtTheScaleOfTheScreen) {
     grown->setScale(2);
     EXPECT_THAT(row(driver.capture(), 0, 9),
                 ElementsAre(kRed, kRed, kRed, testing::_, testing::_, kBlue, kBlue, kBlue, 0xFF000000));
+}
+
+TEST_F(HalfScreen, DrawsAPartOfASheetAlikeFromItsSheetAndFromAPieceOfItsOwn) {
+    // Every pixel of the sheet differs, and some are seen through, so that a piece cut one pixel off, mirrored the
+    // wrong way or blended otherwise shows.
+    Image sheet{64, 8, std::vector<std::uint32_t>(64 * 8)};
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x) {
+            sheet.pixels[static_cast<std::size_t>(y) * sheet.width + x] =
+                static_cast<std::uint32_t>((x % 3 == 0 ? 0x80 : 0xFF) << 24 | x * 4 << 16 | y * 32 << 8 | 0x40);
+        }
+    }
+    sheet.savePng(picture("sheet.png"));
+    auto frame = make<SpriteFrame>(textureCache().load(picture("sheet.png")));
+    // At half scale the part starts halfway into a pixel of the upload.
+    frame->source = {21, 2, 9, 5};
+    frame->size = frame->source.size;
+    scene.add<ColorLayer>(Color{0, 0, 255})->setContentSize({100, 100});
+
+    struct Case {
+        const char* kind;
+        bool flipped;
+        float scale;
+    };
+    for (const Case& kind : {Case{"plain", false, 1}, Case{"mirrored", true, 1}, Case{"stretched", false, 1.7f}}) {
+        for (const float x : {0.0f, 0.3f, 0.5f, 1.2f, 7.6f}) {
+            // A renderer of its own has no pieces yet.
+            director().setRenderer(Renderer::offscreen({512, 384}));
+            auto* sprite = scene.add<Sprite>(frame);
+            sprite->setAnchor({0, 0});
+            sprite->setPosition({x, 0});
+            sprite->setFlipX(kind.flipped);
+            sprite->setScale(kind.scale);
+            const Image fromTheSheet = driver.capture();
+            driver.capture();
+            const Image fromAPiece = driver.capture();
+            sprite->removeFromParent();
+            EXPECT_EQ(director().renderer()->pieces()->pieceCount(), 1u) << kind.kind << " at " << x;
+            EXPECT_TRUE(fromTheSheet.pixels == fromAPiece.pixels) << kind.kind << " at " << x;
+        }
+    }
 }
 
 TEST_F(HalfScreen, UploadsAgainAtTheNewScaleWhenTheScreenChanges) {
