@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <unordered_map>
+
+#include <sys/stat.h>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -103,6 +107,33 @@ int pixelsOf(float length) {
     return static_cast<int>(length);
 }
 
+/// A file's identity and last change, which tell a file written anew from the one that was read.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t changed = 0;
+    bool operator==(const FileStamp&) const = default;
+
+    static std::optional<FileStamp> of(const std::filesystem::path& path) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+        return FileStamp{status.st_dev, status.st_ino, status.st_size,
+                         static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    }
+};
+
+/// What the files of pictures said of their size and transparency, kept across purges: a window names dozens of
+/// pictures, and the purge before it drops their textures, which would read every file's header again.
+struct PictureHeaders {
+    struct Header {
+        FileStamp stamp;
+        Size size;
+        bool opaque = false;
+    };
+    std::unordered_map<std::string, Header> headers;
+};
+
 std::uint64_t nextUploadSerial() {
     static std::uint64_t made = 0;
     return ++made;
@@ -162,18 +193,31 @@ Texture::~Texture() {
 Ref<Texture> Texture::fromFile(std::string_view file) {
     const auto path = files().fullPath(file);
     if (!path) return nullptr;
+    const auto stamp = FileStamp::of(*path);
+    auto& headers = singleton<PictureHeaders>().headers;
+    if (const auto known = headers.find(path->native()); stamp && known != headers.end()) {
+        if (known->second.stamp == *stamp) {
+            return make<Texture>(std::string(file), known->second.size, known->second.opaque, nullptr);
+        }
+        headers.erase(known);
+    }
+    const auto remember = [&](Size size, bool opaque) {
+        if (stamp) headers[path->native()] = {*stamp, size, opaque};
+    };
     if (isPng(file)) {
         const PngReader reader(*path);
         if (!reader.ok()) return nullptr;
+        remember(reader.size(), reader.opaque());
         return make<Texture>(std::string(file), reader.size(), reader.opaque(), nullptr);
     }
-    // Other formats cannot be asked their size alone, so they are decoded now and uploaded as they are.
+    // Other formats cannot be asked their size alone, so they are decoded the first time and uploaded as they are.
     const sdl::Surface decoded(IMG_Load(path->c_str()));
     if (!decoded) return nullptr;
     const bool opaque = !decoded->format->Amask && !decoded->format->palette && !SDL_HasColorKey(decoded.get());
     auto converted = shared(sdl::Surface(SDL_ConvertSurfaceFormat(decoded.get(), formatFor(opaque), 0)));
     if (!converted) return nullptr;
     const Size size(converted->w, converted->h);
+    remember(size, opaque);
     return make<Texture>(std::string(file), size, opaque, std::move(converted));
 }
 

@@ -82,6 +82,15 @@ TEST_F(Pictures, AreReadWhenFirstDrawnAndNotWhenNamed) {
     EXPECT_EQ(drawAt(picture("late.png"), 0).at(1, bottom()), kBlue);
 }
 
+TEST_F(Pictures, ThatAreWrittenAnewAreTakenAtTheirNewSizeAfterAPurge) {
+    Image{2, 1, {kRed, kRed}}.savePng(picture("grows.png"));
+    EXPECT_EQ(textureCache().load(picture("grows.png"))->size(), Size(2, 1));
+    textureCache().purgeUnused();
+    Image{3, 2, std::vector<std::uint32_t>(6, kBlue)}.savePng(picture("grows.png"));
+    EXPECT_EQ(textureCache().load(picture("grows.png"))->size(), Size(3, 2));
+    EXPECT_EQ(drawAt(picture("grows.png"), 0).at(2, bottom()), kBlue);
+}
+
 TEST_F(Pictures, ThatTurnOutDamagedAreReportedOnceAndDrawNothing) {
     // A sound header, and then no pixels.
     Image{4, 4, std::vector<std::uint32_t>(16, kRed)}.savePng(picture("cut.png"));

@@ -8,6 +8,7 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Markup.h"
 #include "tests/support/Stage.h"
 #include "tests/support/TestRun.h"
 #include "ui/Skin.h"
@@ -30,6 +31,29 @@ protected:
 
     Ref<Node> root;
 };
+
+TEST(AttributeMap, KeepsItsNamesInOrderAndTheLastOfARepeatedName) {
+    // Few attributes are walked through, many are searched: both ways must find the same.
+    for (const int count : {3, 40}) {
+        std::vector<AttributeMap::Entry> entries;
+        for (int i = count - 1; i >= 0; --i) entries.push_back({"a" + std::to_string(i), {std::to_string(i)}});
+        entries.push_back({"a1", {"again"}});
+        AttributeMap attributes(std::move(entries));
+        EXPECT_EQ(attributes.size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) EXPECT_NE(attributes.find("a" + std::to_string(i)), attributes.end()) << i;
+        EXPECT_EQ(attributes.find("a1")->second.value, "again");
+        EXPECT_EQ(attributes.find("a"), attributes.end());
+        EXPECT_EQ(attributes.find("a00"), attributes.end());
+
+        EXPECT_FALSE(attributes.insert({"a2", {"other"}}).second) << "a name that is taken keeps its value";
+        EXPECT_EQ(attributes.find("a2")->second.value, "2");
+        attributes["0"].value = "first";
+        attributes["b"].value = "last";
+        EXPECT_EQ(attributes.begin()->second.value, "first");
+        EXPECT_EQ(std::prev(attributes.end())->second.value, "last");
+        EXPECT_TRUE(std::ranges::is_sorted(attributes, std::less<>(), &AttributeMap::Entry::first));
+    }
+}
 
 TEST_F(Layouts, PlacesNodes) {
     const std::pair<const char*, Rect> cases[] = {

@@ -12,7 +12,7 @@ namespace qiv {
 /// Reads an element's attributes by type. A value of the wrong form is a MarkupError.
 class Attributes {
 public:
-    explicit Attributes(const MarkupElement& element) : element_(element) {}
+    explicit Attributes(const MarkupElement& element) : element_(element) { read_.reserve(element.attributes.size()); }
 
     const MarkupElement& element() const { return element_; }
     bool has(std::string_view name) const { return element_.find(name) != nullptr; }

@@ -29,12 +29,24 @@ struct Piece {
     }
 };
 
-Placement readPlacement(ElementSource& source, const Node& node, Vec2 defaultAlign) {
+/// What the builder asks of a node's class, asked once: each cast walks the classes, and a list builds many cells.
+struct Kind {
+    explicit Kind(Node& node)
+        : isLabel(dynamic_cast<const Label*>(&node) != nullptr),
+          box(dynamic_cast<Box*>(&node)),
+          view(box ? nullptr : dynamic_cast<ScrollView*>(&node)) {}
+
+    bool isLabel;
+    Box* box;
+    ScrollView* view;
+};
+
+Placement readPlacement(ElementSource& source, Kind kind, Vec2 defaultAlign) {
     Attributes& attributes = source.attributes;
     Placement placement{.align = attributes.alignment("align", defaultAlign),
                         .margin = attributes.insets("margin"),
                         .offset = attributes.pair("offset").value_or(Vec2())};
-    if (dynamic_cast<const Label*>(&node)) {
+    if (kind.isLabel) {
         placement.slotWidth = source.width.value_or(0);
         placement.slotAlign = attributes.alignment("textAlign", placement.align).x;
     }
@@ -42,12 +54,12 @@ Placement readPlacement(ElementSource& source, const Node& node, Vec2 defaultAli
 }
 
 /// Nodes whose size follows their content are anchored at the edge that is to stay where it is.
-Vec2 naturalAnchor(const ElementSource& source, const Piece& piece) {
+Vec2 naturalAnchor(const ElementSource& source, const Piece& piece, Kind kind) {
     const Placement& placement = piece.placement;
-    if (dynamic_cast<const Label*>(piece.node.get())) {
+    if (kind.isLabel) {
         return {source.width || piece.position ? placement.slotAlign : placement.align.x, placement.align.y};
     }
-    return dynamic_cast<const Box*>(piece.node.get()) ? placement.align : piece.node->anchor();
+    return kind.box ? placement.align : piece.node->anchor();
 }
 
 void readLook(Attributes& attributes, Node& node) {
@@ -97,13 +109,14 @@ public:
 private:
     Piece complete(ElementSource& source, Node& node, Vec2 defaultAlign) {
         Attributes& attributes = source.attributes;
+        const Kind kind(node);
         readNames(attributes, node);
         readLook(attributes, node);
-        addChildren(source, node);
+        addChildren(source, node, kind);
 
-        Piece piece{&node, readPlacement(source, node, defaultAlign)};
+        Piece piece{&node, readPlacement(source, kind, defaultAlign)};
         if (const auto [x, y] = attributes.lengths("pos", source.room); x && y) piece.position = Vec2(*x, *y);
-        node.setAnchor(attributes.pair("anchor").value_or(naturalAnchor(source, piece)));
+        node.setAnchor(attributes.pair("anchor").value_or(naturalAnchor(source, piece, kind)));
         attributes.rejectUnread();
         return piece;
     }
@@ -123,9 +136,9 @@ private:
         }
     }
 
-    void addChildren(ElementSource& source, Node& node) {
-        auto* box = dynamic_cast<Box*>(&node);
-        auto* view = dynamic_cast<ScrollView*>(&node);
+    void addChildren(ElementSource& source, Node& node, Kind kind) {
+        Box* box = kind.box;
+        ScrollView* view = kind.view;
         const Insets padding = source.attributes.insets("padding");
         // A box that has no size before it has its items offers them its own parent's room.
         const Rect room = shrink({{}, box ? source.sizeOr(source.room) : node.contentSize()}, padding);

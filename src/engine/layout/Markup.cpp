@@ -48,8 +48,10 @@ std::optional<std::string> evaluate(std::string_view expression, const MarkupVar
 }
 
 MarkupElement convert(const XmlElement& xml, const std::string& file) {
-    MarkupElement element{xml.name, {}, {}, file, xml.line};
-    for (const auto& [name, value] : xml.attributes) element.attributes[name] = {value};
+    std::vector<AttributeMap::Entry> attributes;
+    attributes.reserve(xml.attributes.size());
+    for (const auto& [name, value] : xml.attributes) attributes.push_back({name, {value}});
+    MarkupElement element{xml.name, AttributeMap(std::move(attributes)), {}, file, xml.line};
     for (const XmlElement& child : xml.children) element.children.push_back(convert(child, file));
     return element;
 }
@@ -57,7 +59,9 @@ MarkupElement convert(const XmlElement& xml, const std::string& file) {
 std::optional<std::string> take(MarkupElement& element, std::string_view name) {
     const auto found = element.attributes.find(name);
     if (found == element.attributes.end()) return std::nullopt;
-    return std::move(element.attributes.extract(found).mapped().value);
+    std::string value = std::move(found->second.value);
+    element.attributes.erase(found);
+    return value;
 }
 
 int takeInteger(MarkupElement& element, std::string_view name, const MarkupVariables& variables) {
@@ -73,6 +77,34 @@ bool namesColor(std::string_view attribute) {
 }
 
 }  // namespace
+
+AttributeMap::AttributeMap(std::vector<Entry> entries) : entries_(std::move(entries)) {
+    std::ranges::stable_sort(entries_, std::less<>(), &Entry::first);
+    // Of a run of one name the last is kept, as if each had been set in turn.
+    const auto last = std::unique(entries_.rbegin(), entries_.rend(),
+                                  [](const Entry& one, const Entry& other) { return one.first == other.first; });
+    entries_.erase(entries_.begin(), last.base());
+}
+
+AttributeMap::const_iterator AttributeMap::find(std::string_view name) const {
+    // Most look-ups ask for a name that the element does not have; few names share a length.
+    constexpr std::size_t kWalked = 16;
+    if (entries_.size() <= kWalked) {
+        return std::ranges::find_if(entries_, [name](const Entry& entry) { return entry.first == name; });
+    }
+    const auto found = std::ranges::lower_bound(entries_, name, std::less<>(), &Entry::first);
+    return found != entries_.end() && found->first == name ? found : entries_.end();
+}
+
+MarkupAttribute& AttributeMap::operator[](std::string_view name) {
+    return insert({std::string(name), {}}).first->second;
+}
+
+std::pair<AttributeMap::iterator, bool> AttributeMap::insert(Entry entry) {
+    const auto at = std::ranges::lower_bound(entries_, entry.first, std::less<>(), &Entry::first);
+    if (at != entries_.end() && at->first == entry.first) return {at, false};
+    return {entries_.insert(at, std::move(entry)), true};
+}
 
 const std::string* MarkupElement::find(std::string_view name) const {
     const auto found = attributes.find(name);

@@ -1,24 +1,61 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qiv {
 
+struct MarkupAttribute {
+    std::string value;
+    /// A style may serve several kinds of element, so what it gives need not apply.
+    bool fromStyle = false;
+};
+
+/// An element's attributes, in the order of their names. An element has few, and a list's cells look each of them up
+/// many times over, so they lie side by side in one vector, where a look-up is a short walk and not a descent through
+/// nodes of a tree.
+class AttributeMap {
+public:
+    using Entry = std::pair<std::string, MarkupAttribute>;
+    using iterator = std::vector<Entry>::iterator;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    AttributeMap() = default;
+    /// Of entries of one name, the last counts.
+    explicit AttributeMap(std::vector<Entry> entries);
+    AttributeMap(std::initializer_list<Entry> entries) : AttributeMap(std::vector<Entry>(entries)) {}
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+    iterator find(std::string_view name) { return entries_.begin() + (std::as_const(*this).find(name) - begin()); }
+    const_iterator find(std::string_view name) const;
+    /// The attribute of that name, added empty if there is none.
+    MarkupAttribute& operator[](std::string_view name);
+    /// Adds the entry unless the name is taken; says where the name's attribute is and whether it was added.
+    std::pair<iterator, bool> insert(Entry entry);
+    iterator erase(const_iterator at) { return entries_.erase(at); }
+
+private:
+    std::vector<Entry> entries_;
+};
+
 /// One element of a layout or skin file, with the place it was written for error messages.
 struct MarkupElement {
-    struct Attribute {
-        std::string value;
-        /// A style may serve several kinds of element, so what it gives need not apply.
-        bool fromStyle = false;
-    };
+    using Attribute = MarkupAttribute;
 
     std::string tag;
-    std::map<std::string, Attribute, std::less<>> attributes;
+    AttributeMap attributes;
     std::vector<MarkupElement> children;
     std::string file;
     int line = 0;
