@@ -76,7 +76,7 @@ void Director::purgeCachedData() {
     frameCache().purgeUnused();
     textureCache().purgeUnused();
     if (renderer_) renderer_->purge();
-    purgeLayouts();
+    recheckLayouts();
 }
 
 void Director::showMessageBox(std::string_view text, std::string_view title) {

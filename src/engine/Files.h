@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,22 @@ private:
 
     void* data_ = nullptr;
     std::size_t size_ = 0;
+};
+
+/// A file's identity, size and last change, which tell a file written anew from the one that was read: what is kept of
+/// a file across purges is kept with its stamp.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    /// Nanoseconds since the epoch of the last change to the contents, and to the file itself, which a file made anew
+    /// where another was has of its own.
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+    bool operator==(const FileStamp&) const = default;
+
+    /// Null when there is no such file.
+    static std::optional<FileStamp> of(const std::filesystem::path& path);
 };
 
 /// Finds content by name through the search paths, and knows where the user's own files go.

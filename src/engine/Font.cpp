@@ -8,6 +8,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/Files.h"
@@ -41,7 +42,7 @@ public:
     /// Null for a size too small to see, and without a font file.
     TTF_Font* open(Font font) {
         if (data_.empty() || !(font.size >= 1)) return nullptr;
-        const int steps = static_cast<int>(std::lround(std::min(font.size, kLargestSize) * kSizeSteps));
+        const int steps = stepsOf(font);
         auto& opened = sizes_[steps];
         if (opened) return opened.get();
         SDL_RWops* source = SDL_RWFromConstMem(data_.bytes().data(), static_cast<int>(data_.bytes().size()));
@@ -50,6 +51,23 @@ public:
         // Glyphs are not snapped to whole pixels, so a text is equally wide in points on every screen.
         TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT_SUBPIXEL);
         return opened.get();
+    }
+
+    /// A line's width in pixels as the font measures it, from the lines measured lately: windows lay out the same texts
+    /// each time they open, and measuring shapes the whole line. Null where the font cannot measure it.
+    std::optional<int> widthOf(Font font, std::string_view text) {
+        TTF_Font* opened = open(font);
+        if (!opened) return std::nullopt;
+        auto& widths = widths_[stepsOf(font)];
+        if (const auto found = widths.find(text); found != widths.end()) return found->second;
+        int width = 0;
+        if (TTF_SizeUTF8(opened, std::string(text).c_str(), &width, nullptr) != 0) return std::nullopt;
+        if (++widthCount_ > kKeptWidths) {
+            for (auto& [steps, kept] : widths_) kept.clear();
+            widthCount_ = 1;
+        }
+        widths.emplace(text, width);
+        return width;
     }
 
     /// A line as `render` draws it, from the lines drawn lately: rendering a line costs far more than keeping it, and
@@ -73,6 +91,16 @@ public:
 
 private:
     static constexpr std::size_t kKeptBytes = 2 << 20;
+    static constexpr std::size_t kKeptWidths = 1 << 14;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+
+    static int stepsOf(Font font) {
+        return static_cast<int>(std::lround(std::min(font.size, kLargestSize) * kSizeSteps));
+    }
+
     static std::size_t bytesOf(const Image& image) { return image.pixels.size() * sizeof(std::uint32_t); }
 
     MappedFile data_;
@@ -80,6 +108,8 @@ private:
     std::list<std::pair<std::string, Image>> recent_;
     std::unordered_map<std::string, std::list<std::pair<std::string, Image>>::iterator> lines_;
     std::size_t keptBytes_ = 0;
+    std::map<int, std::unordered_map<std::string, int, TextHash, std::equal_to<>>> widths_;
+    std::size_t widthCount_ = 0;
 };
 
 TTF_Font* open(Font font) {
@@ -141,10 +171,8 @@ float Font::lineHeight() const {
 }
 
 float Font::widthOf(std::string_view text) const {
-    TTF_Font* font = open(*this);
-    int width = 0;
-    if (!font || text.empty() || TTF_SizeUTF8(font, std::string(text).c_str(), &width, nullptr) != 0) return 0;
-    return static_cast<float>(width) + std::round(boldSmear(*this));
+    const auto width = text.empty() ? std::nullopt : singleton<Typeface>().widthOf(*this, text);
+    return width ? static_cast<float>(*width) + std::round(boldSmear(*this)) : 0;
 }
 
 std::vector<std::string_view> Font::wrap(std::string_view text, float width) const {

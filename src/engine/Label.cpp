@@ -152,7 +152,7 @@ void Label::layOut() {
                           dimensions_.height > 0 ? dimensions_.height : size.height});
 }
 
-Image Label::rasterize(float scale, int margin) const {
+Label::Lettering Label::rasterize(float scale, int margin) const {
     const auto pixels = [scale](float points) {
         return static_cast<int>(std::min(points * scale, kLargestTexture) + 0.5f);
     };
@@ -161,20 +161,45 @@ Image Label::rasterize(float scale, int margin) const {
     const float lineHeight = fitted_.lineHeight();
     float top = std::max(height() - lineHeight * static_cast<float>(lines.size()), 0.0f) * leadingShare(vertical_);
 
-    Mask fill{pixels(width()) + 2 * margin, pixels(height()) + 2 * margin};
+    struct Line {
+        Image glyphs;
+        int left;
+        int top;
+    };
+    std::vector<Line> placed;
     for (const auto line : lines) {
         if (top >= height()) break;
-        const Image glyphs = font.rasterize(line);
+        Image glyphs = font.rasterize(line);
         const int left =
             margin + static_cast<int>(static_cast<float>(pixels(width()) - glyphs.width) * leadingShare(horizontal_));
-        const int firstRow = margin + pixels(top);
-        const std::uint32_t* pixel = glyphs.pixels.data();
-        for (int y = 0; y < glyphs.height; ++y) {
-            for (int x = 0; x < glyphs.width; ++x, ++pixel) {
-                if (*pixel >> 24) fill.raise(left + x, firstRow + y, *pixel >> 24);
+        placed.push_back({std::move(glyphs), left, margin + pixels(top)});
+        top += lineHeight;
+    }
+
+    // Only the lines and the outline's reach around them are made: a label's box is often far wider than its text, and
+    // the rest would be clear pixels to outline, upload and blend in every frame.
+    const int boxWidth = pixels(width()) + 2 * margin, boxHeight = pixels(height()) + 2 * margin;
+    int minX = boxWidth, minY = boxHeight, maxX = 0, maxY = 0;
+    for (const Line& line : placed) {
+        minX = std::min(minX, line.left);
+        minY = std::min(minY, line.top);
+        maxX = std::max(maxX, line.left + line.glyphs.width);
+        maxY = std::max(maxY, line.top + line.glyphs.height);
+    }
+    minX = std::max(minX - margin, 0);
+    minY = std::max(minY - margin, 0);
+    maxX = std::min(maxX + margin, boxWidth);
+    maxY = std::min(maxY + margin, boxHeight);
+    if (minX >= maxX || minY >= maxY) minX = minY = 0, maxX = maxY = 1;
+
+    Mask fill{maxX - minX, maxY - minY};
+    for (const Line& line : placed) {
+        const std::uint32_t* pixel = line.glyphs.pixels.data();
+        for (int y = 0; y < line.glyphs.height; ++y) {
+            for (int x = 0; x < line.glyphs.width; ++x, ++pixel) {
+                if (*pixel >> 24) fill.raise(line.left - minX + x, line.top - minY + y, *pixel >> 24);
             }
         }
-        top += lineHeight;
     }
 
     Image image{fill.width, fill.height, std::vector<std::uint32_t>(fill.values.size())};
@@ -190,7 +215,7 @@ Image Label::rasterize(float scale, int margin) const {
         std::ranges::transform(fill.values, image.pixels.begin(),
                                [](unsigned alpha) { return alpha << 24 | 0xFFFFFF; });
     }
-    return image;
+    return {std::move(image), minX, minY};
 }
 
 void Label::draw(Renderer& renderer, const Transform& toScreen) {
@@ -200,12 +225,17 @@ void Label::draw(Renderer& renderer, const Transform& toScreen) {
     const float scale = renderer.pixelScale();
     const int margin = 2 + static_cast<int>(std::ceil(outlineWidth_ * scale));
     if (!texture_ || textureScale_ != scale) {
-        texture_ = make<Texture>(rasterize(scale, margin), scale);
+        Lettering lettering = rasterize(scale, margin);
+        texture_ = make<Texture>(std::move(lettering.image), scale);
         textureScale_ = scale;
+        textureLeft_ = lettering.left;
+        textureTop_ = lettering.top;
     }
     const Size size = texture_->size() * (1 / scale);
     const float border = static_cast<float>(margin) / scale;
-    Rect area({-border, height() + border - size.height}, size);
+    Rect area({static_cast<float>(textureLeft_) / scale - border,
+               height() + border - static_cast<float>(textureTop_) / scale - size.height},
+              size);
     if (toScreen.a == scale && toScreen.d == -scale) {
         // Unscaled text lands on whole pixels, which keeps it sharp.
         const Vec2 corner = toScreen.apply(area.origin);

@@ -53,7 +53,13 @@ protected:
     void draw(Renderer& renderer, const Transform& toScreen) override;
 
 private:
-    Image rasterize(float scale, int margin) const;
+    /// The pixels of the text and its outline, and where they lie in the label's box widened by `margin` on every side.
+    struct Lettering {
+        Image image;
+        int left = 0;
+        int top = 0;
+    };
+    Lettering rasterize(float scale, int margin) const;
 
     Font font_;
     Font fitted_;
@@ -65,6 +71,9 @@ private:
     float outlineWidth_ = 0;
     Ref<Texture> texture_;
     float textureScale_ = 0;
+    /// Where the texture lies in the widened box, in pixels.
+    int textureLeft_ = 0;
+    int textureTop_ = 0;
 };
 
 /// One line of text made of pictures, one for each character. Characters without a picture are left out.

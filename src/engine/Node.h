@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <concepts>
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/Action.h"
@@ -251,6 +255,25 @@ class Layer : public Node {
 public:
     Layer();
 };
+
+/// dynamic_cast for nodes, which asks it once for each class of node: a cast that fails walks the node's classes
+/// comparing their names, and a window casts thousands of nodes of a few classes as it is built.
+template <class T>
+requires std::derived_from<T, Node> T* nodeCast(Node* node) {
+    if (!node) return nullptr;
+    // A class has one type_info, or one in each library, which costs only an entry more.
+    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(*node);
+    auto found = std::ranges::find(known, type, &std::pair<const std::type_info*, bool>::first);
+    if (found == known.end()) found = known.insert(known.end(), {type, dynamic_cast<T*>(node) != nullptr});
+    return found->second ? static_cast<T*>(node) : nullptr;
+}
+
+template <class T>
+requires std::derived_from<T, Node>
+const T* nodeCast(const Node* node) {
+    return nodeCast<T>(const_cast<Node*>(node));
+}
 
 /// A layer filled with its colour.
 class ColorLayer : public Layer {

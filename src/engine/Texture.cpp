@@ -11,8 +11,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include <sys/stat.h>
-
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Sdl.h"
@@ -106,22 +104,6 @@ private:
 int pixelsOf(float length) {
     return static_cast<int>(length);
 }
-
-/// A file's identity and last change, which tell a file written anew from the one that was read.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t changed = 0;
-    bool operator==(const FileStamp&) const = default;
-
-    static std::optional<FileStamp> of(const std::filesystem::path& path) {
-        struct stat status {};
-        if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-        return FileStamp{status.st_dev, status.st_ino, status.st_size,
-                         static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
-    }
-};
 
 /// What the files of pictures said of their size and transparency, kept across purges: a window names dozens of
 /// pictures, and the purge before it drops their textures, which would read every file's header again.

@@ -20,7 +20,7 @@ CDialog::CDialog(DialogTypeId type, Modality modality)
 void CDialog::setChildrenTouchPriority(Node& node, int priority) {
     for (const Ref<Node>& child : node.children()) {
         setChildrenTouchPriority(*child, priority);
-        if (dynamic_cast<Layer*>(child.get())) child->setTouchPriority(priority);
+        if (nodeCast<Layer>(child.get())) child->setTouchPriority(priority);
     }
 }
 

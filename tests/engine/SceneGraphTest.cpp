@@ -66,6 +66,19 @@ struct SceneGraph : testing::Test {
     Scene& scene = driver.emptyScene();
 };
 
+TEST(NodeCast, AnswersAsADynamicCastForEveryClassAskedAgain) {
+    const Ref<Node> nodes[] = {make<Node>(), make<Layer>(), make<ColorLayer>(), make<Sprite>(), make<Scene>()};
+    // Twice, so that the second answer is the one kept for the class.
+    for (int round = 0; round < 2; ++round) {
+        for (const Ref<Node>& node : nodes) {
+            EXPECT_EQ(nodeCast<Layer>(node.get()), dynamic_cast<Layer*>(node.get())) << typeid(*node).name();
+            EXPECT_EQ(nodeCast<ColorLayer>(node.get()), dynamic_cast<ColorLayer*>(node.get()));
+            EXPECT_EQ(nodeCast<Sprite>(static_cast<const Node*>(node.get())), dynamic_cast<Sprite*>(node.get()));
+        }
+    }
+    EXPECT_EQ(nodeCast<Layer>(static_cast<Node*>(nullptr)), nullptr);
+}
+
 TEST_F(SceneGraph, TouchesGoByPriorityThenNewestFirstUntilSwallowed) {
     scene.add<Probe>(journal, 'a');
     scene.add<Probe>(journal, 'b');

@@ -2,7 +2,9 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
 
+#include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Xml.h"
 #include "engine/controls/Button.h"
@@ -97,6 +99,19 @@ TEST_F(Layouts, RowsFollowTheirContent) {
     const float before = box("a").minX();
     root->findByName("c")->setVisible(false);
     EXPECT_EQ(box("a").minX(), before + 30);
+}
+
+TEST_F(Layouts, ThatADownloadReplacesAreReadAnewAfterTheNextPurge) {
+    read("<node member='a' size='10 10'/>");
+    // As a download replaces a file: a new one in its place.
+    const auto path = *files().fullPath("Probe.ccbi");
+    std::filesystem::remove(path);
+    std::ofstream(path) << "<Probe size='400 300'><node member='a' size='100 100'/></Probe>";
+    const auto widthOfA = [] { return LayoutLoader<Node>::load("Probe.ccbi")->findByName("a")->contentSize().width; };
+    EXPECT_EQ(widthOfA(), 10) << "a window's cells take the layout as it was read";
+    director().purgeCachedData();
+    EXPECT_EQ(widthOfA(), 100);
+    EXPECT_EQ(widthOfA(), 100);
 }
 
 TEST_F(Layouts, FaultsNameFileAndLineAndLoadNothing) {

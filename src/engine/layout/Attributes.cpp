@@ -12,6 +12,18 @@ namespace {
 
 constexpr float kLargestNumber = 1e6f;
 
+/// Calls `each` with the words of `text` that spaces part, in order. Without the vector of splitWords: a window's cells
+/// read thousands of values, most of them one or two words long.
+template <class Each>
+void forEachWord(std::string_view text, Each each) {
+    for (std::size_t at = text.find_first_not_of(' '); at != std::string_view::npos;
+         at = text.find_first_not_of(' ', at)) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        each(text.substr(at, end - at));
+        at = end;
+    }
+}
+
 }  // namespace
 
 bool Attributes::isOwn(std::string_view name) const {
@@ -62,24 +74,26 @@ std::optional<Color> Attributes::color(std::string_view name) {
 }
 
 std::optional<Vec2> Attributes::pair(std::string_view name) {
-    const auto values = numbers(name);
-    if (values.empty()) return std::nullopt;
-    if (values.size() > 2) fail(name, "one or two numbers");
-    return Vec2{values.front(), values.back()};
+    const auto [values, count] = numbers(name);
+    if (count == 0) return std::nullopt;
+    if (count > 2) fail(name, "one or two numbers");
+    return Vec2{values[0], values[count - 1]};
 }
 
 Insets Attributes::insets(std::string_view name) {
-    const auto values = numbers(name);
-    if (values.empty()) return {};
-    if (values.size() <= 2) return {values.front(), values.back(), values.front(), values.back()};
-    if (values.size() != 4) fail(name, "one, two or four numbers");
+    const auto [values, count] = numbers(name);
+    if (count == 0) return {};
+    if (count <= 2) return {values[0], values[count - 1], values[0], values[count - 1]};
+    if (count != 4) fail(name, "one, two or four numbers");
     return {.left = values[3], .top = values[0], .right = values[1], .bottom = values[2]};
 }
 
 Vec2 Attributes::alignment(std::string_view name, Vec2 fallback) {
-    const auto words = splitWords(value(name));
-    Vec2 point = std::ranges::count(words, "center") > 0 ? Vec2{0.5f, 0.5f} : fallback;
-    for (const std::string& word : words) {
+    const std::string_view words = value(name);
+    bool centered = false;
+    forEachWord(words, [&](std::string_view word) { centered |= word == "center"; });
+    Vec2 point = centered ? Vec2{0.5f, 0.5f} : fallback;
+    forEachWord(words, [&](std::string_view word) {
         if (word == "left")
             point.x = 0;
         else if (word == "right")
@@ -90,7 +104,7 @@ Vec2 Attributes::alignment(std::string_view name, Vec2 fallback) {
             point.y = 1;
         else if (word != "center")
             fail(name, "top, bottom, left, right or center");
-    }
+    });
     return point;
 }
 
@@ -107,10 +121,15 @@ std::optional<float> Attributes::length(std::string_view name, float whole) {
 }
 
 std::pair<std::optional<float>, std::optional<float>> Attributes::lengths(std::string_view name, Size whole) {
-    const auto words = splitWords(value(name));
-    if (words.empty()) return {};
-    if (words.size() > 2) fail(name, "one or two lengths");
-    return {toLength(name, words.front(), whole.width), toLength(name, words.back(), whole.height)};
+    std::array<std::string_view, 2> words;
+    std::size_t count = 0;
+    forEachWord(value(name), [&](std::string_view word) {
+        if (count < words.size()) words[count] = word;
+        ++count;
+    });
+    if (count == 0) return {};
+    if (count > 2) fail(name, "one or two lengths");
+    return {toLength(name, words[0], whole.width), toLength(name, words[count - 1], whole.height)};
 }
 
 void Attributes::rejectUnread() const {
@@ -143,10 +162,14 @@ std::optional<float> Attributes::toLength(std::string_view name, std::string_vie
     return whole * toNumber(name, word.substr(0, percent)) / 100 + (rest.empty() ? 0 : toNumber(name, rest));
 }
 
-std::vector<float> Attributes::numbers(std::string_view name) {
-    std::vector<float> values;
-    for (const std::string& word : splitWords(value(name))) values.push_back(toNumber(name, word));
-    return values;
+Attributes::Numbers Attributes::numbers(std::string_view name) {
+    Numbers numbers;
+    forEachWord(value(name), [&](std::string_view word) {
+        const float number = toNumber(name, word);
+        if (numbers.count < numbers.values.size()) numbers.values[numbers.count] = number;
+        ++numbers.count;
+    });
+    return numbers;
 }
 
 }  // namespace qiv

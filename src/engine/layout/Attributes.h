@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -49,7 +50,12 @@ private:
     [[noreturn]] void fail(std::string_view name, std::string_view expected) const;
     float toNumber(std::string_view name, std::string_view word) const;
     std::optional<float> toLength(std::string_view name, std::string_view word, float whole) const;
-    std::vector<float> numbers(std::string_view name);
+    /// The first of the value's numbers, and how many it has; every one is read.
+    struct Numbers {
+        std::array<float, 4> values{};
+        std::size_t count = 0;
+    };
+    Numbers numbers(std::string_view name);
 
     const MarkupElement& element_;
     /// Of the element's own attributes and those that its styles gave it; an element has few.

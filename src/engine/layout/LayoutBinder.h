@@ -27,7 +27,11 @@ public:
     /// When the layout has no such node, `field` gets a blank one that is never shown, so that the window goes on.
     template <class T>
     void member(std::string_view name, Ref<T>& field, Where where = Where::current()) {
-        field = dynamic_cast<T*>(find(name));
+        if constexpr (std::derived_from<T, Node>) {
+            field = nodeCast<T>(find(name));
+        } else {
+            field = dynamic_cast<T*>(find(name));
+        }
         if (field) return;
         reportUnbound(name, where);
         if constexpr (std::is_default_constructible_v<T>) field = make<T>();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/Director.h"
+#include "engine/Files.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
@@ -29,12 +30,10 @@ struct Piece {
     }
 };
 
-/// What the builder asks of a node's class, asked once: each cast walks the classes, and a list builds many cells.
+/// What the builder asks of a node's class.
 struct Kind {
     explicit Kind(Node& node)
-        : isLabel(dynamic_cast<const Label*>(&node) != nullptr),
-          box(dynamic_cast<Box*>(&node)),
-          view(box ? nullptr : dynamic_cast<ScrollView*>(&node)) {}
+        : isLabel(nodeCast<Label>(&node) != nullptr), box(nodeCast<Box>(&node)), view(nodeCast<ScrollView>(&node)) {}
 
     bool isLabel;
     Box* box;
@@ -129,7 +128,7 @@ private:
             members_.push_back({member, &node});
             node.addName(member);
         }
-        if (!dynamic_cast<const Button*>(&node)) return;
+        if (!nodeCast<Button>(&node)) return;
         if (const std::string selector = attributes.text("selector"); !selector.empty()) {
             selectors_.push_back({selector, &node});
             node.addName(selector);
@@ -176,10 +175,17 @@ void expand(MarkupElement& root) {
     root.children = definitions.expandChildren(root);
 }
 
-/// The layouts read since the caches were last purged, expanded, by name: a list reads the layout of its cells once
-/// for every cell. Like the pictures, a file that is written anew, or that a download brings, is read anew after the
-/// next purge, which comes before every window. Shared, so that a purge during a build leaves the element in use alone.
-using ExpandedLayouts = std::map<std::string, std::shared_ptr<const MarkupElement>, std::less<>>;
+/// The layouts read so far, expanded, by name: a list reads the layout of its cells once for every cell, and a window
+/// its own each time it opens. Shared, so that a purge during a build leaves the element in use alone.
+struct ExpandedLayout {
+    std::filesystem::path path;
+    FileStamp stamp;
+    std::shared_ptr<const MarkupElement> element;
+    /// Whether it has been compared with its file since the caches were last purged. A file that is written anew, or
+    /// that a download brings, is so read anew after the next purge, which comes before every window.
+    bool checked = true;
+};
+using ExpandedLayouts = std::map<std::string, ExpandedLayout, std::less<>>;
 
 ExpandedLayouts& expandedLayouts() {
     return singleton<ExpandedLayouts>();
@@ -188,17 +194,33 @@ ExpandedLayouts& expandedLayouts() {
 /// Null, and reported, when the file is missing or damaged; a fault is not kept, so it is reported each time.
 std::shared_ptr<const MarkupElement> expandedLayout(const std::string& file) {
     ExpandedLayouts& layouts = expandedLayouts();
-    if (const auto found = layouts.find(file); found != layouts.end()) return found->second;
+    const auto found = layouts.find(file);
+    if (found != layouts.end() && found->second.checked) return found->second.element;
+    const auto path = files().fullPath(file);
+    const auto stamp = path ? FileStamp::of(*path) : std::nullopt;
+    if (found != layouts.end()) {
+        if (stamp && found->second.path == *path && found->second.stamp == *stamp) {
+            found->second.checked = true;
+            return found->second.element;
+        }
+        layouts.erase(found);
+    }
     auto element = readMarkup(file);
     if (!element) return nullptr;
     expand(*element);
-    return layouts[file] = std::make_shared<const MarkupElement>(std::move(*element));
+    auto expanded = std::make_shared<const MarkupElement>(std::move(*element));
+    if (path && stamp) layouts[file] = {*path, *stamp, expanded};
+    return expanded;
 }
 
 }  // namespace
 
 void purgeLayouts() {
     expandedLayouts().clear();
+}
+
+void recheckLayouts() {
+    for (auto& [file, layout] : expandedLayouts()) layout.checked = false;
 }
 
 bool readLayout(Node& root, const std::string& file, std::string_view loaderName) {

@@ -10,8 +10,11 @@ namespace qiv {
 /// Builds the layout's nodes inside `root` and, if that is a LayoutTarget, binds them. The root element must be
 /// `loaderName` (empty: the file's name without folder and ending). A fault is reported and gives false.
 bool readLayout(Node& root, const std::string& file, std::string_view loaderName = {});
-/// Forgets the layouts read so far, which are otherwise read only once until the caches are purged.
+/// Forgets the layouts read so far.
 void purgeLayouts();
+/// Has each layout read so far compared with its file when it is next asked for, and read anew if the file has
+/// changed; until then it is taken as it is, as a list's cells take it.
+void recheckLayouts();
 
 /// Makes objects of class T from layout files.
 template <class T>

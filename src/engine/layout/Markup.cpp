@@ -84,10 +84,23 @@ AttributeMap::AttributeMap(std::vector<Entry> entries) : entries_(std::move(entr
     const auto last = std::unique(entries_.rbegin(), entries_.rend(),
                                   [](const Entry& one, const Entry& other) { return one.first == other.first; });
     entries_.erase(entries_.begin(), last.base());
+    markNames();
+}
+
+void AttributeMap::markNames() {
+    names_ = 0;
+    for (const auto& [name, attribute] : entries_) names_ |= bitOf(name);
+}
+
+AttributeMap::iterator AttributeMap::erase(const_iterator at) {
+    const auto next = entries_.erase(at);
+    markNames();
+    return next;
 }
 
 AttributeMap::const_iterator AttributeMap::find(std::string_view name) const {
-    // Most look-ups ask for a name that the element does not have; few names share a length.
+    if (!(names_ & bitOf(name))) return entries_.end();
+    // Few names share a length.
     constexpr std::size_t kWalked = 16;
     if (entries_.size() <= kWalked) {
         return std::ranges::find_if(entries_, [name](const Entry& entry) { return entry.first == name; });
@@ -103,6 +116,7 @@ MarkupAttribute& AttributeMap::operator[](std::string_view name) {
 std::pair<AttributeMap::iterator, bool> AttributeMap::insert(Entry entry) {
     const auto at = std::ranges::lower_bound(entries_, entry.first, std::less<>(), &Entry::first);
     if (at != entries_.end() && at->first == entry.first) return {at, false};
+    names_ |= bitOf(entry.first);
     return {entries_.insert(at, std::move(entry)), true};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -44,10 +45,18 @@ public:
     MarkupAttribute& operator[](std::string_view name);
     /// Adds the entry unless the name is taken; says where the name's attribute is and whether it was added.
     std::pair<iterator, bool> insert(Entry entry);
-    iterator erase(const_iterator at) { return entries_.erase(at); }
+    iterator erase(const_iterator at);
 
 private:
+    /// One bit of 64 for a name. Most look-ups ask for a name that the element lacks, which its bit mostly rules out.
+    static std::uint64_t bitOf(std::string_view name) {
+        return name.empty() ? 1 : std::uint64_t{1} << ((name.size() * 7 + name.front() + name.back() * 3) & 63);
+    }
+    void markNames();
+
     std::vector<Entry> entries_;
+    /// The bits of the names that are here.
+    std::uint64_t names_ = 0;
 };
 
 /// One element of a layout or skin file, with the place it was written for error messages.
