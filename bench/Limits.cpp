@@ -58,12 +58,18 @@ void LimitReporter::ReportRuns(const std::vector<Run>& runs) {
         if (!figures_.contains(name)) order_.push_back(name);
         Figure& figure = figures_[name];
         if (run.error_occurred) figure.error = run.error_message;
-        figure.seconds = (figure.seconds * static_cast<double>(figure.iterations) + run.real_accumulated_time) /
-                         static_cast<double>(figure.iterations + run.iterations);
-        figure.iterations += run.iterations;
+        if (run.iterations > 0) figure.runs.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
         for (const auto& [counter, value] : run.counters) figure.counters[counter] = value;
     }
     ConsoleReporter::ReportRuns(named);
+}
+
+double LimitReporter::Figure::seconds() const {
+    if (runs.empty()) return 0;
+    std::vector<double> sorted = runs;
+    std::ranges::sort(sorted);
+    const std::size_t middle = sorted.size() / 2;
+    return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
 bool LimitReporter::judge(std::FILE* out) const {
@@ -71,7 +77,7 @@ bool LimitReporter::judge(std::FILE* out) const {
     const auto milliseconds = [this](const std::string& name) -> std::optional<double> {
         const auto found = figures_.find(name);
         if (found == figures_.end() || !found->second.error.empty()) return std::nullopt;
-        return found->second.seconds * 1000;
+        return found->second.seconds() * 1000;
     };
     const auto atMost = [](std::string name, double figure, double limit, std::string unit) {
         return Row{std::move(name), fmt::format("{:.3f} {}", figure, unit), fmt::format("<= {:g} {}", limit, unit),
@@ -116,7 +122,7 @@ bool LimitReporter::judge(std::FILE* out) const {
             rows.push_back({name, "failed", "", false, figure.error});
             continue;
         }
-        const double ms = figure.seconds * 1000;
+        const double ms = figure.seconds() * 1000;
         const auto counter = [&](const std::string& key) -> std::optional<double> {
             const auto found = figure.counters.find(key);
             if (found == figure.counters.end()) return std::nullopt;

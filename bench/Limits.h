@@ -26,8 +26,11 @@ public:
 
 private:
     struct Figure {
-        double seconds = 0;  ///< A mean over every iteration of every repetition.
-        benchmark::IterationCount iterations = 0;
+        /// The time of an iteration: the median of the runs of the benchmark, each of which gives its mean. A run that
+        /// a burst of other work on the machine slowed so counts once.
+        double seconds() const;
+
+        std::vector<double> runs;
         std::map<std::string, double> counters;  ///< Those of the last repetition.
         std::string error;
     };
