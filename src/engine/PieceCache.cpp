@@ -46,11 +46,16 @@ PieceCache::Source PieceCache::find(SDL_Texture* texture, std::uint64_t upload, 
     // A part nearly as wide as its texture has its rows side by side already.
     if (!stretched && (source.w * 2 > texturePixels.x || !contains(part, source))) return direct;
     const Key key{upload, stretched ? source : part, stretched ? size : SDL_Point{}};
+    // SDL clips what it draws to the texture, and a piece must take no pixel from beyond it either.
+    if (!contains({0, 0, texturePixels.x, texturePixels.y}, key.part)) return direct;
     auto [found, added] = entries_.try_emplace(key);
     Entry& entry = found->second;
     const bool again = !added && entry.lastFrame >= frame_ - 1;
     entry.lastFrame = frame_;
-    if (!entry.piece && again && pixels_ < kMostPixels) entry.piece.reset(pieceFor(texture, key.part, key.size));
+    const SDL_Point pieceSize = stretched ? size : SDL_Point{part.w, part.h};
+    if (!entry.piece && again && pixels_ + static_cast<std::int64_t>(pieceSize.x) * pieceSize.y <= kMostPixels) {
+        entry.piece.reset(pieceFor(texture, key.part, key.size));
+    }
     if (!entry.piece) return direct;
     if (stretched) return {entry.piece.get(), {0, 0, size.x, size.y}};
     return {entry.piece.get(), {source.x - part.x, source.y - part.y, source.w, source.h}};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -38,8 +39,47 @@ SDL_PixelFormatEnum formatFor(bool opaque) {
     return opaque ? SDL_PIXELFORMAT_RGB888 : sdl::kPixelFormat;
 }
 
+bool endsWith(std::string_view file, std::string_view ending) {
+    const auto lower = [](char letter) { return std::tolower(static_cast<unsigned char>(letter)); };
+    return file.size() > ending.size() &&
+           std::ranges::equal(file.substr(file.size() - ending.size()), ending,
+                              [&](char one, char other) { return lower(one) == lower(other); });
+}
+
 bool isPng(std::string_view file) {
-    return file.size() > 4 && SDL_strcasecmp(file.data() + file.size() - 4, ".png") == 0;
+    return endsWith(file, ".png");
+}
+
+/// A JPEG's size from the header of its frame, which comes before any of its pixels, so that the picture need not be
+/// decoded before it is drawn. Null when the file is no JPEG or its markers are damaged.
+std::optional<Size> jpegSize(const std::filesystem::path& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    const auto byte = [&] { return std::fgetc(file.get()); };
+    const auto word = [&] {
+        const int high = byte(), low = byte();
+        return high < 0 || low < 0 ? -1 : high << 8 | low;
+    };
+    if (word() != 0xFFD8) return std::nullopt;
+    for (;;) {
+        int marker = byte();
+        if (marker != 0xFF) return std::nullopt;
+        // Any number of fill bytes may stand before a marker.
+        while ((marker = byte()) == 0xFF) {
+        }
+        if (marker < 0) return std::nullopt;
+        // The markers without a length: the restarts and the start of the image.
+        if ((marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) continue;
+        const int length = word();
+        if (length < 2) return std::nullopt;
+        // Every start of a frame gives its size alike; 0xC4, 0xC8 and 0xCC are other tables that share the range.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            const int precision = byte(), height = word(), width = word();
+            if (precision < 0 || height <= 0 || width <= 0) return std::nullopt;
+            return Size(width, height);
+        }
+        if (marker == 0xD9 || marker == 0xDA || std::fseek(file.get(), length - 2, SEEK_CUR) != 0) return std::nullopt;
+    }
 }
 
 /// The decoder writes red, green, blue and alpha bytes; the textures hold 0xAARRGGBB words.
@@ -192,7 +232,12 @@ Ref<Texture> Texture::fromFile(std::string_view file) {
         remember(reader.size(), reader.opaque());
         return make<Texture>(std::string(file), reader.size(), reader.opaque(), nullptr);
     }
-    // Other formats cannot be asked their size alone, so they are decoded the first time and uploaded as they are.
+    // A JPEG has no transparency.
+    if (const auto size = endsWith(file, ".jpg") || endsWith(file, ".jpeg") ? jpegSize(*path) : std::nullopt) {
+        remember(*size, true);
+        return make<Texture>(std::string(file), *size, true, nullptr);
+    }
+    // Other formats cannot be asked their size alone, so they are decoded now and uploaded as they are.
     const sdl::Surface decoded(IMG_Load(path->c_str()));
     if (!decoded) return nullptr;
     const bool opaque = !decoded->format->Amask && !decoded->format->palette && !SDL_HasColorKey(decoded.get());
@@ -219,7 +264,9 @@ std::shared_ptr<SDL_Surface> Texture::readPixels() {
     if (!path) return nullptr;
     if (!isPng(file_)) {
         const sdl::Surface decoded(IMG_Load(path->c_str()));
-        return decoded ? shared(sdl::Surface(SDL_ConvertSurfaceFormat(decoded.get(), formatFor(opaque_), 0))) : nullptr;
+        // The texture is made for the size that the header gave, which a file written anew since need not have.
+        if (!decoded || Size(decoded->w, decoded->h) != size_) return nullptr;
+        return shared(sdl::Surface(SDL_ConvertSurfaceFormat(decoded.get(), formatFor(opaque_), 0)));
     }
     PngReader reader(*path);
     if (!reader.ok() || reader.size() != size_) return nullptr;
@@ -305,10 +352,10 @@ Upload Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer, float pixe
 
 Upload Texture::mirroredUpload(const std::shared_ptr<SDL_Renderer>& renderer, float pixelScale) {
     const Upload plain = upload(renderer, pixelScale);
-    if (!plain.texture || mirrorOf_ == plain.texture)
+    if (!plain.texture || mirrorOf_ == plain.serial)
         return {mirrored_.get(), plain.scale, plain.pixels, mirroredSerial_};
     mirrored_ = nullptr;
-    mirrorOf_ = plain.texture;
+    mirrorOf_ = plain.serial;
     void* from = nullptr;
     int fromPitch = 0;
     // Only a texture that was made to be written in place can be read back.

@@ -88,8 +88,8 @@ private:
     SDL_Renderer* uploadedTo_ = nullptr;
     float uploadedFor_ = 0;
     std::shared_ptr<SDL_Texture> mirrored_;
-    /// The upload that `mirrored_` mirrors.
-    SDL_Texture* mirrorOf_ = nullptr;
+    /// The serial of the upload that `mirrored_` mirrors.
+    std::uint64_t mirrorOf_ = 0;
     std::uint64_t mirroredSerial_ = 0;
     bool failed_ = false;
     static inline int liveTextures_ = 0;

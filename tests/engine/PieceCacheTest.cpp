@@ -78,6 +78,14 @@ TEST_F(Pieces, AreMadeForAPartAskedInTwoFramesInARowAndNeverServeAnotherUpload) 
     SDL_QueryTexture(stretched.texture, nullptr, nullptr, &width, &height);
     EXPECT_EQ(width, 12);
     EXPECT_EQ(height, 8);
+
+    // A part that reaches beyond its texture, or a piece beyond what pieces may hold, is drawn as SDL draws it.
+    const SDL_Rect beyond{60, 6, 10, 8};
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(cache->find(sheet.get(), 2, kSheet, beyond, beyond, {20, 16}).texture, sheet.get());
+        EXPECT_EQ(find(2, {3000, 3000}).texture, sheet.get());
+    }
+    EXPECT_EQ(cache->pieceCount(), 3u);
 }
 
 TEST_F(Pieces, ThatAreNotDrawnForAWhileOrByTheLastFrameBeforeAPurgeAreLetGo) {

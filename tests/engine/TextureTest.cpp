@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <spng.h>
 
@@ -89,6 +90,37 @@ TEST_F(Pictures, ThatAreWrittenAnewAreTakenAtTheirNewSizeAfterAPurge) {
     Image{3, 2, std::vector<std::uint32_t>(6, kBlue)}.savePng(picture("grows.png"));
     EXPECT_EQ(textureCache().load(picture("grows.png"))->size(), Size(3, 2));
     EXPECT_EQ(drawAt(picture("grows.png"), 0).at(2, bottom()), kBlue);
+}
+
+/// A JPEG of one colour, at its best quality.
+void writeJpeg(const std::string& path, int width, int height, std::uint32_t color) {
+    const Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, color)};
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), width, height, 32,
+                                           width * 4, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    ASSERT_EQ(IMG_SaveJPG(surface.get(), path.c_str(), 100), 0);
+}
+
+TEST_F(Pictures, JpegsAreReadWhenFirstDrawnAtTheSizeTheirHeaderGave) {
+    writeJpeg(picture("sky.jpg"), 4, 2, kRed);
+    EXPECT_EQ(textureCache().load(picture("sky.jpg"))->size(), Size(4, 2));
+    writeJpeg(picture("sky.jpg"), 4, 2, kBlue);
+    EXPECT_GT(drawAt(picture("sky.jpg"), 0).colorAt(1, bottom()).b, 200) << "what is drawn is the file as it is then";
+
+    // Named again after a purge, it is known by its header; a file of another size written since draws nothing.
+    // Once neither the last frame nor a node holds the old texture.
+    driver.step();
+    driver.capture();
+    director().purgeCachedData();
+    EXPECT_EQ(textureCache().load(picture("sky.jpg"))->size(), Size(4, 2));
+    writeJpeg(picture("sky.jpg"), 64, 32, kBlue);
+    EXPECT_EQ(drawAt(picture("sky.jpg"), 0).at(1, bottom()), 0xFF000000);
+    EXPECT_THAT(test::takeLog(LogLevel::Error), ElementsAre(HasSubstr("sky.jpg")));
+
+    std::ofstream(picture("none.jpg"), std::ios::binary) << "not a picture";
+    EXPECT_FALSE(textureCache().load(picture("none.jpg")));
+    test::takeLog(LogLevel::Missing);
 }
 
 TEST_F(Pictures, ThatTurnOutDamagedAreReportedOnceAndDrawNothing) {

@@ -51,6 +51,8 @@ TEST(AttributeMap, KeepsItsNamesInOrderAndTheLastOfARepeatedName) {
         EXPECT_EQ(attributes.find("a2")->second.value, "2");
         attributes["0"].value = "first";
         attributes["b"].value = "last";
+        EXPECT_EQ(attributes.find("b")->second.value, "last");
+        EXPECT_EQ(attributes.find("0")->second.value, "first");
         EXPECT_EQ(attributes.begin()->second.value, "first");
         EXPECT_EQ(std::prev(attributes.end())->second.value, "last");
         EXPECT_TRUE(std::ranges::is_sorted(attributes, std::less<>(), &AttributeMap::Entry::first));
