@@ -55,7 +55,7 @@ constexpr int kFramesBetweenOrders = 60;
 constexpr int kBurst = 4000;
 constexpr int kMovesDispatched = 100'000;
 constexpr int kOpenings = 50;
-constexpr int kFrameRounds = 3;
+constexpr int kMeasuringRounds = 3;
 /// A material that the veteran's bag holds, for the reward tip.
 constexpr int kRewardTipItem = 402;
 constexpr int kLaunches = 5;
@@ -440,16 +440,19 @@ int main(int argc, char** argv) {
     }
     // Moves come in at the pace of the socket, which the processor's time would not see.
     add("dispatch", dispatch)->UseRealTime()->Unit(kMs);
-    // The frames are held against each other, so they are measured by turns, and each figure is the median of its
-    // rounds: on a machine shared with others a burst of their work slows one round of one of them, not a ratio.
-    for (int round = 0; round < kFrameRounds; ++round) {
+    // The frames and the two crowds are held against each other, so they are measured by turns, and each figure is
+    // the median of its rounds: on a machine shared with others a burst of their work slows one round of one of them,
+    // not a ratio.
+    for (int round = 0; round < kMeasuringRounds; ++round) {
         add("frame_floor", frameFloor)->Unit(kMs);
         add("frame_replay", frameReplay)->Unit(kMs);
         add("frame_crowd", frameCrowd, kScreen)->Unit(kMs);
         add("frame_crowd_native", frameCrowd, kNativeScreen)->Unit(kMs);
     }
-    add("logic_crowd", logicCrowd)->Arg(200)->Arg(2000)->Unit(kMs);
-    names.back() = "logic_crowd/200";
+    for (int round = 0; round < kMeasuringRounds; ++round)
+        add("logic_crowd", logicCrowd)->Arg(200)->Arg(2000)->Unit(kMs);
+    std::erase(names, "logic_crowd");
+    names.push_back("logic_crowd/200");
     names.push_back("logic_crowd/2000");
     nameWidth = std::max(nameWidth, names.back().size());
     add("lifetimes", lifetimes)->Iterations(1)->Unit(benchmark::kSecond);
