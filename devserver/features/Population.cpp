@@ -85,7 +85,7 @@ void giveHeroes(Account& veteran) {
     enlist(veteran, 16, 52, 3);
     enlist(veteran, 11, 40, Hero::kNotPlaced);
     enlist(veteran, 12, 21, Hero::kNotPlaced).recruitState = RecruitState::Dismissed;
-    veteran.state<Party>().channelLevels = {12, 10, 8, 0, 6, 5};
+    veteran.state<Party>().channelLevels = {12, 10, 8, 0, 6, 5, 4, 4, 3, 3, 2, 2, 1, 1};
 }
 
 void giveItems(Account& veteran) {

@@ -156,7 +156,7 @@ TEST_F(BroadcastTest, EachKindIsWordedWithItsValuesAndDoesNothingWhenCut) {
         {encode(ItemBroadcast{.kind = Item::Compose, .subjectId = 102, .items = sword}), "Straw Hat into Peachwood"},
         {encode(ItemBroadcast{.kind = Item::Compose}), "^$"},
         {encode(ItemBroadcast{.kind = Item::Spirit, .items = {{11, 1}, {999, 1}, {22, 1}}}),
-         "the spirit Young Tortoise.*rare spirit Elder Tiger"},
+         "the spirit Terrapin.*rare spirit Elder Tiger"},
         {encode(ItemBroadcast{.kind = Item::TeamInstanceDrop, .subjectId = 6, .items = sword}),
          "Hall of Echoes.*Peachwood"},
         {encode(GuildBroadcast{.guildName = "Pine", .level = 4}), "Pine has risen to level 4"},

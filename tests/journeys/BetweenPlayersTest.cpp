@@ -64,7 +64,7 @@ TEST_F(BetweenPlayers, TheyBefriendAndBlockEachOtherAndSeeWhenTheOtherIsOnline) 
     EXPECT_TRUE(row("Bob")->isOnline());
 
     peer->run("open 33\ntap mInputNode\ntype anna\ntap mAddGuanZhuBtn\nuntil shown anna is now your friend.");
-    EXPECT_TRUE(peer->screen().sees("Level"));
+    EXPECT_TRUE(peer->screen().sees("lvl"));
     EXPECT_EQ(contactsOf("bob").relations.at(annaCode), FriendRelation::Friend);
     peer->run("tap tab1\ntap mInputNode\ntype anna\ntap mAddBlackListBtn\nuntil shown anna is now on your black list.");
     EXPECT_EQ(contactsOf("bob").relations.at(annaCode), FriendRelation::Blacklist);

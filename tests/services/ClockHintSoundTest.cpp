@@ -56,7 +56,9 @@ TEST(TimeManager, KnowsTheLocalCalendar) {
     const Seconds midnight = TimeManager::getTimeValue("2013-5-7");
     const Seconds morning = midnight + 9 * kSecondsPerHour + 3 * kSecondsPerMinute;
     EXPECT_EQ(TimeManager::toDate(morning, DateStyle::DateTime), "2013-5-7 9:3:0");
-    EXPECT_EQ(TimeManager::toDate(morning, DateStyle::DateInWords), "2013/5/7");
+    // The day's word is a no-break space, so that the time of day stands apart from the date.
+    EXPECT_EQ(TimeManager::toDate(morning, DateStyle::DateInWords), "2013/5/7\u00a0");
+    EXPECT_EQ(TimeManager::toDate(morning, DateStyle::DateTimeInWords), "2013/5/7\u00a09h3m0s");
     EXPECT_EQ(TimeManager::getTimeValue("2013-5"), 0);
 
     EXPECT_TRUE(TimeManager::isSameDay(midnight, morning));
