@@ -44,6 +44,7 @@ constexpr std::array<BotProfile, 10> kBots{{
 }};
 
 constexpr int kStrollReach = 260;
+constexpr int kRedLotus = 16;
 
 /// Puts on the best that the hero may wear in each slot.
 void outfit(Account& account, const Hero& hero) {
@@ -82,7 +83,7 @@ void giveHeroes(Account& veteran) {
     outfit(veteran, self);
     outfit(veteran, enlist(veteran, 17, 58, 7));
     outfit(veteran, enlist(veteran, 14, 55, 1));
-    enlist(veteran, 16, 52, 3);
+    enlist(veteran, kRedLotus, 52, 3);
     enlist(veteran, 11, 40, Hero::kNotPlaced);
     enlist(veteran, 12, 21, Hero::kNotPlaced).recruitState = RecruitState::Dismissed;
     veteran.state<Party>().channelLevels = {12, 10, 8, 0, 6, 5, 4, 4, 3, 3, 2, 2, 1, 1};
@@ -100,11 +101,15 @@ void giveItems(Account& veteran) {
         if (item.isIn(ItemContainerType::Package)) item.location.container = ItemContainerType::Warehouse;
     }
     stock("101=1|404=120|111=1|502=5|123=1|401=2|402=14|132=1|300=3|301=4");
-    stock("311=2|320=6|407=9|408=1|451=1|453=1|503=2|504=1|125=1");
+    stock("311=2|320=6|407=9|408=1|451=1|453=2|503=2|504=1|125=1");
     // The sword shows what a synthesis keeps of its strengthening, and its recipe lacks an Ember Stone.
     for (auto& [code, item] : inventory.items) {
         if (item.itemId == 111) item.strengthenLevel = 3;
     }
+    // Red Lotus wears one too, high enough that keeping its strengthening has a price; the second Cloud Recipe is
+    // its ticket.
+    const std::int64_t code = veteran.world.newCode();
+    inventory.items[code] = {code, 111, 1, 20, {ItemContainerType::Equipment, kRedLotus, 0}};
 }
 
 void giveSpirits(Account& veteran) {

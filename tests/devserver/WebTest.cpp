@@ -56,7 +56,7 @@ TEST_F(Web, AnswersEveryPath) {
     const HeroData data = decodeHeroData(WireBytes(body.begin(), body.end())).value();
     EXPECT_EQ(std::tie(data.heroes.at(0).kind, data.heroes.at(0).level, data.heroes.at(0).place, data.guildName),
               std::tuple(0, 60, 5u, "Jade Pavilion"));
-    EXPECT_EQ(std::pair(data.items.size(), data.spirits.size()), std::pair(21ul, 3ul));
+    EXPECT_EQ(std::pair(data.items.size(), data.spirits.size()), std::pair(22ul, 3ul));
 }
 
 TEST_F(Web, ThePackIsAZipArchiveWithItsFolders) {

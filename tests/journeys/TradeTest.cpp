@@ -12,6 +12,7 @@
 #include "util/I18N.h"
 #include "windows/common/CHero_Goods_Panel.h"
 #include "windows/inventory/CDialog_BuyItem.h"
+#include "windows/inventory/CDialog_Item_Synthesis.h"
 #include "windows/inventory/CDialog_Shop.h"
 #include "windows/inventory/CDialog_Strengthen.h"
 
@@ -137,6 +138,95 @@ TEST_F(Trade, ShortOfCopperStrengtheningOffersToBuySome) {
     EXPECT_EQ(dialogs().alertDialog()->message(), tr("BUY_ITEM_NOTONGBI_TIP"));
     tapAndWait("mConfirmBtn");
     EXPECT_THAT(dialogs().openDialogs(), ElementsAre(DialogTypeId::BuyItem));
+}
+
+/// Red Lotus wears a River Steel Sword at +20 and, here, a Blue Silk Robe at +8; the bag holds both recipes.
+class WornSynthesis : public Trade {
+protected:
+    static constexpr int kRedLotus = 16, kSword = 111, kRobe = 113, kCloudpiercer = 121, kRobeOfDawn = 123;
+    static constexpr int kSwordRecipe = 453, kRobeRecipe = 454, kEmberStone = 408;
+
+    void SetUp() override {
+        launch();
+        const std::int64_t code = account().world.newCode();
+        stock().items[code] = {code, kRobe, 1, 8, {ItemContainerType::Equipment, kRedLotus, 2}};
+        for (const auto& [itemId, count] : {std::pair(kRobeRecipe, 1), {406, 3}, {409, 1}})
+            devserver::giveItem(account(), itemId, count);
+        game->enterWorld();
+        open(DialogTypeId::Hero);
+        const std::vector<int> heroes = player().getSortedHeroList();
+        const auto tab = std::ranges::find(heroes, kRedLotus) - heroes.begin();
+        game->tap(formatText("tab%d", static_cast<int>(tab)));
+        game->wait(0.3f);
+    }
+
+    /// What Red Lotus wears in that slot, as the server knows it: item and strengthen level.
+    std::pair<int, int> worn(int slot) {
+        const devserver::Item* item =
+            stock().at({ItemContainerType::Equipment, kRedLotus, static_cast<std::int8_t>(slot)});
+        return item ? std::pair(item->itemId, item->strengthenLevel) : std::pair(0, 0);
+    }
+    /// From the worn piece's tooltip.
+    void synthesise(int itemId) {
+        CHero_Goods_Panel* cell = nullptr;
+        for (CHero_Goods_Panel* shown : game->findAll<CHero_Goods_Panel>()) {
+            const CUserItem* item = player().items().getItem(shown->itemCode());
+            if (item && item->itemId == itemId && item->container == ItemContainerType::Equipment) cell = shown;
+        }
+        ASSERT_NE(cell, nullptr) << itemId;
+        game->tap(*cell);
+        game->tapText(tr("ITEM_BUTTON_SYNTHESIS"));
+        game->wait(0.5f);
+        ASSERT_TRUE(dialogs().isOpen(DialogTypeId::ItemSynthesis));
+    }
+    /// The result's name, grade and attack and defence at that strengthen level.
+    static std::string preview(int itemId, int strengthenLevel) {
+        CUserItem result;
+        result.setAsNormalItem(itemId, 1);
+        result.strengthenLevel = strengthenLevel;
+        result.calculateAttribs();
+        return formatText("%s\n%s\n%s", tables().item.getItem(itemId)->name, I18N::getQianghuaName(strengthenLevel),
+                          result.getEquipmentAtkDefAttrib());
+    }
+    const CUserItem& ticketCell() { return player().items().composeMaterials[0]; }
+};
+
+TEST_F(WornSynthesis, KeepingTheGradeIsPricedByTheResultsLevelAndBuysWhatIsMissing) {
+    synthesise(kSword);
+    EXPECT_EQ(text("mItemDesc0"), "River Steel Sword\n" + I18N::getQianghuaName(20));
+    EXPECT_EQ(std::pair(ticketCell().itemId, ticketCell().count), std::pair(kSwordRecipe, 1)) << "the ticket, 1/1";
+    // Levels 20 down to 16 of Cloudpiercer, of level 30: 59801 copper, shown as 6 (the sword's level 10 would make 2).
+    EXPECT_TRUE(game->sees(tr("EQUIPMENT_COMPOSE_SAFELABEL", 6)));
+    EXPECT_EQ(text("mItemDesc1"), preview(kCloudpiercer, 15));
+    game->tap("mKeepStrengthen");
+    EXPECT_EQ(text("mItemDesc1"), preview(kCloudpiercer, 20));
+
+    // One Ember Stone of two is held.
+    EXPECT_FALSE(game->find<Button>("mSynthesisBtn")->isEnabled());
+    const int stones = player().spiritStones;
+    const int missing = tables().item.getItem(kEmberStone)->makeUpPrice;
+    game->tap("mAKeySynthesiszBtn");
+    ASSERT_NE(dialogs().alertDialog(), nullptr);
+    EXPECT_EQ(dialogs().alertDialog()->message(), tr("ITEM_COMPOSE_AUTOBUY_AFFIRM", missing));
+    tapAndWait("mConfirmBtn");
+
+    EXPECT_EQ(worn(0), std::pair(kCloudpiercer, 20));
+    EXPECT_EQ(player().spiritStones, stones - missing - 6);
+    EXPECT_EQ(stock().count(kSwordRecipe), 1) << "the carried sword's ticket is left";
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::ItemSynthesis)) << "the sword is used up";
+    EXPECT_TRUE(shows("ITEM_COMPOSE_COMPLETE"));
+}
+
+TEST_F(WornSynthesis, WithoutKeepingTheGradeFiveLevelsAreLost) {
+    synthesise(kRobe);
+    EXPECT_EQ(std::pair(ticketCell().itemId, ticketCell().count), std::pair(kRobeRecipe, 1));
+    EXPECT_EQ(text("mItemDesc1"), preview(kRobeOfDawn, 3));
+    const int stones = player().spiritStones;
+    tapAndWait("mSynthesisBtn");
+    EXPECT_EQ(worn(2), std::pair(kRobeOfDawn, 3));
+    EXPECT_EQ(player().spiritStones, stones);
+    EXPECT_EQ(stock().count(kRobeRecipe), 0);
+    EXPECT_TRUE(shows("ITEM_COMPOSE_COMPLETE"));
 }
 
 TEST_F(Trade, CopperFollowsTheMainHerosLevelAndEnergyComesIn180s) {

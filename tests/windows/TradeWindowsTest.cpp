@@ -161,6 +161,37 @@ TEST_F(TradeWindows, SynthesisPreviewsTheGradeAndCountsWhatIsLacking) {
     EXPECT_FALSE(dialogs().isOpen(DialogTypeId::ItemSynthesis)) << "the sword has been used up";
 }
 
+TEST_F(TradeWindows, AWornPieceIsSynthesisedFromTheTicketInTheBag) {
+    // Worn by the main hero, so that neither bag nor warehouse holds the sword itself.
+    receive(ItemUpdatePush{0, {{ItemContainerType::Equipment, 2, 0, kSword, kSword, 1, 50, {}, 8}}});
+    own(kFang, 2);
+    own(kIron, 3);
+    player().vipLevel = 4;
+    openSynthesis(kSword);
+    ASSERT_NE(dialogs().getComposeDialog(), nullptr);
+    hints();
+
+    // Without the ticket cell 0 reads 0/1, Synthesise is disabled, and one-key says what is missing.
+    EXPECT_EQ(player().items().composeMaterials[0].itemId, kSwordRecipe);
+    EXPECT_EQ(player().items().composeMaterials[0].count, 0);
+    EXPECT_EQ(material(0).requiredCount, 1);
+    EXPECT_FALSE(find<Button>("mSynthesisBtn")->isEnabled());
+    tap("mAKeySynthesiszBtn");
+    EXPECT_EQ(dialogs().alertDialog(), nullptr);
+    EXPECT_THAT(hints(), testing::ElementsAre(tr("ERROR_ITEM_COMPOSE_TICKET_NOTFIND")));
+    EXPECT_TRUE(sent<ItemComposeRequest>().empty());
+
+    own(kSwordRecipe);
+    EXPECT_EQ(player().items().composeMaterials[0].count, 1) << "1/1";
+    EXPECT_TRUE(find<Button>("mSynthesisBtn")->isEnabled());
+    EXPECT_FALSE(find<Button>("mAKeySynthesiszBtn")->isEnabled());
+    tap("mSynthesisBtn");
+    const auto requests = sent<ItemComposeRequest>();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].code, kSword);
+    EXPECT_FALSE(requests[0].autoBuy);
+}
+
 TEST_F(TradeWindows, AnItemWithoutARecipeLeavesTheWindowEmpty) {
     own(kFang, 3);
     openSynthesis(kFang);

@@ -120,7 +120,8 @@ void CDialog_Item_Synthesis::updateItem() {
         if (!cell) continue;
         const auto index = static_cast<std::size_t>(slot - 1);
         const bool listed = slot == 0 || index < now.recipe->materials.size();
-        const ItemCountInfo need = slot == 0 ? ItemCountInfo{now.recipe->baseItemId, 1}
+        // Cell 0 is the recipe's ticket, which every synthesis uses up: the piece to upgrade may be worn.
+        const ItemCountInfo need = slot == 0 ? ItemCountInfo{now.recipe->ticketId, 1}
                                    : listed  ? now.recipe->materials[index]
                                              : ItemCountInfo{};
         const ITEM_INFO* row = listed ? tables().item.getItem(need.id) : nullptr;
@@ -166,20 +167,20 @@ void CDialog_Item_Synthesis::onUpdateItem(const Payload& payload) {
     updateItem();
 }
 
-bool CDialog_Item_Synthesis::holdsBase(const Work& now) {
-    if (now && player().items().getItemCountById(now.recipe->baseItemId, true) > 0) return true;
+bool CDialog_Item_Synthesis::holdsTicket(const Work& now) {
+    if (now && player().items().getItemCountById(now.recipe->ticketId, true) > 0) return true;
     showHint("ERROR_ITEM_COMPOSE_TICKET_NOTFIND");
     return false;
 }
 
 void CDialog_Item_Synthesis::OnClickSynthesisCallBack() {
-    if (!holdsBase(work())) return;
+    if (!holdsTicket(work())) return;
     CMessageHandlerCollection::CG_ITEM_COMPOSE_Generator(gameChannel(), player().items().composeItemCode, false,
                                                          keep_->getChecked());
 }
 
 void CDialog_Item_Synthesis::OnClickAKeySynthesisCallBack() {
-    if (!holdsBase(work())) return;
+    if (!holdsTicket(work())) return;
     confirmThen(tr("ITEM_COMPOSE_AUTOBUY_AFFIRM", autoBuyCost_),
                 [code = player().items().composeItemCode, keep = keep_->getChecked()] {
                     CMessageHandlerCollection::CG_ITEM_COMPOSE_Generator(gameChannel(), code, true, keep);

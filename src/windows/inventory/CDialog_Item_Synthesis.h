@@ -15,9 +15,10 @@ struct COMPOSE_INFO;
 struct CUserItem;
 struct ITEM_INFO;
 
-/// Upgrades a piece of equipment, or makes an item from a ticket, by a recipe: the base piece and the result side by
-/// side, the materials with what is held of them, and for equipment whether to keep its strengthening. The item is
-/// the one that `CUserItemManager::composeItemCode` names. The hero window and the bag may stand beside it.
+/// Upgrades a piece of equipment, carried or worn, or makes an item from a ticket, by a recipe: the base piece and the
+/// result side by side, the ticket and the materials with what is held of them, and for equipment whether to keep its
+/// strengthening. The item is the one that `CUserItemManager::composeItemCode` names. The hero window and the bag may
+/// stand beside it.
 class CDialog_Item_Synthesis final : public CDialog, public SynthesisWindow {
 public:
     static constexpr int kMaterialCells = 6;
@@ -53,8 +54,8 @@ private:
     void OnClickPriceTipCallBack();
     void OnClickSynthesisCallBack();
     void OnClickAKeySynthesisCallBack();
-    /// False, with the hint, when no piece of the base item is held.
-    static bool holdsBase(const Work& now);
+    /// False, with the hint, when the recipe's ticket is held in neither the bag nor the warehouse.
+    static bool holdsTicket(const Work& now);
 
     std::array<Ref<Node>, kMaterialCells> mItemIcon;
     Ref<Node> mHeChengItemIcon, mHeChengBg;
