@@ -104,16 +104,38 @@ void fight(Account& account, const InstanceFightRequest& request) {
     if (result == kFought) fightFloor(account, *floor, request.automatic);
 }
 
+/// The floors that a sweep fights: a normal floor as often as asked; for an elite instance, which the client sweeps
+/// by naming the run's next floor with a count of 1 (any other count is refused), that floor and every later one
+/// still to be fought today, which are the run's fights that the player was asked to pay for.
+std::vector<const INSTANCEFLOOR_INFO*> sweptFloors(Account& account, const InstanceAutoFlushRequest& request,
+                                                   const INSTANCEFLOOR_INFO& first) {
+    const INSTANCE_INFO* instance = tables().instance.getInstance(request.instanceId);
+    if (!instance || !instance->isElite()) return std::vector(static_cast<std::size_t>(request.count), &first);
+    std::vector<const INSTANCEFLOOR_INFO*> floors;
+    if (request.count != 1) return floors;
+    for (const auto& [number, floor] : progressIn(account, request.instanceId).cleared) {
+        const auto* row = tables().instanceFloor.getInstanceFloor(request.instanceId, number);
+        if (row && number >= request.floor && !floor.foughtToday) floors.push_back(row);
+    }
+    return floors;
+}
+
 SweepResult trySweep(Account& account, const InstanceAutoFlushRequest& request) {
     constexpr int kMostFights = 1000;
     const auto* floor = tables().instanceFloor.getInstanceFloor(request.instanceId, request.floor);
     const FightResult first = mayFight(account, floor);
     if (first == kLacksEnergy) return kSweepLacksEnergy;
     if (first != kFought || request.count < 1 || request.count > kMostFights) return kSweepRefused;
-    if (account.state<Wallet>()[MoneyType::SpiritStones] < request.count * kStonesPerSweptFight)
+    const auto floors = sweptFloors(account, request, *floor);
+    if (floors.empty()) return kSweepRefused;
+    if (account.state<Wallet>()[MoneyType::SpiritStones] < std::ssize(floors) * kStonesPerSweptFight)
         return kSweepLacksStones;
     int done = 0;
-    for (; done < request.count && mayFight(account, floor) == kFought; ++done) fightFloor(account, *floor, true);
+    for (const INSTANCEFLOOR_INFO* next : floors) {
+        if (mayFight(account, next) != kFought) break;
+        fightFloor(account, *next, true);
+        ++done;
+    }
     spend(account, MoneyType::SpiritStones, done * kStonesPerSweptFight);
     return kSwept;
 }

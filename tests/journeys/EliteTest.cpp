@@ -9,6 +9,7 @@
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialogManager.h"
+#include "ui/CPanelManager.h"
 #include "util/Format.h"
 #include "util/I18N.h"
 
@@ -110,6 +111,47 @@ TEST_F(Elite, AutomaticFightingNeedsAWonFloor) {
     game->tap("OnClickGuaJiCallBack");
     EXPECT_TRUE(shows("ERROR_INSTANCE_AUTOFIGHT_ELITE_NOT_MONSTER"));
 }
+
+/// How many fights of a run of three the run itself has fought before the player finishes it at once.
+class EliteFastFinish : public Elite, public testing::WithParamInterface<int> {};
+
+TEST_P(EliteFastFinish, FinishesEveryFightThatItPricedAndLeavesNoFloorOpen) {
+    const int foughtFirst = GetParam();
+    logIn();
+    progress().instances[kTrial].cleared = {{0, {.stars = 3}}, {1, {.stars = 2}}, {2, {.stars = 1}}};
+    int fought = 0;
+    server().world().floorCleared.add(
+        [&fought](devserver::Account&, int instance, int) { fought += instance == kTrial ? 1 : 0; });
+    openElite();
+    game->tap("OnClickGuaJiCallBack");
+    game->wait(0.5f);
+    ASSERT_TRUE(dialogs().isOpen(DialogTypeId::EliteOnhook));
+    game->tap("OnClickStartBtnCallBack");
+    ASSERT_TRUE(player().instances().autoFighting);
+    ASSERT_TRUE(game->waitUntil([&] { return fought == foughtFirst; }, 12));
+    game->wait(0.5f);
+    // The first floor's drop is a recipe, whose offer to synthesise may stand over the window's buttons.
+    CPanelManager::getInstance().closeRewardTipPanel();
+
+    const int left = 3 - foughtFirst;
+    const int stones = player().spiritStones;
+    game->tap("OnClickFastFinshBtnCallBack");
+    ASSERT_TRUE(dialogs().alertDialog());
+    EXPECT_EQ(dialogs().alertDialog()->message(), tr("INSTANCE_AUTOFIGHT_FLUSH_AFFIRM", left * 2));
+    tapAndWait("OnClickConfirmCallBack");
+
+    EXPECT_EQ(fought, 3);
+    EXPECT_EQ(player().spiritStones, stones - left * 2);
+    EXPECT_FALSE(player().instances().autoFighting);
+    EXPECT_EQ(player().instances().autoResults.size(), 3u) << "a row for every fight";
+    for (const auto& [number, floor] : progress().instances[kTrial].cleared) {
+        EXPECT_TRUE(floor.foughtToday) << number;
+        EXPECT_FALSE(player().instances().getFloor(number).canFight) << number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EliteFastFinish, testing::Values(0, 1),
+                         [](const auto& info) { return fmt::format("After{}Fights", info.param); });
 
 }  // namespace
 }  // namespace qiv::test
