@@ -306,6 +306,21 @@ TEST_F(Formation, TheMainHeroStaysAndASixthIsRefused) {
     EXPECT_EQ(game->find("mHeadIcon1")->worldPosition(), waiting) << "the refused hero goes back to the bench";
 }
 
+TEST_F(Formation, ADropJustInsideAPlacesRimLandsOnIt) {
+    const Rect base = game->find("mUnlock0")->worldBox();
+    const Vec2 centre = base.center();
+    const Vec2 rims[] = {{base.maxX() - 2, centre.y},
+                         {base.minX() + 2, centre.y},
+                         {centre.x, base.maxY() - 2},
+                         {centre.x, base.minY() + 2}};
+    for (const Vec2 rim : rims) {
+        game->drag(at("mHeadIcon0"), rim);
+        EXPECT_EQ(serverPlace(kIronOx), 0) << rim.x << " " << rim.y;
+        drag("mUnlock0", "mHeadIcon5");
+        ASSERT_EQ(serverPlace(kIronOx), devserver::Hero::kNotPlaced);
+    }
+}
+
 TEST_F(Formation, ACancelledDragPutsTheHeroBack) {
     const Vec2 home = at("mHeadIcon0");
     input().touchBegan(home);

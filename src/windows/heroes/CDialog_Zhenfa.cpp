@@ -20,8 +20,6 @@ namespace {
 constexpr std::array<int, CDialog_Zhenfa::kPlaceCount> kZOrders{106, 107, 108, 103, 104, 105, 100, 101, 102};
 constexpr int kLiftedZOrder = 201;
 constexpr int kOrderMarkZOrder = 200;
-/// A place answers a little inside its base, so that neighbours do not overlap.
-constexpr Size kPlaceInset{30, 6};
 
 bool isPlace(int index) {
     return index >= 0 && index < CDialog_Zhenfa::kPlaceCount;
@@ -196,9 +194,8 @@ int CDialog_Zhenfa::benchSlotAt(Vec2 point) const {
 }
 
 int CDialog_Zhenfa::placeAt(Vec2 point) const {
-    const Size box(placeBox_.width - kPlaceInset.width, placeBox_.height - kPlaceInset.height);
     for (int index = 0; index < kPlaceCount; ++index) {
-        if (boxAround(places_[index].centre, box).contains(point)) return index;
+        if (boxAround(places_[index].centre, placeBox_).contains(point)) return index;
     }
     return -1;
 }

@@ -61,6 +61,7 @@ private:
     void showFightOrder();
 
     int benchSlotAt(Vec2 point) const;
+    /// The place whose base lies under the point, up to its rim; where two bases overlap, the first in index order.
     int placeAt(Vec2 point) const;
     /// Shows the highlight and the tip of the place under the finger.
     void hover(Vec2 point);
