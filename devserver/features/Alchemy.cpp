@@ -161,8 +161,8 @@ void reap(Account& account, const AlchemyReapRequest& request) {
     if (stove->pillType == 1) {
         earn(account, MoneyType::Copper, amount);
     } else if (Hero* hero = findHero(account, stove->heroId)) {
-        hero->exp += amount;
-        sendHero(account, *hero);
+        // As a fight's experience does: it may level the hero up.
+        grantExp(account, *hero, amount);
     }
     account.send(AlchemyReapReply{kDone, request.stove, stove->pillType, stove->heroId, amount});
     *stove = {.level = stove->level};

@@ -343,12 +343,19 @@ TEST_F(Alchemy, TheFurnacesCountDownAndAPillStartedInTheChooserAppearsInItsStove
 }
 
 TEST_F(Alchemy, ReapingAReadyPillGivesItsYield) {
-    logIn();
+    launch();
+    // One point short of level 41: the pill's experience levels Iron Ox up, as a fight's would.
+    devserver::Hero& ironOx = party().heroes.at(kReadyHero);
+    ASSERT_EQ(ironOx.level, 40);
+    const int exp = ironOx.exp = tables().levelExp.getLevelExp(40) - 1;
+    game->enterWorld();
     openOwn();
-    const int exp = party().heroes.at(kReadyHero).exp;
     const int award = tables().alchemy.getDrugAward(60, AlchemyTripod::kExpPill, 1, 1);
+    ASSERT_LT(award, tables().levelExp.getLevelExp(41));
     tapStove(kReadyStove);
-    EXPECT_EQ(party().heroes.at(kReadyHero).exp, exp + award);
+    EXPECT_EQ(std::pair(ironOx.level, ironOx.exp), std::pair(41, exp + award - tables().levelExp.getLevelExp(40)));
+    ASSERT_NE(player().getHero(kReadyHero), nullptr);
+    EXPECT_EQ(player().getHero(kReadyHero)->level, 41);
     const std::string gain = tr("ALCHEMY_GAINS_INFO", I18N::getDrugName(AlchemyTripod::kExpPill), "Iron Ox", award,
                                 I18N::getDrugAwardName(AlchemyTripod::kExpPill));
     EXPECT_TRUE(game->waitUntil([&] { return game->sees(gain); }, 3)) << gain;
