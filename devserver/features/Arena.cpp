@@ -23,7 +23,6 @@ constexpr std::size_t kOpponentsShown = 5;
 /// As many as the top-player list has room for.
 constexpr std::size_t kTopShown = 30;
 constexpr int kFightPrice = 10;
-constexpr int kPowerALevel = 100;
 
 /// Everybody starts at the foot of the ladder.
 struct Standing {
@@ -151,12 +150,6 @@ std::int8_t rankStateOf(Account& account) {
     const auto& bouts = account.state<ArenaHistory>().bouts;
     if (bouts.empty() || bouts.front().rankChange == 0) return kSteady;
     return bouts.front().rankChange > 0 ? kRising : kFalling;
-}
-
-int powerOf(Account& account) {
-    int levels = 0;
-    for (const auto& [id, hero] : account.state<Party>().heroes) levels += hero.level;
-    return levels * kPowerALevel;
 }
 
 void showTop(Account& account, const TournamentTopUserRequest& /*request*/) {

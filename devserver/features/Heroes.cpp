@@ -175,6 +175,11 @@ Protocol_HeroInfo recordOf(Account& account, const Hero& hero) {
             .fightLevel = tables().heroParam.getHeroFightlevel(attribs)};
 }
 
+int powerOf(Account& account) {
+    return formationFightLevel(account.state<Party>().heroes,
+                               [&account](const Hero& hero) { return recordOf(account, hero).fightLevel; });
+}
+
 void sendHero(Account& account, const Hero& hero) {
     account.send(HeroInfoUpdatePush{recordOf(account, hero)});
 }

@@ -53,6 +53,8 @@ BaseAttribs naturalAttribs(int heroId, int level);
 /// The same, with all that the hero wears and has learnt.
 BaseAttribs attribsOf(Account& account, const Hero& hero);
 Protocol_HeroInfo recordOf(Account& account, const Hero& hero);
+/// The player's power as the game shows it in the heads-up display.
+int powerOf(Account& account);
 
 /// Call it after any change to the hero or to what it wears.
 void sendHero(Account& account, const Hero& hero);

@@ -46,14 +46,6 @@ struct Entry {
     std::string detail;  ///< GB18030, as the board sends it.
 };
 
-int powerOf(Account& account) {
-    int power = 0;
-    for (const auto& [id, hero] : account.state<Party>().heroes) {
-        if (hero.isRecruited()) power += recordOf(account, hero).fightLevel;
-    }
-    return power;
-}
-
 /// What a board ranks a player by. The world keeps no history, so its day and week are its whole life.
 int valueOf(Account& account, std::uint8_t board) {
     switch (board) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "configs/BaseAttribs.h"
 #include "configs/ConfigTable.h"
 #include "configs/LevelTable.h"
+#include "util/Saturate.h"
 #include "util/StringUtil.h"
 
 namespace qiv {
@@ -60,6 +63,17 @@ private:
 
     std::array<float, kAttribCount> fightCoefficients_{};
 };
+
+/// A player's power, as the heads-up display and the boards show it: the fight levels of the recruited heroes that
+/// stand in the formation. Game and development server both count it so; `fightLevelOf` gives one hero's fight level.
+template <class Heroes, class FightLevelOf>
+int formationFightLevel(const Heroes& heroes, FightLevelOf&& fightLevelOf) {
+    std::int64_t total = 0;
+    for (const auto& [id, hero] : heroes) {
+        if (hero.isRecruited() && hero.isPlaced()) total += std::invoke(fightLevelOf, hero);
+    }
+    return saturate(total);
+}
 
 struct LEVEL_INFO {
     int exp = 0;

@@ -202,6 +202,30 @@ TEST_F(Social, FlowersGoWithAMessageCutToWhatTheFieldHolds) {
     EXPECT_TRUE(game->waitUntil([&] { return account().state<devserver::Wallet>()[MoneyType::Prestige] > prestige; }));
 }
 
+TEST_F(Social, ThePowerBoardShowsThePowerOfTheHeadsUpDisplay) {
+    logIn();
+    const auto* shown = dynamic_cast<const GlyphLabel*>(game->find("mFightlevelNode")->children().front().get());
+    ASSERT_TRUE(shown);
+    const std::string power = shown->text();
+    ASSERT_EQ(power, std::to_string(player().totalFightLevel));
+    // Iron Ox is recruited but stands in no place of the formation: he adds nothing.
+    ASSERT_FALSE(player().getHero(11)->isPlaced());
+
+    std::vector<RankInfo> rows;
+    const Subscription watching = watchNotifications([&rows](std::string_view name, const Payload& payload) {
+        const auto* page = payload.record<RankInfoNotify>();
+        if (name == note::RANK_LIST_UPDATE && page && page->boardType == RankListType{2}) rows = page->rows;
+    });
+    game->tapText("Ranks");
+    game->wait(1);
+    game->tapText(tr("RANKING_TAB_POWER"));
+    game->wait(1);
+    const auto mine = std::ranges::find(rows, player().userCode, &RankInfo::id);
+    ASSERT_NE(mine, rows.end());
+    EXPECT_EQ(std::to_string(mine->value), power);
+    EXPECT_TRUE(game->sees(power));
+}
+
 TEST_F(Social, LeaderboardsPageByPullingAndOpenWhatTheyList) {
     logIn();
     game->tapText("Ranks");

@@ -40,14 +40,6 @@ CUserHero& findOrAdd(std::map<int, CUserHero>& heroes, int id) {
     return entry->second;
 }
 
-int formationFightLevel(const std::map<int, CUserHero>& heroes) {
-    std::int64_t total = 0;
-    for (const auto& [id, hero] : heroes) {
-        if (hero.isRecruited() && hero.isPlaced()) total += hero.fightLevel;
-    }
-    return saturate(total);
-}
-
 }  // namespace
 
 /// Kept out of the header, which nearly every window includes.
@@ -210,7 +202,7 @@ void CUserOwn::updateHeroCount() {
 }
 
 void CUserOwn::recaculateTotalFightLevel() {
-    const int total = formationFightLevel(heroes);
+    const int total = formationFightLevel(heroes, &CUserHero::fightLevel);
     const std::int64_t change = std::int64_t{total} - totalFightLevel;
     if (change == 0) return;
     // The first count after a login is no gain: the total only starts from nothing then.
@@ -229,7 +221,7 @@ void CUserOwn::recaculateTotalFightLevel() {
 }
 
 int CUserOwn::getOtherTotalFightLevel() const {
-    return formationFightLevel(viewedHeroes);
+    return formationFightLevel(viewedHeroes, &CUserHero::fightLevel);
 }
 
 void CUserOwn::increaseHerosAttri(int attribute, int delta) {
