@@ -124,6 +124,7 @@ TEST_F(Escort, FromMakingReadyOverARobberyToTheReward) {
 
     const int copper = player().copper;
     tapCart("Willow");
+    EXPECT_EQ(text("mTongBiNum"), "288") << "the loot that a won robbery gives";
     game->tap("mQiangBaoBtn");
     EXPECT_FALSE(game->sees("288")) << "the loot gives the outcome away";
     game->waitForScene(SceneTypeId::Fight);
