@@ -10,9 +10,8 @@
 namespace qiv {
 namespace {
 
-constexpr Failures kPaymentErrors{.named = {{1, "ERROR_ALCHEMY_MONEYLACK"}}, .other = kUnknownError};
-constexpr Failures kUpgradeErrors{.named = {{1, "ERROR_ALCHEMY_MONEYLACK"}, {2, "ERROR_ALCHEMY_VIPLEVELLACK"}},
-                                  .other = kUnknownError};
+constexpr Failures kPaymentErrors{.named = {{1, "ERROR_ALCHEMY_MONEYLACK"}}};
+constexpr Failures kUpgradeErrors{.named = {{1, "ERROR_ALCHEMY_MONEYLACK"}, {2, "ERROR_ALCHEMY_VIPLEVELLACK"}}};
 constexpr Failures kStealErrors{.numbered = "ERROR_ALCHEMY_STEAL", .last = 3};
 constexpr Failures kFirewoodErrors{.numbered = "ERROR_ALCHEMY_ADD_FIREWOOD", .last = 2};
 

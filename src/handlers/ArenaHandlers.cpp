@@ -9,9 +9,9 @@
 namespace qiv {
 namespace {
 
-constexpr Failures kFightErrors{.numbered = "ERROR_TOURNAMENT_FIGHT", .last = 3, .other = kUnknownError};
-constexpr Failures kBuyErrors{.numbered = "ERROR_TOURNAMENT_BUY_FIGHT", .last = 2, .other = kUnknownError};
-constexpr Failures kClearCdErrors{.numbered = "ERROR_TOURNAMENT_CLEARCD", .last = 2, .other = kUnknownError};
+constexpr Failures kFightErrors{.numbered = "ERROR_TOURNAMENT_FIGHT", .last = 3};
+constexpr Failures kBuyErrors{.numbered = "ERROR_TOURNAMENT_BUY_FIGHT", .last = 2};
+constexpr Failures kClearCdErrors{.numbered = "ERROR_TOURNAMENT_CLEARCD", .last = 2};
 
 void setCooldown(int seconds) {
     player().tournament().initFightTimeCD(seconds);

@@ -14,12 +14,12 @@ namespace qiv {
 namespace {
 
 constexpr std::string_view kLackOfGold = "ERROR_COMMON_LACK_GOLD";
-constexpr Failures kPaymentErrors{.named = {{1, kLackOfGold}}, .other = kUnknownError};
-constexpr Failures kStartTexts{.numbered = "ESCORT_START", .last = 2, .other = kUnknownError};
-constexpr Failures kAddPowerTexts{.numbered = "ESCORT_ADD_FIGHT_LEVEL", .last = 2, .other = kUnknownError};
+constexpr Failures kPaymentErrors{.named = {{1, kLackOfGold}}};
+constexpr Failures kStartTexts{.numbered = "ESCORT_START", .last = 2};
+constexpr Failures kAddPowerTexts{.numbered = "ESCORT_ADD_FIGHT_LEVEL", .last = 2};
 constexpr Failures kInviteTexts{.numbered = "ESCORT_INVITE_HELPER", .last = 4};
 constexpr Failures kReplyInviteErrors{.numbered = "ESCORT_INVITE_REPLY", .last = 3};
-constexpr Failures kRobberyErrors{.numbered = "ESCORT_ROB", .last = 4, .other = kUnknownError};
+constexpr Failures kRobberyErrors{.numbered = "ESCORT_ROB", .last = 4};
 
 EscortManager& escort() {
     return EscortManager::sharedManager();

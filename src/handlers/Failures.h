@@ -19,12 +19,13 @@ struct Failures {
     /// Codes 1 to `last` have this key with the code appended...
     std::string_view numbered{};
     int last = 0;
-    /// ...unless they have a key of their own. An empty one shows nothing.
+    /// ...unless they have a key of their own.
     Named named[8]{};
-    /// The key of every other code; empty to show nothing.
-    std::string_view other{};
+    /// The key of every other code. A code that this client does not know, which a newer server may send, still tells
+    /// the player that the request failed, so a table that names no key of its own for them gets the ordinary one.
+    std::string_view other = kUnknownError;
 
-    /// Empty when the code shows nothing.
+    /// The key of the hint for a failure; never empty.
     std::string keyOf(int code) const;
 };
 
@@ -32,7 +33,7 @@ struct Failures {
 template <class... Args>
 void showFailure(const Failures& failures, int code, const Args&... args) {
     if (code == 0) return;
-    if (const std::string key = failures.keyOf(code); !key.empty()) showHint(key, args...);
+    showHint(failures.keyOf(code), args...);
 }
 
 /// The same for a reply whose success has a hint too, under the numbered key of code 0.

@@ -10,7 +10,7 @@
 namespace qiv {
 namespace {
 
-constexpr Failures kAddErrors{.numbered = "ERROR_FRIENDS_ADD", .last = 3, .other = kUnknownError};
+constexpr Failures kAddErrors{.numbered = "ERROR_FRIENDS_ADD", .last = 3};
 
 FriendInfo toFriend(const Protocol_FriendInfo& record) {
     return {

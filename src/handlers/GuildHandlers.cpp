@@ -11,16 +11,16 @@
 namespace qiv {
 namespace {
 
-constexpr Failures kCreateTexts{.numbered = "ERROR_GANG_CREATEGANG", .last = 4, .other = kUnknownError};
-constexpr Failures kApplyTexts{.numbered = "ERROR_GANG_APPLY_JOIN", .last = 4, .other = kUnknownError};
-constexpr Failures kInviteTexts{.numbered = "ERROR_GANG_INVITE", .last = 7, .other = kUnknownError};
-constexpr Failures kReplyApplyTexts{.numbered = "ERROR_GANG_REPLY_APPLY", .last = 3, .other = kUnknownError};
-constexpr Failures kReplyInviteTexts{.numbered = "ERROR_GANG_REPLY_INVITE", .last = 2, .other = kUnknownError};
-constexpr Failures kSetPostTexts{.numbered = "ERROR_GANG_SET_JOB", .last = 2, .other = kUnknownError};
-constexpr Failures kSetNoticeTexts{.numbered = "ERROR_GANG_SET_NOTICE", .last = 1, .other = kUnknownError};
-constexpr Failures kPunchTexts{.numbered = "ERROR_GANG_PUNCH", .last = 2, .other = kUnknownError};
-constexpr Failures kQuitErrors{.numbered = "ERROR_GANG_QUIT", .last = 1, .other = kUnknownError};
-constexpr Failures kPartyErrors{.numbered = "ERROR_GANG_PARTY", .last = 2, .other = kUnknownError};
+constexpr Failures kCreateTexts{.numbered = "ERROR_GANG_CREATEGANG", .last = 4};
+constexpr Failures kApplyTexts{.numbered = "ERROR_GANG_APPLY_JOIN", .last = 4};
+constexpr Failures kInviteTexts{.numbered = "ERROR_GANG_INVITE", .last = 7};
+constexpr Failures kReplyApplyTexts{.numbered = "ERROR_GANG_REPLY_APPLY", .last = 3};
+constexpr Failures kReplyInviteTexts{.numbered = "ERROR_GANG_REPLY_INVITE", .last = 2};
+constexpr Failures kSetPostTexts{.numbered = "ERROR_GANG_SET_JOB", .last = 2};
+constexpr Failures kSetNoticeTexts{.numbered = "ERROR_GANG_SET_NOTICE", .last = 1};
+constexpr Failures kPunchTexts{.numbered = "ERROR_GANG_PUNCH", .last = 2};
+constexpr Failures kQuitErrors{.numbered = "ERROR_GANG_QUIT", .last = 1};
+constexpr Failures kPartyErrors{.numbered = "ERROR_GANG_PARTY", .last = 2};
 
 /// The result of answering an application or invitation when the one who would join has a guild by now.
 constexpr int kAlreadyInGuild = 2;

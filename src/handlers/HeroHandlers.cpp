@@ -12,9 +12,8 @@ namespace qiv {
 namespace {
 
 constexpr Failures kRecruitErrors{
-    .named = {{1, "STRING_RECRUIT_PRESTIGE"}, {2, "STRING_RECRUIT_COPPER"}, {3, "STRING_RECRUIT_COUNT"}},
-    .other = kUnknownError};
-constexpr Failures kSealErrors{.numbered = "ERROR_HERO_SEAL", .last = 1, .other = kUnknownError};
+    .named = {{1, "STRING_RECRUIT_PRESTIGE"}, {2, "STRING_RECRUIT_COPPER"}, {3, "STRING_RECRUIT_COUNT"}}};
+constexpr Failures kSealErrors{.numbered = "ERROR_HERO_SEAL", .last = 1};
 constexpr int kPracticeLacksMoney = 1;
 
 void store(const Protocol_HeroInfo& record, CUserHero& hero) {

@@ -10,10 +10,10 @@
 namespace qiv {
 namespace {
 
-constexpr Failures kFightErrors{.numbered = "ERROR_INSTANCE_FIGHT", .last = 4, .other = kUnknownError};
+constexpr Failures kFightErrors{.numbered = "ERROR_INSTANCE_FIGHT", .last = 4};
 constexpr Failures kFlushErrors{.numbered = "ERROR_INSTANCE_FLUSH", .last = 255};
-constexpr Failures kRewardErrors{.numbered = "ERROR_INSTANCE_GETREWARD", .last = 1, .other = kUnknownError};
-constexpr Failures kResetErrors{.numbered = "ERROR_INSTANCE_RESET", .last = 2, .other = kUnknownError};
+constexpr Failures kRewardErrors{.numbered = "ERROR_INSTANCE_GETREWARD", .last = 1};
+constexpr Failures kResetErrors{.numbered = "ERROR_INSTANCE_RESET", .last = 2};
 
 void GC_INSTANCE_INFO_Handler(const InstanceInfoReply& reply) {
     CUserInstance& instances = player().instances();

@@ -15,7 +15,7 @@
 namespace qiv {
 namespace {
 
-constexpr Failures kExtendErrors{.numbered = "ERROR_CONTAINER_COUNT", .last = 2, .other = kUnknownError};
+constexpr Failures kExtendErrors{.numbered = "ERROR_CONTAINER_COUNT", .last = 2};
 constexpr Failures kActionErrors{.numbered = "ERROR_ITEM_ACTION", .last = 2};
 constexpr Failures kComposeErrors{.numbered = "ERROR_ITEM_COMPOSE", .last = 3};
 constexpr int kActionLacksMoney = 3;

@@ -10,12 +10,12 @@
 namespace qiv {
 namespace {
 
-constexpr Failures kProposeTexts{.numbered = "ERROR_REQUEST_MARRY", .last = 5, .other = kUnknownError};
-constexpr Failures kAcceptTexts{.numbered = "ERROR_REPLY_MARRY", .last = 6, .other = kUnknownError};
-constexpr Failures kGrowErrors{.numbered = "ERROR_REQUEST_GROW", .last = 3, .other = kUnknownError};
-constexpr Failures kFastGrowTexts{.numbered = "ERROR_REQUEST_FASTGROW", .last = 3, .other = kUnknownError};
-constexpr Failures kDivorceErrors{.numbered = "ERROR_REQUEST_DIVORCE", .last = 2, .other = kUnknownError};
-constexpr Failures kAgreeDivorceTexts{.numbered = "ERROR_REPLY_DIVORCE", .last = 2, .other = kUnknownError};
+constexpr Failures kProposeTexts{.numbered = "ERROR_REQUEST_MARRY", .last = 5};
+constexpr Failures kAcceptTexts{.numbered = "ERROR_REPLY_MARRY", .last = 6};
+constexpr Failures kGrowErrors{.numbered = "ERROR_REQUEST_GROW", .last = 3};
+constexpr Failures kFastGrowTexts{.numbered = "ERROR_REQUEST_FASTGROW", .last = 3};
+constexpr Failures kDivorceErrors{.numbered = "ERROR_REQUEST_DIVORCE", .last = 2};
+constexpr Failures kAgreeDivorceTexts{.numbered = "ERROR_REPLY_DIVORCE", .last = 2};
 
 void GC_SEND_USER_SOCIAL_INFO_Handler(const UserSocialInfoPush& push) {
     player().social().marriageId = push.marriageId;

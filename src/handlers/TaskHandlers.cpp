@@ -11,8 +11,8 @@
 namespace qiv {
 namespace {
 
-constexpr Failures kAcceptErrors{.numbered = "ERROR_TASK_ACCEPT", .last = 3, .other = kUnknownError};
-constexpr Failures kFinishErrors{.numbered = "ERROR_TASK_FINISH", .last = 1, .other = kUnknownError};
+constexpr Failures kAcceptErrors{.numbered = "ERROR_TASK_ACCEPT", .last = 3};
+constexpr Failures kFinishErrors{.numbered = "ERROR_TASK_FINISH", .last = 1};
 constexpr int kMainLine = 0;
 
 void offerFurtherTasks(int npcId) {

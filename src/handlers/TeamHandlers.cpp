@@ -10,10 +10,10 @@
 namespace qiv {
 namespace {
 
-constexpr Failures kCreateErrors{.numbered = "ERROR_TEAN_CREATE", .last = 2, .other = kUnknownError};
-constexpr Failures kJoinErrors{.numbered = "ERROR_TEAN_JOIN", .last = 4, .other = kUnknownError};
-constexpr Failures kFastJoinErrors{.numbered = "ERROR_TEAN_FASTJOIN", .last = 2, .other = kUnknownError};
-constexpr Failures kResetTexts{.numbered = "ERROR_TEAMINS_RESET", .last = 2, .other = kUnknownError};
+constexpr Failures kCreateErrors{.numbered = "ERROR_TEAN_CREATE", .last = 2};
+constexpr Failures kJoinErrors{.numbered = "ERROR_TEAN_JOIN", .last = 4};
+constexpr Failures kFastJoinErrors{.numbered = "ERROR_TEAN_FASTJOIN", .last = 2};
+constexpr Failures kResetTexts{.numbered = "ERROR_TEAMINS_RESET", .last = 2};
 
 TeamManager& teams() {
     return TeamManager::sharedManager();

@@ -13,11 +13,15 @@
 #include "protocol/ActivityMessages.h"
 #include "protocol/AlchemyMessages.h"
 #include "protocol/ArenaMessages.h"
+#include "protocol/BattleMessages.h"
 #include "protocol/EscortMessages.h"
 #include "protocol/GuildMessages.h"
+#include "protocol/ItemMessages.h"
 #include "protocol/RankMessages.h"
 #include "protocol/SocialMessages.h"
+#include "protocol/SpiritMessages.h"
 #include "protocol/TeamMessages.h"
+#include "protocol/UserMessages.h"
 #include "services/TimeManager.h"
 #include "tests/support/ModelTest.h"
 #include "util/I18N.h"
@@ -60,13 +64,13 @@ TEST_F(FeatureRepliesTest, ResultCodesShowTheirTexts) {
         {encode(AlchemyReapReply{.pillType = 1, .amount = 50}), " +50 Copper from your Copper Pill"},
         {encode(AlchemyReapReply{.pillType = 2, .heroId = 999}), ""},
         {encode(CardExchangeReply{0}), tr("ERROR_CARD_EXCHANGE0")},
-        {encode(CardExchangeReply{6}), ""},
+        {encode(CardExchangeReply{6}), unknown},
         {encode(ActivitySendFlowerReply{.result = 2, .moneyType = 2}), "Not enough Spirit Stones for these flowers."},
         {encode(GuildApplyReply{.result = 5}), tr("ERROR_GANG_APPLY_JOIN5_0")},
         {encode(GuildInviteReply{200}), unknown},
         {encode(GuildPunchReply{.result = 2, .moneyType = 1}), "Not enough Copper to sign in that way."},
         {encode(GuildMemberStateUpdatePush{.change = 5}), ""},
-        {encode(EscortInviteGuardReply{.result = 5}), ""},
+        {encode(EscortInviteGuardReply{.result = 5}), unknown},
         {encode(EscortRefreshReply{.escortType = 99}), ""},
         {encode(EscortRobberyClearCdReply{9}), tr("ERROR_COMMON_LACK_GOLD")},
         {encode(JoinTeamReply{3}), tr("ERROR_TEAN_JOIN3")},
@@ -76,6 +80,42 @@ TEST_F(FeatureRepliesTest, ResultCodesShowTheirTexts) {
     for (const auto& [message, hint] : cases) {
         receiveBytes(message);
         EXPECT_EQ(hints(), hint.empty() ? std::vector<std::string>{} : std::vector{hint});
+    }
+}
+
+TEST_F(FeatureRepliesTest, ARefusalWithACodeThisClientDoesNotKnowStillTellsThePlayer) {
+    // Each reply's table of failures knows a few codes; a newer server may send any other.
+    constexpr std::uint8_t kUnknown = 200;
+    const WireBytes replies[] = {
+        encode(LoginReply{LoginResult{9}}),
+        encode(BuyCopperReply{kUnknown}),
+        encode(BuyEnergyReply{kUnknown}),
+        encode(ItemActionResultPush{.action = 0, .result = 9}),
+        encode(ItemComposeReply{kUnknown}),
+        encode(ActivityGetOnlineRewardReply{kUnknown}),
+        encode(ActivityGetRewardReply{.result = kUnknown}),
+        encode(CardExchangeReply{kUnknown}),
+        encode(CheckinReply{kUnknown}),
+        encode(CheckinRewardReply{kUnknown}),
+        encode(EachDayRewardReply{kUnknown}),
+        encode(UpgradeDrawReply{kUnknown}),
+        encode(DrawLotsReply{.result = 7}),
+        encode(EachDayCardReply{.result = kUnknown}),
+        encode(ActivitySendFlowerReply{.result = kUnknown, .moneyType = 1}),
+        encode(AlchemyStealReply{.result = kUnknown}),
+        encode(AlchemyAddWoodReply{.result = kUnknown}),
+        encode(BattleBossClearCdReply{kUnknown}),
+        encode(EscortInviteGuardReply{.result = kUnknown}),
+        encode(EscortReplyInviteReply{.result = kUnknown}),
+        encode(SpiritReadReply{kUnknown}),
+        encode(SpiritExpansionReply{.result = kUnknown}),
+        encode(TournamentClearCdReply{kUnknown}),
+        encode(GuildCreateReply{.result = kUnknown}),
+    };
+    for (const WireBytes& reply : replies) {
+        SCOPED_TRACE(PrintToString(reply));
+        receiveBytes(reply);
+        EXPECT_THAT(hints(), ElementsAre(tr("STRING_ERROR_UNKNOWN")));
     }
 }
 

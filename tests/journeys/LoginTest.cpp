@@ -1,13 +1,16 @@
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "model/user/CUserOwn.h"
+#include "network/GameServerChannel.h"
 #include "network/GameServerClient.h"
 #include "network/HttpManager.h"
+#include "protocol/UserMessages.h"
 #include "scene/login/CDialog_SelectServer.h"
 #include "scene/login/LoginScene.h"
 #include "services/GameConfiguration.h"
 #include "services/SoundManager.h"
 #include "ui/CDialogManager.h"
+#include "ui/CPanelManager.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
 
@@ -149,6 +152,28 @@ TEST_F(Login, EnterWorksAgainAfterARefusal) {
     EXPECT_EQ(audio().currentMusic(), "");
     hostEvents().videoStopped();
     EXPECT_EQ(audio().currentMusic(), SoundManager::g_szNormalMusic);
+}
+
+TEST_F(Login, ARefusalOfAKindThisClientDoesNotKnowIsToldOnTheLoginScreen) {
+    launch();
+    test::LoopbackPeer newer;
+    client().addServerList({.id = 9, .name = "Newer", .ip = test::LoopbackPeer::kHost, .port = newer.port()});
+    client().addLastServerId(9);
+    game->tap(kEnter);
+    ASSERT_TRUE(game->waitUntil([] { return gameChannel() && !gameChannel()->isConnectUnderWay(); }, 5));
+    // The frames after the connection send the login.
+    game->wait(0.1f);
+    newer.accept();
+    // The length that leads the login request, then the rest of it.
+    const test::Bytes head = newer.read(4);
+    ASSERT_EQ(head.size(), 4u);
+    (void)newer.read((head[0] | head[1] << 8 | head[2] << 16 | head[3] << 24) - head.size());
+    newer.write(encode(LoginReply{LoginResult{9}}));
+
+    EXPECT_TRUE(shows("STRING_ERROR_UNKNOWN"));
+    EXPECT_FALSE(CPanelManager::getInstance().isOpen(PanelSlot::Waiting));
+    EXPECT_EQ(game->scene(), SceneTypeId::Login);
+    EXPECT_FALSE(CDialogManager::getInstance().errorDialog());
 }
 
 TEST_F(Login, ADroppedConnectionLeadsBackToALoginThatWorks) {

@@ -38,26 +38,26 @@ protected:
 TEST_F(PlayerTest, EachFailureCodeShowsItsOwnHintAndChangesNothing) {
     const std::pair<WireBytes, std::string> cases[] = {
         {encode(LoginReply{LoginResult{3}}), tr("ERROR_LOGIN_CLIENT_3")},
-        {encode(LoginReply{LoginResult{5}}), ""},
+        {encode(LoginReply{LoginResult{5}}), tr("STRING_ERROR_UNKNOWN")},
         {encode(CreateUserReply{0}), ""},
         {encode(CreateUserReply{1}), tr("STRING_CREATEROLE_SAME")},
         {encode(CreateUserReply{200}), tr("STRING_CREATEROLE_INVALID")},
         {encode(BuyCopperReply{2, 9}), tr("ERROR_BUY_COPPER2")},
-        {encode(BuyEnergyReply{3, 9}), ""},
+        {encode(BuyEnergyReply{3, 9}), tr("STRING_ERROR_UNKNOWN")},
         {encode(HeroRecruitReply{11, 3}), tr("STRING_RECRUIT_COUNT")},
         {encode(HeroRecruitReply{11, 0}), ""},
         {encode(HeroPracticeReply{1, 2}), "You do not have enough Spirit Stones to practise."},
         {encode(HeroSealReply{2}), tr("STRING_ERROR_UNKNOWN")},
         {encode(BattleBossClearCdReply{1}), tr("ERROR_COMMON_LACK_GOLD")},
         {encode(ItemActionResultPush{.result = 3, .moneyType = 1}), "You do not have enough Copper."},
-        {encode(ItemActionResultPush{.result = 7}), ""},
+        {encode(ItemActionResultPush{.result = 7}), tr("STRING_ERROR_UNKNOWN")},
         {encode(ItemContainerExtendReply{2}), tr("ERROR_CONTAINER_COUNT2")},
         {encode(InstanceFightReply{.result = 4}), tr("ERROR_INSTANCE_FIGHT4")},
         {encode(InstanceFightReply{.result = 200}), tr("STRING_ERROR_UNKNOWN")},
         {encode(InstanceAutoFlushReply{.result = 2}), tr("ERROR_INSTANCE_FLUSH2")},
         {encode(TaskAcceptReply{2, 1}), tr("ERROR_TASK_ACCEPT2")},
         {encode(SpiritReadReply{3}), tr("YUANYING_PACKAGE_FULL")},
-        {encode(SpiritExpansionReply{2, 9}), ""},
+        {encode(SpiritExpansionReply{2, 9}), tr("STRING_ERROR_UNKNOWN")},
         {hex("0c 00 00 00 05 01 01 00  00 03 00 00"), ""},  // A purchase, one byte short.
     };
     for (const auto& [message, hint] : cases) {
