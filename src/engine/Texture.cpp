@@ -21,8 +21,9 @@ namespace qiv {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
-/// A header that claims more than this is damaged; the renderer could not take such a picture anyway.
-constexpr std::uint32_t kLargestSide = 16384;
+/// What the decoder itself takes from a header: the most that the format allows, so that what a header claims is
+/// weighed against `kLargestPictureSide` and `kLargestPictureArea`, and the refusal can say what was claimed.
+constexpr std::uint32_t kLargestPngSide = 0x7FFF'FFFF;
 
 /// A surface over the image's own pixels.
 sdl::Surface viewOf(const Image& image) {
@@ -46,8 +47,31 @@ bool endsWith(std::string_view file, std::string_view ending) {
                               [&](char one, char other) { return lower(one) == lower(other); });
 }
 
-bool isPng(std::string_view file) {
-    return endsWith(file, ".png");
+/// Whether the file is named as one of the formats whose size is read from a header.
+bool isNamedAsPngOrJpeg(std::string_view file) {
+    return endsWith(file, ".png") || endsWith(file, ".jpg") || endsWith(file, ".jpeg");
+}
+
+/// The format of a picture file, told by its first bytes, which its name need not agree with.
+PictureFormat formatOf(const std::filesystem::path& path) {
+    constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    constexpr unsigned char kJpeg[] = {0xFF, 0xD8};
+    unsigned char start[sizeof kPng]{};
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const std::size_t read = file ? std::fread(start, 1, sizeof start, file.get()) : 0;
+    if (read == sizeof kPng && std::memcmp(start, kPng, sizeof kPng) == 0) return PictureFormat::Png;
+    if (read >= sizeof kJpeg && std::memcmp(start, kJpeg, sizeof kJpeg) == 0) return PictureFormat::Jpeg;
+    return PictureFormat::Other;
+}
+
+/// Whether a picture of that size may be decoded; one that may not is logged with the size that its file claims.
+bool withinTheBound(std::string_view file, Size size) {
+    const auto width = static_cast<std::int64_t>(size.width), height = static_cast<std::int64_t>(size.height);
+    if (width <= kLargestPictureSide && height <= kLargestPictureSide && width * height <= kLargestPictureArea)
+        return true;
+    logError("the picture {} claims {} x {} pixels, more than a picture may have; it is not drawn", file, width,
+             height);
+    return false;
 }
 
 /// A JPEG's size from the header of its frame, which comes before any of its pixels, so that the picture need not be
@@ -102,7 +126,7 @@ public:
         if (!file_ || !context_) return;
         // The checksums guard against damage in transit, which the download checks already.
         spng_set_crc_action(context_, SPNG_CRC_USE, SPNG_CRC_USE);
-        spng_set_image_limits(context_, kLargestSide, kLargestSide);
+        spng_set_image_limits(context_, kLargestPngSide, kLargestPngSide);
         spng_ihdr header{};
         if (spng_set_png_file(context_, file_) || spng_get_ihdr(context_, &header)) return;
         spng_trns transparency{};
@@ -150,6 +174,7 @@ int pixelsOf(float length) {
 struct PictureHeaders {
     struct Header {
         FileStamp stamp;
+        PictureFormat format = PictureFormat::Other;
         Size size;
         bool opaque = false;
     };
@@ -175,9 +200,15 @@ Image sdl::toImage(const Surface& surface) {
 Image Image::load(std::string_view file) {
     const auto path = files().fullPath(file);
     if (!path) return {};
-    if (!isPng(file)) return sdl::toImage(sdl::Surface(IMG_Load(path->c_str())));
+    const PictureFormat format = formatOf(*path);
+    if (format == PictureFormat::Jpeg) {
+        const auto size = jpegSize(*path);
+        if (!size || !withinTheBound(file, *size)) return {};
+    }
+    if (format == PictureFormat::Other && isNamedAsPngOrJpeg(file)) return {};
+    if (format != PictureFormat::Png) return sdl::toImage(sdl::Surface(IMG_Load(path->c_str())));
     PngReader reader(*path);
-    if (!reader.ok()) return {};
+    if (!reader.ok() || !withinTheBound(file, reader.size())) return {};
     Image image{pixelsOf(reader.size().width), pixelsOf(reader.size().height)};
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
     image.opaque = reader.opaque();
@@ -203,8 +234,8 @@ Texture::Texture(Image image, float density)
     ++liveTextures_;
 }
 
-Texture::Texture(std::string file, Size size, bool opaque, std::shared_ptr<SDL_Surface> decoded)
-    : file_(std::move(file)), size_(size), opaque_(opaque), decoded_(std::move(decoded)) {
+Texture::Texture(std::string file, PictureFormat format, Size size, bool opaque, std::shared_ptr<SDL_Surface> decoded)
+    : file_(std::move(file)), format_(format), size_(size), opaque_(opaque), decoded_(std::move(decoded)) {
     ++liveTextures_;
 }
 
@@ -218,25 +249,32 @@ Ref<Texture> Texture::fromFile(std::string_view file) {
     const auto stamp = FileStamp::of(*path);
     auto& headers = singleton<PictureHeaders>().headers;
     if (const auto known = headers.find(path->native()); stamp && known != headers.end()) {
-        if (known->second.stamp == *stamp) {
-            return make<Texture>(std::string(file), known->second.size, known->second.opaque, nullptr);
+        const PictureHeaders::Header& header = known->second;
+        if (header.stamp == *stamp) {
+            return make<Texture>(std::string(file), header.format, header.size, header.opaque, nullptr);
         }
         headers.erase(known);
     }
-    const auto remember = [&](Size size, bool opaque) {
-        if (stamp) headers[path->native()] = {*stamp, size, opaque};
+    const auto remember = [&](PictureFormat format, Size size, bool opaque) {
+        if (stamp) headers[path->native()] = {*stamp, format, size, opaque};
     };
-    if (isPng(file)) {
+    const PictureFormat format = formatOf(*path);
+    if (format == PictureFormat::Png) {
         const PngReader reader(*path);
-        if (!reader.ok()) return nullptr;
-        remember(reader.size(), reader.opaque());
-        return make<Texture>(std::string(file), reader.size(), reader.opaque(), nullptr);
+        if (!reader.ok() || !withinTheBound(file, reader.size())) return nullptr;
+        remember(format, reader.size(), reader.opaque());
+        return make<Texture>(std::string(file), format, reader.size(), reader.opaque(), nullptr);
     }
-    // A JPEG has no transparency.
-    if (const auto size = endsWith(file, ".jpg") || endsWith(file, ".jpeg") ? jpegSize(*path) : std::nullopt) {
-        remember(*size, true);
-        return make<Texture>(std::string(file), *size, true, nullptr);
+    if (format == PictureFormat::Jpeg) {
+        const auto size = jpegSize(*path);
+        if (!size || !withinTheBound(file, *size)) return nullptr;
+        // A JPEG has no transparency.
+        remember(format, *size, true);
+        return make<Texture>(std::string(file), format, *size, true, nullptr);
     }
+    // A file named as a PNG or a JPEG that is neither is damaged: it is not handed to a decoder that would take its
+    // memory before its size could be weighed.
+    if (isNamedAsPngOrJpeg(file)) return nullptr;
     // Other formats cannot be asked their size alone, so they are decoded now and uploaded as they are.
     const sdl::Surface decoded(IMG_Load(path->c_str()));
     if (!decoded) return nullptr;
@@ -244,8 +282,8 @@ Ref<Texture> Texture::fromFile(std::string_view file) {
     auto converted = shared(sdl::Surface(SDL_ConvertSurfaceFormat(decoded.get(), formatFor(opaque), 0)));
     if (!converted) return nullptr;
     const Size size(converted->w, converted->h);
-    remember(size, opaque);
-    return make<Texture>(std::string(file), size, opaque, std::move(converted));
+    remember(format, size, opaque);
+    return make<Texture>(std::string(file), format, size, opaque, std::move(converted));
 }
 
 int Texture::alphaAt(int x, int y) {
@@ -262,9 +300,12 @@ std::shared_ptr<SDL_Surface> Texture::readPixels() {
     if (decoded_ || file_.empty()) return decoded_;
     const auto path = files().fullPath(file_);
     if (!path) return nullptr;
-    if (!isPng(file_)) {
+    // The texture is made for the size that the header gave, which a file written anew since need not have; the file
+    // is weighed again before it is decoded.
+    if (formatOf(*path) != format_) return nullptr;
+    if (format_ == PictureFormat::Jpeg && jpegSize(*path) != size_) return nullptr;
+    if (format_ != PictureFormat::Png) {
         const sdl::Surface decoded(IMG_Load(path->c_str()));
-        // The texture is made for the size that the header gave, which a file written anew since need not have.
         if (!decoded || Size(decoded->w, decoded->h) != size_) return nullptr;
         return shared(sdl::Surface(SDL_ConvertSurfaceFormat(decoded.get(), formatFor(opaque_), 0)));
     }
@@ -286,7 +327,8 @@ bool Texture::fill(SDL_Texture* texture, bool lockable, Size pixels) {
         return ok;
     };
     // The common case: a picture file shown at its own size is decoded into the texture's memory itself.
-    if (lockable && !scaled && !decoded_ && isPng(file_) && pitch == pixelsOf(pixels.width) * kBytesPerPixel) {
+    if (lockable && !scaled && !decoded_ && format_ == PictureFormat::Png &&
+        pitch == pixelsOf(pixels.width) * kBytesPerPixel) {
         const auto path = files().fullPath(file_);
         PngReader reader(path.value_or(""));
         return unlock(reader.ok() && reader.size() == size_ && reader.decode(static_cast<std::uint32_t*>(locked)));
@@ -323,6 +365,11 @@ Upload Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer, float pixe
     };
     const Size pixels(scaled(size_.width), scaled(size_.height));
     if (size_.empty()) return upload_;
+    // Whatever made this texture of a file, no memory is taken for a picture past the bound.
+    if (!file_.empty() && !withinTheBound(file_, size_)) {
+        failed_ = true;
+        return upload_;
+    }
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);

@@ -16,6 +16,17 @@ struct SDL_Texture;
 
 namespace qiv {
 
+/// The most pixels that a picture file may claim. The game's largest pictures are 2048 pixels wide (the loading screen)
+/// and hold under two million pixels (the sheets of the task effects); twice that side and four times that area leave
+/// room for larger art. A file of a megabyte can claim gigabytes of pixels, and a resource pack that comes over the
+/// network stands first on the search path, so what a picture would cost is weighed from its header before any memory
+/// is taken for it, and a picture past either bound is not drawn.
+inline constexpr int kLargestPictureSide = 4096;
+inline constexpr std::int64_t kLargestPictureArea = std::int64_t{4096} * 2048;
+
+/// How a picture file is decoded; its first bytes tell, not its name.
+enum class PictureFormat : std::uint8_t { Png, Jpeg, Other };
+
 /// Pixels as 0xAARRGGBB with straight alpha, in rows from the top.
 struct Image {
     int width = 0;
@@ -23,7 +34,7 @@ struct Image {
     std::vector<std::uint32_t> pixels;
     bool opaque = false;
 
-    /// Empty when the file is missing or damaged.
+    /// Empty when the file is missing or damaged, or claims more pixels than a picture may have.
     static Image load(std::string_view file);
     bool savePng(const std::string& path) const;
 
@@ -47,9 +58,10 @@ class Texture : public RefCounted {
 public:
     /// Pixels made in memory; `density` is how many of them make a point, as for text rasterised for the screen.
     explicit Texture(Image image, float density = 1);
-    /// A picture file of that size, which `fromFile` has looked at.
-    Texture(std::string file, Size size, bool opaque, std::shared_ptr<SDL_Surface> decoded);
-    /// Null when the file is missing or its header is damaged; its pixels are read when first drawn.
+    /// A picture file of that size and format, which `fromFile` has looked at.
+    Texture(std::string file, PictureFormat format, Size size, bool opaque, std::shared_ptr<SDL_Surface> decoded);
+    /// Null when the file is missing, its header is damaged, or it claims more pixels than a picture may have; its
+    /// pixels are read when first drawn.
     static Ref<Texture> fromFile(std::string_view file);
     ~Texture() override;
 
@@ -73,6 +85,7 @@ private:
     bool fill(SDL_Texture* texture, bool lockable, Size pixels);
 
     std::string file_;
+    PictureFormat format_ = PictureFormat::Other;
     Size size_;
     bool opaque_ = false;
     float density_ = 1;

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <spng.h>
+#include <zlib.h>
 
 #include <fstream>
 
@@ -14,8 +15,11 @@
 namespace qiv {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 constexpr std::uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kClear = 0x00000000, kHalfGreen = 0x8000FF00;
 
@@ -133,6 +137,63 @@ TEST_F(Pictures, ThatTurnOutDamagedAreReportedOnceAndDrawNothing) {
     director().draw();
     EXPECT_THAT(test::takeLog(LogLevel::Error), ElementsAre(HasSubstr("cut.png")));
     EXPECT_EQ(driver.capture().at(10, bottom() - 10), 0xFF000000);
+}
+
+/// A PNG that is all header: what it claims, and not one row of pixels.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string png = "\x89PNG\r\n\x1A\n";
+    const auto word = [&png](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(value >> shift & 0xFF);
+    };
+    word(13);
+    const std::size_t start = png.size();
+    png += "IHDR";
+    word(width);
+    word(height);
+    png += std::string{8, 6, 0, 0, 0};
+    word(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(png.data() + start), 17)));
+    return png;
+}
+
+/// A JPEG that is all header: the start of an image and a frame of one component.
+std::string jpegHeader(int width, int height) {
+    const auto high = [](int value) { return static_cast<char>(value >> 8); };
+    const auto low = [](int value) { return static_cast<char>(value & 0xFF); };
+    return {'\xFF',      '\xD8',     '\xFF', '\xC0', 0,    11, 8,      high(height), low(height),
+            high(width), low(width), 1,      1,      0x11, 0,  '\xFF', '\xD9'};
+}
+
+TEST_F(Pictures, ThatClaimMorePixelsThanAPictureMayHaveAreNotDrawnWhateverTheirName) {
+    constexpr int kSide = kLargestPictureSide;
+    const int areaHeight = static_cast<int>(kLargestPictureArea / kSide) + 1;
+    const struct {
+        std::string name;
+        std::string contents;
+        std::string claim;
+    } refused[] = {
+        {"wide.png", pngHeader(kSide + 1, 1), fmt::format("{} x 1", kSide + 1)},
+        {"tall.jpg", jpegHeader(1, kSide + 1), fmt::format("1 x {}", kSide + 1)},
+        {"vast.png", pngHeader(kSide, areaHeight), fmt::format("{} x {}", kSide, areaHeight)},
+        {"vast.jpeg", jpegHeader(kSide, areaHeight), fmt::format("{} x {}", kSide, areaHeight)},
+        // The first bytes tell the format, so that no name hands a file to a decoder that would not weigh it first.
+        {"png-inside.jpg", pngHeader(16384, 16384), "16384 x 16384"},
+        {"jpeg-inside.png", jpegHeader(16000, 16000), "16000 x 16000"},
+    };
+    for (const auto& [name, contents, claim] : refused) {
+        SCOPED_TRACE(name);
+        std::ofstream(picture(name), std::ios::binary) << contents;
+        EXPECT_FALSE(textureCache().load(picture(name)));
+        EXPECT_TRUE(Image::load(picture(name)).pixels.empty());
+        EXPECT_THAT(test::takeLog(LogLevel::Error), AllOf(SizeIs(2), Each(AllOf(HasSubstr(name), HasSubstr(claim)))));
+        EXPECT_THAT(test::takeLog(LogLevel::Missing), ElementsAre(HasSubstr(name)));
+    }
+
+    // At the bound, a picture is known by its header as any other, whatever its name.
+    std::ofstream(picture("largest.jpg"), std::ios::binary) << pngHeader(kSide, kSide / 2);
+    const auto largest = textureCache().load(picture("largest.jpg"));
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->size(), Size(kSide, kSide / 2));
+    EXPECT_FALSE(largest->isOpaque());
 }
 
 TEST_F(Pictures, OpaqueOrNotShowWhatIsBehindThemRightly) {

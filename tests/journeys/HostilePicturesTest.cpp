@@ -1,0 +1,140 @@
+#include <zlib.h>
+
+#include <fstream>
+
+#include "configs/ConfigCenter.h"
+#include "engine/Files.h"
+#include "model/user/CUserOwn.h"
+#include "tests/support/JourneyTest.h"
+
+namespace qiv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+/// What a resident memory of this process may grow by beyond the usual, with pictures that claim gigabytes.
+constexpr std::int64_t kLeewayKilobytes = 10 * 1024;
+
+std::int64_t statusKilobytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':') return std::stoll(line.substr(field.size() + 1));
+    }
+    ADD_FAILURE() << "no " << field << " in /proc/self/status";
+    return 0;
+}
+
+/// How far the resident memory rises above where it stood while `run` runs.
+std::int64_t peakGrowthOf(const std::function<void()>& run) {
+    // Writing 5 sets the high-water mark back to what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::int64_t before = statusKilobytes("VmRSS");
+    run();
+    return statusKilobytes("VmHWM") - before;
+}
+
+void appendChunk(std::string& png, std::string_view type, std::string_view data) {
+    const auto appendWord = [&png](std::uint32_t word) {
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(word >> shift & 0xFF);
+    };
+    appendWord(static_cast<std::uint32_t>(data.size()));
+    const std::string body = std::string(type) + std::string(data);
+    png += body;
+    appendWord(static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+/// A valid PNG of `side` x `side` transparent pixels, all rows of zeros, squeezed as hard as zlib can: about a megabyte
+/// that decodes to gigabytes.
+std::string zeroRowsPng(std::uint32_t side) {
+    std::string png = "\x89PNG\r\n\x1A\n";
+    std::string header;
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(side >> shift & 0xFF);
+    }
+    header += std::string{8, 6, 0, 0, 0};  // Eight bits of red, green, blue and alpha; no interlace.
+    appendChunk(png, "IHDR", header);
+
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    // A row is its filter byte and its pixels, all zero.
+    std::vector<Bytef> row(1 + std::size_t{side} * 4), out(1 << 20);
+    std::string data;
+    for (std::uint32_t y = 0; y < side; ++y) {
+        stream.next_in = row.data();
+        stream.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 == side ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, flush);
+            data.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    appendChunk(png, "IDAT", data);
+    appendChunk(png, "IEND", "");
+    return png;
+}
+
+/// 24 bytes: the start of an image, and a frame header that claims 16000 x 16000 pixels of three components, followed
+/// by no pixels at all.
+std::string hollowJpeg() {
+    return std::string{'\xFF', '\xD8', '\xFF', '\xC0', 0,    17, 8, '\x3E', '\x80', '\x3E', '\x80', 3,
+                       1,      0x22,   0,      2,      0x11, 1,  3, 0x11,   1,      '\xFF', '\xFF', '\xD9'};
+}
+
+/// A resource pack, or anything else that stands first on the search path, may hold pictures that claim far more
+/// pixels than their files have bytes.
+struct HostilePictures : test::JourneyTest {
+    /// From the launch to the login screen and into the town, each drawn.
+    void showTheLoginAndTheTown() {
+        launch();
+        game->capture();
+        game->enterWorld();
+        game->wait(0.5f);
+        game->capture();
+    }
+    void stopTheGame() {
+        game.reset();
+        test::restartProcess();
+    }
+};
+
+TEST_F(HostilePictures, AreNotDrawnAndTakeNoMoreMemoryThanTheUsualOnes) {
+    // The first launch of the process takes what every later one finds made, and tells where the town's pieces lie.
+    showTheLoginAndTheTown();
+    const std::string town = tables().map.getMapInfo(player().mapId)->imageFolder;
+    stopTheGame();
+    const std::int64_t usual = peakGrowthOf([this] { showTheLoginAndTheTown(); });
+    stopTheGame();
+
+    const std::string png = zeroRowsPng(16384);
+    ASSERT_LT(png.size(), 1'500'000u);
+    test::writeContent("images/logo.png", png);
+    std::vector<std::string> pieces;
+    for (const auto& entry : fs::directory_iterator(programFolder() / "content/images/map" / town)) {
+        if (entry.path().extension() != ".jpg") continue;
+        pieces.push_back(fmt::format("images/map/{}/{}", town, entry.path().filename().string()));
+        test::writeContent(pieces.back(), hollowJpeg());
+    }
+    ASSERT_FALSE(pieces.empty());
+
+    const std::int64_t hostile = peakGrowthOf([this] { showTheLoginAndTheTown(); });
+    EXPECT_LE(hostile, usual + kLeewayKilobytes) << "kB at most, usually " << usual << " kB";
+
+    // The log says which file claimed what; the game goes on without them.
+    const auto refusals = test::takeLog(LogLevel::Error);
+    EXPECT_THAT(refusals, Contains(AllOf(HasSubstr("images/logo.png"), HasSubstr("16384 x 16384"))));
+    for (const std::string& piece : pieces) {
+        EXPECT_THAT(refusals, Contains(AllOf(HasSubstr(piece), HasSubstr("16000 x 16000"))));
+    }
+    EXPECT_TRUE(isPlayable());
+    (void)test::takeLog(LogLevel::Missing);
+}
+
+}  // namespace
+}  // namespace qiv
