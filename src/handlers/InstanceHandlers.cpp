@@ -11,7 +11,8 @@ namespace qiv {
 namespace {
 
 constexpr Failures kFightErrors{.numbered = "ERROR_INSTANCE_FIGHT", .last = 4};
-constexpr Failures kFlushErrors{.numbered = "ERROR_INSTANCE_FLUSH", .last = 255};
+// The codes that have texts; any other is one this client does not know.
+constexpr Failures kFlushErrors{.numbered = "ERROR_INSTANCE_FLUSH", .last = 3};
 constexpr Failures kRewardErrors{.numbered = "ERROR_INSTANCE_GETREWARD", .last = 1};
 constexpr Failures kResetErrors{.numbered = "ERROR_INSTANCE_RESET", .last = 2};
 

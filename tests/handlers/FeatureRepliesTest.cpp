@@ -16,6 +16,7 @@
 #include "protocol/BattleMessages.h"
 #include "protocol/EscortMessages.h"
 #include "protocol/GuildMessages.h"
+#include "protocol/InstanceMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/RankMessages.h"
 #include "protocol/SocialMessages.h"
@@ -105,6 +106,7 @@ TEST_F(FeatureRepliesTest, ARefusalWithACodeThisClientDoesNotKnowStillTellsThePl
         encode(AlchemyStealReply{.result = kUnknown}),
         encode(AlchemyAddWoodReply{.result = kUnknown}),
         encode(BattleBossClearCdReply{kUnknown}),
+        encode(InstanceAutoFlushReply{.result = 9}),
         encode(EscortInviteGuardReply{.result = kUnknown}),
         encode(EscortReplyInviteReply{.result = kUnknown}),
         encode(SpiritReadReply{kUnknown}),
