@@ -6,6 +6,7 @@
 #include "engine/DesktopShake.h"
 #include "engine/Input.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/EditBox.h"
 #include "model/user/CUserActivitiesManager.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
@@ -173,6 +174,25 @@ TEST_F(Rewards, AGiftCodeIsTrimmedSentOnceAndRefusedWhenShort) {
     game->fillIn("mInputNode", std::string(devserver::kSampleGiftCode));
     game->tap("onClickOkBtnCallBack");
     EXPECT_TRUE(shows("ERROR_CARD_EXCHANGE2"));
+}
+
+TEST_F(Rewards, ACodeTypedIntoTheUntouchedBoxReplacesThePromptWhichAloneIsSentAsItIs) {
+    logIn();
+    open(DialogTypeId::Exchange);
+    game->tap("onClickOkBtnCallBack");
+    EXPECT_TRUE(shows("ERROR_CARD_EXCHANGE1")) << "the prompt went to the server, which knows no such code";
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::Exchange));
+
+    const int copper = player().copper;
+    open(DialogTypeId::Exchange);
+    game->tap("mInputNode");
+    game->type(devserver::kSampleGiftCode);
+    const auto boxes = game->findAll<EditBox>();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front()->text(), devserver::kSampleGiftCode);
+    game->tap("onClickOkBtnCallBack");
+    EXPECT_TRUE(shows("ERROR_CARD_EXCHANGE0"));
+    EXPECT_EQ(player().copper, copper + devserver::kSampleGift[0].second);
 }
 
 TEST_F(Rewards, ANewPlayerIsOfferedTheFirstRechargeGiftAndTheFirstPaymentEarnsIt) {
