@@ -304,6 +304,32 @@ TEST_F(Rewards, ACardIsTurnedAtMostEveryTenMinutesAndARefusalLetsThePlayerTryAga
     EXPECT_EQ(window->cardState(), CDialog_DailyLogin::CardState::Idle);
 }
 
+TEST_F(Rewards, TheCardWonStaysInsideItsFrameInFrontOfTheOthersAndGoesHomeWhenTurnedBack) {
+    logIn();
+    open(DialogTypeId::DailyLogin);
+    auto* window = dialogs().getDialog<CDialog_DailyLogin>(DialogTypeId::DailyLogin);
+    ASSERT_NE(window, nullptr);
+    for (int card = 0; card < CDialog_DailyLogin::kCards; ++card) {
+        const Node* chosen = game->find(fmt::format("mPaiBgNode{}", card));
+        ASSERT_TRUE(chosen && chosen->parent());
+        const Rect home = chosen->worldBox();
+        game->tap(fmt::format("mPaiZiBtn{}", card));
+        game->wait(2);
+        ASSERT_EQ(window->cardState(), CDialog_DailyLogin::CardState::FaceUp);
+        const Rect grown = chosen->worldBox();
+        EXPECT_GT(grown.size.height, 2 * home.size.height) << "card " << card << " is shown large";
+        const Rect frame = chosen->parent()->worldBox();
+        EXPECT_EQ(grown.intersection(frame), grown) << "card " << card << " leaves the frame of the cards";
+        EXPECT_EQ(chosen->parent()->children().back().get(), chosen) << "card " << card << " is behind another";
+
+        game->tap(fmt::format("mPaiZiBtn{}", card));
+        game->wait(1);
+        EXPECT_EQ(chosen->worldBox(), home) << "card " << card;
+        player().activities().nextCardTime = 0;
+        account().state<devserver::LoginStreak>().lastCardTime = 0;
+    }
+}
+
 TEST_F(Rewards, TheHelperListsTheUnlockedShortcutsAndLeadsToThem) {
     logIn();
     open(DialogTypeId::Helper);
