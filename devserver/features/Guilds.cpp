@@ -237,20 +237,6 @@ void create(Account& account, const GuildCreateRequest& request) {
     account.send(GuildCreateReply{kFounded, guild.id, guild.name});
 }
 
-void list(Account& account, const GuildListRequest& request) {
-    World& world = account.world;
-    std::vector<const Guild*> found;
-    for (const Guild* guild : ranking(world)) {
-        if (!request.search || guild->name.find(request.name) != std::string::npos) found.push_back(guild);
-    }
-    GuildListReply reply{.search = request.search, .total = static_cast<std::int32_t>(found.size())};
-    const std::size_t first = static_cast<std::size_t>(std::max(0, request.page)) * kPageRows;
-    for (std::size_t i = first; i < found.size() && i < first + kPageRows; ++i) {
-        reply.records.push_back({summaryOf(world, *found[i]), 0, found[i]->applicants.contains(account.code)});
-    }
-    account.send(reply);
-}
-
 void admit(Guild& guild, Account& newcomer, std::uint8_t change) {
     for (auto& [id, other] : newcomer.world.state<Guilds>().byId) {
         other.applicants.erase(newcomer.code);
@@ -496,6 +482,20 @@ void newDay(Account& account) {
 
 }  // namespace
 
+void listGuilds(Account& account, const GuildListRequest& request) {
+    World& world = account.world;
+    std::vector<const Guild*> found;
+    for (const Guild* guild : ranking(world)) {
+        if (!request.search || guild->name.find(request.name) != std::string::npos) found.push_back(guild);
+    }
+    GuildListReply reply{.search = request.search, .total = static_cast<std::int32_t>(found.size())};
+    const std::size_t first = static_cast<std::size_t>(std::max(0, request.page)) * kPageRows;
+    for (std::size_t i = first; i < found.size() && i < first + kPageRows; ++i) {
+        reply.records.push_back({summaryOf(world, *found[i]), 0, found[i]->applicants.contains(account.code)});
+    }
+    account.send(reply);
+}
+
 std::vector<Protocol_GuildInfo> guildRanking(World& world) {
     std::vector<Protocol_GuildInfo> summaries;
     for (const Guild* guild : ranking(world)) summaries.push_back(summaryOf(world, *guild));
@@ -526,7 +526,7 @@ void installGuilds(World& world) {
     world.on(answerInvitation);
     world.on(setPost);
     world.on(create);
-    world.on(list);
+    world.on(listGuilds);
     world.on(apply);
     world.on(applyList);
     world.on(replyApply);

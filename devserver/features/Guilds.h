@@ -55,5 +55,7 @@ Guild& foundGuild(Account& leader, std::string name);
 void inviteToGuild(Guild& guild, Account& guest);
 /// Every guild as the guild lists show it, the first in the ranking first.
 std::vector<Protocol_GuildInfo> guildRanking(World& world);
+/// Answers a page of the guild list, or a search.
+void listGuilds(Account& account, const GuildListRequest& request);
 
 }  // namespace qiv::devserver

@@ -19,6 +19,9 @@ public:
     /// Opens the channel's login; the outcome comes back through `HostEvents`.
     virtual void login() {}
     virtual void switchAccount() {}
+    /// The player has registered or logged in with an account typed in on the login screen. A channel's account still
+    /// wins over it; a host that only stood in for one lets it go.
+    virtual void accountTypedIn() {}
     /// The web server's answers to `HostEvents::getToken` and `getUid`.
     virtual void responseToken(std::string_view /*parameters*/) {}
     virtual void responseUID(std::string_view /*userId*/) {}

@@ -26,6 +26,17 @@ void retitle(Button& button, const std::string& title) {
     button.setPicture("btn_common_selected.png", ButtonState::Highlighted);
 }
 
+/// Covers the box. The layer itself is asked only after the dialogs' controls, so without this a tap on the box's
+/// text would press whatever control of a dialog lies beneath it.
+class BoxCover final : public Node {
+public:
+    BoxCover() {
+        setTouchPriority(touchPriority::kAlertBox);
+        setTouchEnabled(true);
+    }
+    bool onTouchBegan(const Touch& touch) override { return hitTest(touch.location); }
+};
+
 void leaveOnly(Button& staying, Button& hidden) {
     hidden.setVisible(false);
     staying.setPositionX(std::trunc((std::trunc(staying.position().x) + std::trunc(hidden.position().x)) / 2));
@@ -35,7 +46,9 @@ void leaveOnly(Button& staying, Button& hidden) {
 
 Ref<CAlertDialog> CAlertDialog::createDialog(AlertMode mode) {
     const auto alert = CAlertDialog_Loader::load("UIRES/AlertDialog.ccbi");
-    if (alert) alert->setMode(mode);
+    if (!alert) return alert;
+    alert->setMode(mode);
+    if (Node* box = alert->frame()) box->add<BoxCover>()->setContentSize(box->contentSize());
     return alert;
 }
 

@@ -1,10 +1,20 @@
 #include "ui/TabStrip.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/layout/LayoutLoader.h"
 
 namespace qiv {
+namespace {
+
+constexpr float kEdgeWidth = 34;
+constexpr Color kEdgeShade{24, 12, 14};
+constexpr int kEdgeShadeOpacity = 190;
+/// Less than this beyond an end is no more to see.
+constexpr float kEdgeSlack = 0.5f;
+
+}  // namespace
 
 TabStrip::TabStrip(std::function<void(int)> onSelect, std::optional<Size> tabSize, float gap, Flow flow)
     : Box({.flow = flow, .gap = flow == Flow::Row ? Vec2(gap, 0) : Vec2(0, gap)}),
@@ -48,6 +58,30 @@ int TabStrip::selectedTag() const {
 Button* TabStrip::tab(int tag) const {
     const auto found = std::ranges::find(tabs_, tag, &Button::tag);
     return found == tabs_.end() ? nullptr : found->get();
+}
+
+void TabStripEdges::attach(ScrollView& view) {
+    view_ = &view;
+    before_ = make<ColorLayer>(kEdgeShade, kEdgeShadeOpacity);
+    after_ = make<ColorLayer>(kEdgeShade, kEdgeShadeOpacity);
+    for (const auto& [edge, name, arrow] : {std::tuple{before_, "moreBefore", "skin_arrow_left_normal.png"},
+                                            {after_, "moreAfter", "skin_arrow_right_normal.png"}}) {
+        edge->setName(name);
+        edge->setContentSize({kEdgeWidth, view.height()});
+        edge->add<Sprite>(arrow)->place(anchor::center, edge->contentSize().center());
+        // In front of the container, which the view holds first.
+        view.addChild(edge, 1);
+    }
+    update();
+}
+
+void TabStripEdges::update() {
+    if (!view_) return;
+    const float offset = view_->contentOffset().x;
+    before_->setPosition({0, 0});
+    after_->setPosition({view_->width() - kEdgeWidth, 0});
+    before_->setVisible(offset < -kEdgeSlack);
+    after_->setVisible(offset > view_->minContainerOffset().x + kEdgeSlack);
 }
 
 }  // namespace qiv

@@ -4,7 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Sprite.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/layout/Box.h"
 
 namespace qiv {
@@ -39,6 +41,25 @@ private:
     std::vector<Ref<Button>> tabs_;
     int selected_ = -1;
     bool callsBackOnSelected_ = false;
+};
+
+/// Arrows at the two ends of a scroll view that holds a strip of tabs side by side, each shown while some of the strip
+/// lies beyond its end, so that a cut tab tells that there are more. They take no touch: a tap there still reaches the
+/// cut tab beneath.
+class TabStripEdges {
+public:
+    /// Puts the arrows into the view, over its content.
+    void attach(ScrollView& view);
+    /// Whenever the offset or the content changes.
+    void update();
+
+    bool showsMoreBefore() const { return before_ && before_->isVisible(); }
+    bool showsMoreAfter() const { return after_ && after_->isVisible(); }
+
+private:
+    ScrollView* view_ = nullptr;
+    /// Each a shade over the cut end, with an arrow on it.
+    Ref<ColorLayer> before_, after_;
 };
 
 }  // namespace qiv

@@ -9,6 +9,8 @@ namespace qiv {
 namespace touchPriority {
 inline constexpr int kPanelControl = -141;
 inline constexpr int kPanel = -140;
+/// The alert's box: after its buttons and a panel shown with it, before the controls of the dialogs beneath.
+inline constexpr int kAlertBox = -135;
 inline constexpr int kDialogControl = -129;
 inline constexpr int kDialog = -128;
 }  // namespace touchPriority

@@ -157,6 +157,45 @@ TEST_F(Controls, EditBoxCountsAndEditsWholeCharacters) {
     EXPECT_FALSE(input().textFocus());
 }
 
+TEST_F(Controls, ASelectedTextIsReplacedByWhatIsTypedAndErasedByOneKey) {
+    EditBox* box = scene().add<EditBox>(Size(300, 40));
+    box->setPosition({400, 400});
+    box->setOnBegan([box] { box->selectAll(); });
+    const auto edit = [&](const std::function<void(TextInputClient&)>& keys) {
+        box->setText("Type here");
+        tap(*box);
+        TextInputClient* keyboard = input().textFocus();
+        if (!keyboard) return std::string("no focus");
+        keys(*keyboard);
+        box->endEditing();
+        return box->text();
+    };
+    const auto typing = [](std::string text) { return [text](TextInputClient& keys) { keys.insertText(text); }; };
+    const auto pressing = [](EditKey key, std::string text = "") {
+        return [key, text](TextInputClient& keys) {
+            keys.onEditKey(key);
+            keys.insertText(text);
+        };
+    };
+    EXPECT_EQ(edit(typing("WILLOW")), "WILLOW");
+    EXPECT_EQ(edit(pressing(EditKey::Backspace)), "");
+    EXPECT_EQ(edit(pressing(EditKey::Delete, "x")), "x");
+    EXPECT_EQ(edit(pressing(EditKey::Home, ">")), ">Type here");
+    EXPECT_EQ(edit(pressing(EditKey::Left, ">")), ">Type here");
+    EXPECT_EQ(edit(pressing(EditKey::End, "!")), "Type here!");
+    EXPECT_EQ(edit([](TextInputClient& keys) {
+                  keys.setComposition("y");
+                  keys.insertText("云");
+              }),
+              "云");
+    EXPECT_EQ(edit([&](TextInputClient& keys) {
+                  tap(*box);  // a second tap puts the caret where it lands
+                  keys.insertText("!");
+              }),
+              "Type here!");
+    EXPECT_EQ(edit(typing("")), "Type here") << "nothing typed replaces nothing";
+}
+
 TEST_F(Controls, TheCaretStandsBeforeThePlaceholder) {
     EditBox* box = scene().add<EditBox>(Size(300, 40));
     box->setPosition({400, 400});

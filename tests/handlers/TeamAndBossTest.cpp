@@ -72,7 +72,7 @@ TEST_F(TeamTest, OnlyALeaderWhoseMembersAreAllFitMayEnter) {
         EXPECT_FALSE(instances().gotoInstanceCheck(kInstance, floor));
         return hints();
     };
-    EXPECT_THAT(refusal(0), IsEmpty());
+    EXPECT_THAT(refusal(0), ElementsAre(tr("ERROR_TEAM_ENTERINSTANCE0"))) << "without a team";
     receive(TeamUpdatePush{false, trio(0)});
     EXPECT_THAT(refusal(0), ElementsAre(tr("ERROR_TEAM_ENTERINSTANCE1")));
 

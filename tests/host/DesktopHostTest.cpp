@@ -26,6 +26,10 @@ TEST(DesktopHost, TheAccountIsTheGivenOneThenTheTypedOneThenTheSystemUser) {
     EXPECT_EQ(desktop.getLoginUIN(), "given");
     desktop.switchAccount();
     EXPECT_EQ(desktop.getLoginUIN(), "typed");
+
+    DesktopHost started("given", {});
+    started.accountTypedIn();
+    EXPECT_EQ(started.getLoginUIN(), "typed");
 }
 
 TEST(DesktopHost, ExitsOnlyOnceThePlayerAgrees) {

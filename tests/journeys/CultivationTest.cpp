@@ -369,6 +369,26 @@ TEST_F(Alchemy, ReapingAReadyPillGivesItsYield) {
     EXPECT_EQ(furnaces().ownStoves[1].pillEnd, 0) << "the pill is ready";
 }
 
+TEST_F(Alchemy, ATapInsideTheHurryAlertPressesNothingBeneathIt) {
+    logIn();
+    openOwn();
+    tapStove(1);  // still brewing: hurrying is offered
+    ASSERT_TRUE(dialogs().alertDialog());
+    const std::string question = dialogs().alertDialog()->message();
+    const Node* open = game->find("mOpenBtn");
+    ASSERT_TRUE(open);
+    const Vec2 beneath = open->worldBox().center();
+    ASSERT_TRUE(dialogs().alertDialog()->frame()->worldBox().contains(beneath)) << "the Open button lies under the box";
+
+    game->tap(beneath);
+    game->wait(0.5f);
+    ASSERT_TRUE(dialogs().alertDialog());
+    EXPECT_EQ(dialogs().alertDialog()->message(), question) << "no question of opening a furnace took its place";
+    game->tap("mConfirmBtn");
+    game->wait(1);
+    EXPECT_EQ(furnaces().ownStoves[1].pillEnd, 0) << "the box's own buttons still answer";
+}
+
 TEST_F(Alchemy, AQuestionOfTheFurnaceGoesWithIt) {
     logIn();
     openOwn();

@@ -42,6 +42,55 @@ struct Guilds : test::JourneyTest {
 
     const CDialog_Faction& browser() { return *dialogs().getDialog<CDialog_Faction>(DialogTypeId::Faction); }
 
+    /// The pages of the guild list that the game asked for, each with whether it was a search.
+    using Asked = std::vector<std::pair<int, bool>>;
+    Asked& asked() { return account().state<Asked>(); }
+
+    /// Twenty-five guilds in all, three pages, and the browser open on the first; the server notes down every page
+    /// asked for, and answers.
+    void browseManyGuilds() {
+        launch("anna");
+        for (int i = 0; i < 21; ++i) {
+            devserver::Account& leader = server().world().addAccount("", fmt::format("Founder {}", i), 1);
+            devserver::foundGuild(leader, fmt::format("Hall {:02}", i));
+        }
+        game->enterWorld(1, "anna");
+        server().world().on<GuildListRequest>([](devserver::Account& sender, const GuildListRequest& request) {
+            sender.state<Asked>().emplace_back(request.page, request.search);
+            devserver::listGuilds(sender, request);
+        });
+        dialogs().openDialog(DialogTypeId::Faction);
+        ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending(); }));
+    }
+
+    /// The name of the guild in that place of the ranking, counted from 0.
+    std::string rankedName(std::size_t place) {
+        return I18N::AnsiToUtf8(devserver::guildRanking(server().world()).at(place).name);
+    }
+
+    /// At rest the top of the page shows; 125 more brings the bottom, and 120 beyond it asks for the next page.
+    void pullPastTheBottom() {
+        const auto* view = game->find<ScrollView>("mScrollView");
+        ASSERT_TRUE(view);
+        const Vec2 middle = view->worldBox().center();
+        game->drag(middle - Vec2{0, 150}, middle + Vec2{0, 150 + 2 * (125 + 120)});
+    }
+
+    /// The texts of the guild list that are not in its rows.
+    std::vector<std::string> hints() {
+        std::vector<std::string> texts;
+        for (const Ref<Node>& child : game->find<ScrollView>("mScrollView")->container().children()) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get())) texts.push_back(label->text());
+        }
+        return texts;
+    }
+
+    void search(std::string_view name) {
+        game->tap("OnClickSeekBtnCallBack");
+        game->fillIn("mInputNode", name);
+        game->tap("mOkBtn");
+    }
+
     /// A player of level 30, whom the guild's menu serves in full, who can pay for a guild and has none.
     void prepareAccount(const std::string& login) {
         devserver::Account& made = server().world().addAccount(login, login, 2);
@@ -142,44 +191,51 @@ TEST_F(Guilds, SignInOpensFromLevelTwoAndTheGatheringFromLevelThree) {
 }
 
 TEST_F(Guilds, APullPastTheBottomAsksOnceForTheNextPage) {
-    launch("anna");
-    // Twenty-five guilds in all: three pages.
-    for (int i = 0; i < 21; ++i) {
-        devserver::Account& leader = server().world().addAccount("", fmt::format("Founder {}", i), 1);
-        devserver::foundGuild(leader, fmt::format("Hall {:02}", i));
-    }
-    game->enterWorld(1, "anna");
-    dialogs().openDialog(DialogTypeId::Faction);
-    ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending(); }));
+    browseManyGuilds();
+    EXPECT_EQ(asked(), (Asked{{0, false}}));
     EXPECT_EQ(browser().list().pageCount(), 3);
 
-    const auto* view = game->find<ScrollView>("mScrollView");
-    ASSERT_TRUE(view);
-    const Vec2 middle = view->worldBox().center();
-    // At rest the top of the page shows; 125 more brings the bottom, and 120 beyond it asks.
-    game->drag(middle - Vec2{0, 150}, middle + Vec2{0, 150 + 2 * (125 + 120)});
+    pullPastTheBottom();
     EXPECT_EQ(browser().list().page(), 1);
     ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending(); }));
     game->wait(1);
+    EXPECT_EQ(asked(), (Asked{{0, false}, {1, false}})) << "once, however long the list springs back";
     EXPECT_EQ(browser().list().page(), 1);
+    EXPECT_TRUE(game->sees(rankedName(10)));
     // The hints lie beyond the page, where a pull brings them into view.
-    std::vector<std::string> hints;
-    for (const Ref<Node>& child : view->container().children()) {
-        if (const auto* label = dynamic_cast<const Label*>(child.get())) hints.push_back(label->text());
-    }
-    EXPECT_THAT(hints, testing::IsSupersetOf({"Pull for page 1", "Pull for page 3"}));
+    EXPECT_THAT(hints(), testing::IsSupersetOf({"Pull for page 1", "Pull for page 3"}));
 
     // A change of tabs keeps the page held; a search brings the first page, and the counter follows it.
     game->tap("tab1");
     game->tap("tab0");
     EXPECT_EQ(browser().list().page(), 1);
-    game->tap("OnClickSeekBtnCallBack");
-    game->fillIn("mInputNode", "Hall 1");
-    game->tap("mOkBtn");
-    ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending(); }));
-    EXPECT_TRUE(GuildManager::sharedManager().searching);
+    search("Hall 1");
+    ASSERT_TRUE(game->waitUntil([&] { return GuildManager::sharedManager().searching; }));
     EXPECT_EQ(browser().list().page(), 0);
     EXPECT_EQ(browser().list().pageCount(), 1);
+    EXPECT_FALSE(browser().list().isPending());
+}
+
+TEST_F(Guilds, AfterASearchThatFindsNothingAPullStillAsksOnceForTheNextPage) {
+    browseManyGuilds();
+    pullPastTheBottom();
+    ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending() && game->sees(rankedName(10)); }));
+
+    search("No such hall");
+    EXPECT_TRUE(shows("ERROR_GANG_SEARCH_NOT_FOUND"));
+    EXPECT_EQ(asked().back(), (std::pair{0, true}));
+    EXPECT_TRUE(game->sees(rankedName(10))) << "the page shown stays";
+    EXPECT_EQ(browser().list().page(), 1) << "the counter says what is shown";
+    EXPECT_FALSE(browser().list().isPending());
+
+    const std::size_t before = asked().size();
+    pullPastTheBottom();
+    ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending(); }));
+    game->wait(1);
+    EXPECT_EQ(std::vector(asked().begin() + static_cast<std::ptrdiff_t>(before), asked().end()), (Asked{{2, false}}));
+    EXPECT_EQ(browser().list().page(), 2);
+    EXPECT_TRUE(game->sees(rankedName(20)));
+    EXPECT_THAT(hints(), testing::ElementsAre("Pull for page 2")) << "the last page has nothing below";
 }
 
 TEST_F(Guilds, TappingOutsideTheNamePanelUnderItsAlertFoundsNothing) {

@@ -189,6 +189,49 @@ TEST_F(Inventory, TappingTheTabAtTheEdgeBringsItAndTheNextIntoView) {
     }
 }
 
+TEST_F(Inventory, AStripOfHeroTabsLongerThanItsFrameKeepsTheSelectedTabInViewAndShowsWhereItIsCut) {
+    launch();
+    account().state<devserver::Party>().heroes[12].recruitState = RecruitState::Recruited;  // a sixth hero
+    game->enterWorld();
+    for (const auto& [window, last] : {std::pair{DialogTypeId::Strengthen, tr("QIANGHUA_UNDRESS_LABEL")},
+                                       {DialogTypeId::Hero, std::string("Little Sparrow")},
+                                       {DialogTypeId::YuanYing, std::string("Little Sparrow")}}) {
+        SCOPED_TRACE(static_cast<int>(window));
+        open(window);
+        const auto* strip = game->find<TabStrip>("mTitleNode");
+        const Node* view = game->find("mTableScrollView");
+        ASSERT_TRUE(strip && view);
+        const Rect frame = view->worldBox();
+        const auto selectedInView = [&] {
+            const Button* tab = strip->tab(strip->selectedTag());
+            return tab && tab->worldBox().minX() >= frame.minX() - 0.5f &&
+                   tab->worldBox().maxX() <= frame.maxX() + 0.5f;
+        };
+        EXPECT_TRUE(selectedInView());
+        EXPECT_FALSE(game->find("moreBefore"));
+        EXPECT_TRUE(game->find("moreAfter")) << "the strip is cut on the right";
+
+        // A tap on the cut tab at either end selects it and brings it into view, past the arrow.
+        const auto tapEdge = [&](float x) {
+            game->tap(Vec2(x, frame.center().y));
+            game->wait(0.5f);
+            EXPECT_TRUE(selectedInView()) << "tab " << strip->selectedIndex();
+        };
+        for (int taps = 0; taps < strip->count() && strip->selectedIndex() < strip->count() - 1; ++taps) {
+            tapEdge(frame.maxX() - 5);
+        }
+        ASSERT_EQ(strip->selectedIndex(), strip->count() - 1);
+        EXPECT_EQ(strip->tab(strip->selectedTag())->title(), last);
+        EXPECT_TRUE(game->find("moreBefore")) << "the strip is cut on the left";
+        EXPECT_FALSE(game->find("moreAfter"));
+        for (int taps = 0; taps < strip->count() && strip->selectedIndex() > 0; ++taps) tapEdge(frame.minX() + 5);
+        EXPECT_EQ(strip->selectedIndex(), 0);
+        EXPECT_FALSE(game->find("moreBefore"));
+        dialogs().closeDialog(window);
+        game->wait(0.5f);
+    }
+}
+
 TEST_F(Inventory, TheTutorialLeadsThroughOpeningAGift) {
     logIn("novice");
     for (const int item : {401, 501}) devserver::giveItem(account(), item, 1);

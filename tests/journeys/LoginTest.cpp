@@ -230,6 +230,34 @@ TEST_F(Login, RegisteringChecksTheFormInOrderAndKeepsOnlyTheName) {
     EXPECT_TRUE(server().world().findByLogin("anna"));
 }
 
+TEST_F(Login, ARegisteredAccountTakesThePlaceOfTheOneTheGameWasStartedWith) {
+    launch("veteran");
+    game->tap("OnClickEGAccountBtnCallBack");
+    game->tap("OnClickLACreateAccountBtnCallBack");
+    game->fillIn("mAccountNode", "lotus");
+    game->fillIn("mPasswordNode", "secret");
+    game->fillIn("mConfirmPasswordNode", "secret");
+    game->tap("OnClickRegisterBtnCallBack");
+    ASSERT_EQ(state(), LoginSceneState::EnterGame);
+    EXPECT_EQ(game->find<Label>("mEGAccount")->text(), "lotus");
+
+    game->enterWorld(1, "lotus");
+    EXPECT_EQ(player().account, "lotus");
+    EXPECT_EQ(player().nickName, "lotus") << "a new character, not the veteran";
+    EXPECT_TRUE(server().world().findByLogin("lotus"));
+}
+
+TEST_F(Login, AnAccountTypedInTakesThePlaceOfTheOneTheGameWasStartedWith) {
+    launch("anna");
+    game->tap("OnClickEGAccountBtnCallBack");
+    game->fillIn("mLAAccountNode", "veteran");
+    game->fillIn("mLAPasswordNode", "secret");
+    game->tap("OnClickLALoginBtnCallBack");
+    game->waitForScene(SceneTypeId::Main);
+    EXPECT_EQ(player().account, "veteran");
+    EXPECT_EQ(player().mainHeroLevel(), 60);
+}
+
 TEST_F(Login, ATypedAccountLogsInAndIsRemembered) {
     launch("");
     game->tap("OnClickEGAccountBtnCallBack");

@@ -6,6 +6,7 @@
 #include "engine/DesktopShake.h"
 #include "engine/Input.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/EditBox.h"
 #include "model/user/CUserActivitiesManager.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
@@ -175,6 +176,25 @@ TEST_F(Rewards, AGiftCodeIsTrimmedSentOnceAndRefusedWhenShort) {
     EXPECT_TRUE(shows("ERROR_CARD_EXCHANGE2"));
 }
 
+TEST_F(Rewards, ACodeTypedIntoTheUntouchedBoxReplacesThePromptWhichAloneIsSentAsItIs) {
+    logIn();
+    open(DialogTypeId::Exchange);
+    game->tap("onClickOkBtnCallBack");
+    EXPECT_TRUE(shows("ERROR_CARD_EXCHANGE1")) << "the prompt went to the server, which knows no such code";
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::Exchange));
+
+    const int copper = player().copper;
+    open(DialogTypeId::Exchange);
+    game->tap("mInputNode");
+    game->type(devserver::kSampleGiftCode);
+    const auto boxes = game->findAll<EditBox>();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front()->text(), devserver::kSampleGiftCode);
+    game->tap("onClickOkBtnCallBack");
+    EXPECT_TRUE(shows("ERROR_CARD_EXCHANGE0"));
+    EXPECT_EQ(player().copper, copper + devserver::kSampleGift[0].second);
+}
+
 TEST_F(Rewards, ANewPlayerIsOfferedTheFirstRechargeGiftAndTheFirstPaymentEarnsIt) {
     logIn("lan");
     constexpr const char* kOfferKey = "mNGKeyBtn2";
@@ -282,6 +302,32 @@ TEST_F(Rewards, ACardIsTurnedAtMostEveryTenMinutesAndARefusalLetsThePlayerTryAga
     game->tap("mPaiZiBtn2");
     EXPECT_TRUE(shows("ERROR_ACTIVITY_EACHDAY_CARD2"));
     EXPECT_EQ(window->cardState(), CDialog_DailyLogin::CardState::Idle);
+}
+
+TEST_F(Rewards, TheCardWonStaysInsideItsFrameInFrontOfTheOthersAndGoesHomeWhenTurnedBack) {
+    logIn();
+    open(DialogTypeId::DailyLogin);
+    auto* window = dialogs().getDialog<CDialog_DailyLogin>(DialogTypeId::DailyLogin);
+    ASSERT_NE(window, nullptr);
+    for (int card = 0; card < CDialog_DailyLogin::kCards; ++card) {
+        const Node* chosen = game->find(fmt::format("mPaiBgNode{}", card));
+        ASSERT_TRUE(chosen && chosen->parent());
+        const Rect home = chosen->worldBox();
+        game->tap(fmt::format("mPaiZiBtn{}", card));
+        game->wait(2);
+        ASSERT_EQ(window->cardState(), CDialog_DailyLogin::CardState::FaceUp);
+        const Rect grown = chosen->worldBox();
+        EXPECT_GT(grown.size.height, 2 * home.size.height) << "card " << card << " is shown large";
+        const Rect frame = chosen->parent()->worldBox();
+        EXPECT_EQ(grown.intersection(frame), grown) << "card " << card << " leaves the frame of the cards";
+        EXPECT_EQ(chosen->parent()->children().back().get(), chosen) << "card " << card << " is behind another";
+
+        game->tap(fmt::format("mPaiZiBtn{}", card));
+        game->wait(1);
+        EXPECT_EQ(chosen->worldBox(), home) << "card " << card;
+        player().activities().nextCardTime = 0;
+        account().state<devserver::LoginStreak>().lastCardTime = 0;
+    }
 }
 
 TEST_F(Rewards, TheHelperListsTheUnlockedShortcutsAndLeadsToThem) {

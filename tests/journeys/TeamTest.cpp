@@ -1,10 +1,13 @@
+#include "configs/ConfigCenter.h"
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Teams.h"
 #include "engine/Input.h"
 #include "model/manager/TeamInstanceManager.h"
 #include "model/manager/TeamManager.h"
 #include "model/user/CUserOwn.h"
+#include "protocol/TeamMessages.h"
 #include "scene/fight/FightScene.h"
+#include "scene/map/SceneHotSpot.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CPanelManager.h"
 #include "ui/animation/BitmapAnimation.h"
@@ -187,6 +190,25 @@ TEST_F(Teams, ALoneLeaderIsRefusedUntilABotJoinsAndThenLeadsTheTeamToAWonFloor) 
     game->waitForScene(SceneTypeId::Main);
     EXPECT_EQ(player().mapId, kFirstFloor);
     EXPECT_TRUE(grid().checkInstanceFinishState(player().userCode, kLobby, 0));
+}
+
+TEST_F(Teams, AFloorsDoorTellsAPlayerLeftWithoutATeamThatATeamNeedsTwo) {
+    ASSERT_NO_FATAL_FAILURE(leadARoom());
+    const SceneHotSpot* door = nullptr;
+    for (const SceneHotSpot* spot : game->findAll<SceneHotSpot>()) {
+        int id = 0;
+        if (std::sscanf(spot->name().c_str(), "hotspot%d", &id) != 1) continue;
+        if (tables().teamInstance.getInstanceByBuildingTransport(id)) door = spot;
+    }
+    ASSERT_TRUE(door) << "a floor's door stands in the lobby";
+    const Vec2 where = door->worldBox().center();
+
+    receive(TeamUpdatePush{.removed = true, .team = {.teamId = teams().myTeamId}});
+    ASSERT_FALSE(teams().getMyTeam());
+    game->tap(where);
+    EXPECT_TRUE(shows("ERROR_TEAM_ENTERINSTANCE0"));
+    game->wait(5);
+    EXPECT_EQ(player().mapId, kLobby) << "nobody goes in";
 }
 
 TEST_F(Teams, TheLeaderSwapsHeroesByDraggingInTheGridsOwnSpace) {

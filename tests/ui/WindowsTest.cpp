@@ -39,8 +39,10 @@ struct PlainPanel : CPanel {
     static Ref<CPanel> createPanel() { return make<PlainPanel>(); }
     void fill(int number) { values.push_back(number); }
     void fillTip(RewardTipKind, std::int64_t argument) { fill(static_cast<int>(argument)); }
+    bool onTouchBegan(const Touch& touch) override { return ++touches > 0 && CPanel::onTouchBegan(touch); }
 
     std::vector<int> values;
+    int touches = 0;
 };
 
 /// Stands for the map: it hears of the touches that no window keeps.
@@ -230,6 +232,47 @@ TEST_F(Windows, AlertButtonsFollowModeCallbacksAndTitles) {
     tap(Vec2(20, 20));
     EXPECT_EQ(command, "2|7");
     EXPECT_TRUE(dialogs.alertDialog());
+    EXPECT_EQ(ground->touches, 0);
+}
+
+TEST_F(Windows, TheAlertsBoxKeepsTapsFromTheDialogBeneathButItsButtonsAndAPanelComeFirst) {
+    int presses = 0;
+    dialogs.registerDialog(Id::Task, [&](int, int) {
+        auto dialog = make<PlainDialog>(Id::Task, 1300, Modality::Modeless);
+        auto* cell = dialog->frame()->add<TapCell>();
+        cell->setContentSize(dialog->frame()->contentSize());
+        cell->setOnTap([&presses] { ++presses; });
+        return dialog;
+    });
+    dialogs.openDialog(Id::Task);
+    wait(0.3f);
+    const Vec2 middle = dialogs.getDialog(Id::Task)->frame()->worldBox().center();
+    tap(middle);
+    ASSERT_EQ(presses, 1) << "the dialog's control covers the middle of the screen";
+
+    int answers = 0;
+    dialogs.openAlertDialog(
+        "Sure?",
+        [&answers](CAlertDialog& alert) {
+            ++answers;
+            closeAlert(alert);
+        },
+        closeAlert);
+    const Rect box = dialogs.alertDialog()->frame()->worldBox();
+    ASSERT_TRUE(box.contains(middle));
+    tap(middle);
+    tap(Vec2(box.minX() + 5, box.maxY() - 5));
+    EXPECT_EQ(presses, 1) << "a tap inside the box went through it";
+    tap(Vec2(box.minX() - 20, middle.y));
+    EXPECT_EQ(presses, 2) << "the dialog's controls beside the box still come before the alert";
+
+    panels.openSkillListPanel();
+    tap(middle + Vec2(0, 120));
+    EXPECT_EQ(panel(PanelSlot::SkillList)->touches, 1) << "a panel shown with the alert hears the tap first";
+    tap("mConfirmBtn");
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(dialogs.alertDialog());
+    EXPECT_EQ(presses, 2);
     EXPECT_EQ(ground->touches, 0);
 }
 

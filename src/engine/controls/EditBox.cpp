@@ -10,6 +10,7 @@ constexpr float kBlinkSeconds = 0.5f;
 constexpr float kSideMargin = 12;
 constexpr float kCaretWidth = 2;
 constexpr float kCaretGap = 4;
+constexpr int kSelectionOpacity = 150;
 
 bool beginsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
@@ -39,6 +40,8 @@ EditBox::EditBox(Size size) {
     addChild(background_);
     addChild(field_);
     field_->setClipsChildren(true);
+    field_->addChild(selectionMark_, -1);
+    selectionMark_->setOpacity(kSelectionOpacity);
     field_->addChild(placeholder_);
     field_->addChild(label_);
     field_->addChild(caretMark_);
@@ -49,7 +52,7 @@ EditBox::EditBox(Size size) {
 void EditBox::setText(std::string_view text) {
     const std::string copy(text);  // It may be our own.
     text_.clear();
-    caret_ = 0;
+    caret_ = selectionStart_ = 0;
     insertText(copy);
 }
 
@@ -101,6 +104,18 @@ void EditBox::beginEditing() {
     notify(onBegan_);
 }
 
+void EditBox::selectAll() {
+    selectionStart_ = 0;
+    caret_ = text_.size();
+    refresh();
+}
+
+void EditBox::eraseSelection() {
+    const auto [from, to] = std::minmax(selectionStart_, caret_);
+    text_.erase(from, to - from);
+    caret_ = selectionStart_ = from;
+}
+
 void EditBox::endEditing() {
     if (editing_) input().setTextFocus(nullptr);
 }
@@ -119,6 +134,7 @@ void EditBox::onTouchEnded(const Touch& touch) {
     while (caret_ < text_.size() && distance(nextCharacter(text_, caret_)) <= distance(caret_)) {
         caret_ = nextCharacter(text_, caret_);
     }
+    dropSelection();
     refresh();
     beginEditing();
 }
@@ -129,6 +145,7 @@ void EditBox::onExit() {
 }
 
 void EditBox::insertText(std::string_view text) {
+    if (hasSelection() && !text.empty()) eraseSelection();
     auto length = std::ranges::count_if(text_, beginsCharacter);
     std::string accepted;
     for (const char byte : text) {
@@ -144,11 +161,13 @@ void EditBox::insertText(std::string_view text) {
     }
     text_.insert(caret_, accepted);
     caret_ += accepted.size();
+    dropSelection();
     composition_.clear();
     refresh();
 }
 
 void EditBox::setComposition(std::string_view text) {
+    if (hasSelection() && !text.empty()) eraseSelection();
     composition_ = text;
     refresh();
 }
@@ -156,6 +175,28 @@ void EditBox::setComposition(std::string_view text) {
 void EditBox::onEditKey(EditKey key) {
     // While an input method composes, the keys are its own.
     if (!composition_.empty()) return;
+    if (hasSelection() && key != EditKey::Enter) {
+        // An arrow goes to that end of the selection; an erasing key takes the selection alone.
+        const auto [from, to] = std::minmax(selectionStart_, caret_);
+        switch (key) {
+            case EditKey::Left:
+                caret_ = from;
+                break;
+            case EditKey::Right:
+                caret_ = to;
+                break;
+            case EditKey::Home:
+                caret_ = 0;
+                break;
+            case EditKey::End:
+                caret_ = text_.size();
+                break;
+            default:
+                eraseSelection();
+        }
+        dropSelection();
+        return refresh();
+    }
     const std::size_t before = previousCharacter(text_, caret_), after = nextCharacter(text_, caret_);
     switch (key) {
         case EditKey::Backspace:
@@ -181,12 +222,14 @@ void EditBox::onEditKey(EditKey key) {
             endEditing();
             return notify(onConfirm_);
     }
+    dropSelection();
     refresh();
 }
 
 void EditBox::onFocusLost() {
     editing_ = false;
     composition_.clear();
+    dropSelection();
     refresh();
     notify(onEnded_);
 }
@@ -209,7 +252,15 @@ void EditBox::refresh() {
     label_->place(anchor::left, {-slide_, height() / 2});
     caretMark_->setContentSize({kCaretWidth, label_->font().lineHeight()});
     caretMark_->place(anchor::left, {caretX - slide_, height() / 2});
-    caretMark_->setVisible(editing_);
+    caretMark_->setVisible(editing_ && !hasSelection());
+
+    selectionMark_->setVisible(editing_ && hasSelection());
+    if (selectionMark_->isVisible()) {
+        const auto [from, to] = std::minmax(selectionStart_, caret_);
+        const float left = widthOf(text_.substr(0, from));
+        selectionMark_->setContentSize({widthOf(text_.substr(0, to)) - left, label_->font().lineHeight()});
+        selectionMark_->place(anchor::left, {left - slide_, height() / 2});
+    }
 
     if (!editing_) return unschedule(kBlink);
     schedule(kBlink, kBlinkSeconds, [this] {

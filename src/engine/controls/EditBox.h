@@ -40,6 +40,10 @@ public:
 
     bool isEditing() const { return editing_; }
     void beginEditing();
+    /// Selects the whole text, so that what is typed next, or a key that erases, replaces it. Moving the caret, a tap
+    /// inside the box and the end of the editing let the selection go.
+    void selectAll();
+    bool hasSelection() const { return selectionStart_ != caret_; }
     void endEditing();
     void setOnBegan(Listener listener) { onBegan_ = std::move(listener); }
     /// However the editing ends.
@@ -62,6 +66,9 @@ private:
 
     std::string displayed(std::string_view text) const;
     float widthOf(std::string_view text) const { return label_->font().widthOf(displayed(text)); }
+    /// Takes the selected text out, and leaves the caret where it was.
+    void eraseSelection();
+    void dropSelection() { selectionStart_ = caret_; }
     void refresh();
 
     Ref<NineSlice> background_ = make<NineSlice>();
@@ -69,6 +76,7 @@ private:
     Ref<Label> label_ = make<Label>();
     Ref<Label> placeholder_ = make<Label>();
     Ref<ColorLayer> caretMark_ = make<ColorLayer>(colors::white);
+    Ref<ColorLayer> selectionMark_ = make<ColorLayer>(Color{90, 120, 200});
     Listener onBegan_;
     Listener onEnded_;
     Listener onConfirm_;
@@ -77,6 +85,8 @@ private:
     std::string composition_;
     /// A byte index into the text, always between characters.
     std::size_t caret_ = 0;
+    /// The other end of the selection, which is empty when this is the caret.
+    std::size_t selectionStart_ = 0;
     float slide_ = 0;
     int maxLength_ = 0;
     bool password_ = false;

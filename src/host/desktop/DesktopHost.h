@@ -27,6 +27,8 @@ public:
     std::optional<std::string> getLoginUIN() override;
     /// Lets go of the given account, which would otherwise win over the one about to be typed in.
     void switchAccount() override { account_.clear(); }
+    /// The account typed in is the one in use from now on.
+    void accountTypedIn() override { account_.clear(); }
     void exitGame() override;
     void playVideo(std::string_view file) override;
     void pay(int serverId, int amount) override;

@@ -65,10 +65,10 @@ void TeamInstanceManager::fightMonster(std::int64_t monsterCode) const {
 bool TeamInstanceManager::gotoInstanceCheck(int instanceId, int floor) const {
     const TeamManager& teams = TeamManager::sharedManager();
     const TeamInfo* team = teams.getMyTeam();
-    if (!team) return false;
 
+    // A player without a team is told what a lone one is, rather than nothing.
     std::string reason;
-    if (team->getMemberCount() <= 1) {
+    if (!team || team->getMemberCount() <= 1) {
         showHint("ERROR_TEAM_ENTERINSTANCE0");
     } else if (!teams.isLeader()) {
         showHint("ERROR_TEAM_ENTERINSTANCE1");

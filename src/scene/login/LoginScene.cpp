@@ -40,11 +40,13 @@ void setAccount(const std::string& account) {
     player().account = account.substr(0, kLongestAccount);
 }
 
-/// The password is neither stored nor sent: the login message has no room for one.
+/// The password is neither stored nor sent: the login message has no room for one. The account becomes the one in
+/// use, in place of one that the desktop was started with.
 void rememberAccount(const std::string& account) {
     userDefaults().setBool("islogin", true);
     userDefaults().setString(kUserNameKey, account);
     userDefaults().flush();
+    host().accountTypedIn();
     setAccount(account);
 }
 

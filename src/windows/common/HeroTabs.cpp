@@ -26,6 +26,7 @@ void HeroTabs::bind(LayoutBinder& layout, std::function<void(int)> onSelect, std
     });
     strip_->setName("mTitleNode");
     mTableScrollView->addContent(strip_);
+    edges_.attach(*mTableScrollView);
     mTableScrollView->setDelegate([this] { onScroll(); });
 }
 
@@ -40,11 +41,13 @@ void HeroTabs::setTabs(std::span<const Tab> tabs) {
     dots_->select(strip_->selectedIndex());
     mTableScrollView->setContainerSize(strip_->contentSize());
     scrollToSelection();
+    edges_.update();
 }
 
 void HeroTabs::selectFirst() {
     strip_->select(firstHeroId_);
     dots_->select(0);
+    scrollToSelection();
 }
 
 bool HeroTabs::select(int heroId) {
@@ -55,6 +58,7 @@ bool HeroTabs::select(int heroId) {
 }
 
 void HeroTabs::onScroll() {
+    edges_.update();
     // A tab is selected as the finger comes down, which may yet turn out to be a drag.
     if (mTableScrollView->isDragging() || !std::exchange(isNewlySelected_, false)) return;
     if (!mTableScrollView->hasScrolled()) scrollToSelection();

@@ -11,7 +11,8 @@ namespace qiv {
 
 class LayoutBinder;
 
-/// A scrolling strip with a tab for each hero, and a dot for each tab.
+/// A scrolling strip with a tab for each hero, and a dot for each tab. The selected tab is kept in view, and arrows at
+/// the ends tell of the tabs beyond them.
 class HeroTabs {
 public:
     /// With dots, no more tabs than there are dots; without, as many as are given.
@@ -35,6 +36,8 @@ public:
     bool select(int heroId);
     /// -1 while there is no tab.
     int selectedHeroId() const { return strip_->selectedTag(); }
+    /// Whether arrows show that the strip goes on beyond its left or its right end.
+    const TabStripEdges& edges() const { return edges_; }
 
 private:
     void onScroll();
@@ -44,6 +47,7 @@ private:
     Ref<Node> mNodePanel;
     Ref<TabStrip> strip_;
     Ref<PageDots> dots_;
+    TabStripEdges edges_;
     int firstHeroId_ = -1;
     bool isNewlySelected_ = false;
 };

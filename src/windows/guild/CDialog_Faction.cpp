@@ -110,6 +110,8 @@ void CDialog_Faction::onUpdateFactionList() {
     mSeekBtn->setPicture(searching ? "canelfind_btndown.png" : "sousuobangpai_btndown.png", ButtonState::Highlighted);
     mSeekBtn->setTitle(tr(searching ? "FACTION_BTN_CANCELSEARCH" : "FACTION_BTN_SEARCH"));
 
+    // What a search found is a first page of its own.
+    if (searching) list_->expect(0);
     rowGuilds_ = {};
     std::vector<Ref<Node>> rows;
     for (const GuildInfo* guild : inRankOrder(guilds().guildList)) {
@@ -180,8 +182,9 @@ void CFactionInput_Panel::OnClickOkBtnCallBack() {
         return close();
     }
     if (entry_->text().empty()) return showHint("FACTION_CREATEANDSOU_TIP");
+    // Nothing is awaited for a search: one that finds nothing is answered with a hint alone, and the page shown
+    // stays as it was, and can be paged on.
     if (type_ == kSearch) {
-        if (browser) browser->expectFirstPage();
         requests::CG_GUILD_LIST_Generator(gameChannel(), 0, true, I18N::Utf8ToAnsi(entry_->text()));
         entry_->setText("");
         return close();

@@ -26,7 +26,7 @@ public:
     CDialog_Faction();
     static Ref<CDialog> createDialog(int, int);
 
-    /// A first page asked for elsewhere, by a search or its end, is the page held from now on.
+    /// The first page of all guilds, asked for elsewhere as a search ends, is the page held from now on.
     void expectFirstPage() { list_->expect(0); }
     const PagedList& list() const { return *list_; }
 

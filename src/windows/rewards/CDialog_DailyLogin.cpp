@@ -1,5 +1,6 @@
 #include "windows/rewards/CDialog_DailyLogin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,6 +34,24 @@ void glow(Sprite& sprite, Vec2 at, float grownScale, float turnSeconds, float di
     sprite.setScale(0.05f);
     sprite.runAction(scaleTo(1.2f, grownScale));
     sprite.runAction(forever(rotateBy(turnSeconds, 360 * direction)));
+}
+
+constexpr float kGrownScale = 2.2f;
+constexpr Vec2 kGrownShift{0, -80};
+constexpr float kFrameMargin = 5;
+
+/// How much the chosen card grows and how far it moves: as far as its frame lets it, so that it neither spills out of
+/// the window nor slides under the panel beside the cards. The card's anchor is its middle.
+std::pair<float, Vec2> grownPlace(const Node& card) {
+    const Node* frame = card.parent();
+    if (!frame) return {kGrownScale, kGrownShift};
+    const Size room{frame->width() - 2 * kFrameMargin, frame->height() - 2 * kFrameMargin};
+    const float scale = std::min({kGrownScale, room.width / card.width(), room.height / card.height()});
+    const float halfWidth = card.width() * scale / 2, halfHeight = card.height() * scale / 2;
+    const Vec2 wanted = card.position() + kGrownShift;
+    const Vec2 kept{std::clamp(wanted.x, kFrameMargin + halfWidth, frame->width() - kFrameMargin - halfWidth),
+                    std::clamp(wanted.y, kFrameMargin + halfHeight, frame->height() - kFrameMargin - halfHeight)};
+    return {scale, kept - card.position()};
 }
 
 }  // namespace
@@ -81,6 +100,7 @@ void CDialog_DailyLogin::onEnter() {
     CDialog::onEnter();
     for (const Ref<Sprite>& face : mPaiZi) face->setVisible(false);
     cardHomeY_ = mPaiBgNode[0]->position().y;
+    for (int i = 0; i < kCards; ++i) cardHomeX_[i] = mPaiBgNode[i]->position().x;
     ContinuousLanding_Update();
     CMessageHandlerCollection::CG_REQUEST_EACHDAY_STATE_Generator(gameChannel());
     observe(note::EACHDAY_CHANGE, &CDialog_DailyLogin::ContinuousLanding_Update);
@@ -172,8 +192,11 @@ void CDialog_DailyLogin::FanPaiEffect(int card) {
     const Vec2 at = chosen.position();
     glow(*mGuang0, at, 0.8f, 1.2f, 1);
     glow(*mGuang1, at, 0.8f, 1.2f, -1);
-    chosen.runAction(scaleTo(1.0f, 2.2f));
-    chosen.runAction(moveBy(1.2f, {0, -80}));
+    const auto [scale, shift] = grownPlace(chosen);
+    // In front of the cards beside it, which it covers as it grows.
+    chosen.setZOrder(chosen.zOrder());
+    chosen.runAction(scaleTo(1.0f, scale));
+    chosen.runAction(moveBy(1.2f, shift));
     runAction(sequence({delay(1.5f), call([this, card] {
                             mGuang0->stopAllActions();
                             mGuang1->stopAllActions();
@@ -189,7 +212,7 @@ void CDialog_DailyLogin::HePai_Update() {
         Node& card = *mPaiBgNode[i];
         card.stopAllActions();
         card.setScale(1);
-        card.setPosition({card.position().x, cardHomeY_});
+        card.setPosition({cardHomeX_[i], cardHomeY_});
         Sprite& face = *mPaiZi[i];
         Sprite& back = *mbg[i];
         face.runAction(sequence({turn(0.3f, 0, -90), hide()}));

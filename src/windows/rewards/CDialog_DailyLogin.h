@@ -51,6 +51,8 @@ private:
     CardState state_ = CardState::Idle;
     int chosen_ = 0;
     float cardHomeY_ = 0;
+    /// The chosen card may move sideways as it grows, to stay inside its frame.
+    std::array<float, kCards> cardHomeX_{};
 };
 
 }  // namespace qiv

@@ -25,7 +25,11 @@ void CDialog_Exchange::onLoaded() {
     box_ = addLineEntry(*mInputNode);
     box_->setTextColor(Color{255, 255, 0});
     // The prompt is the box's own text, not a placeholder: the player replaces it, and an untouched prompt is sent.
+    // It is selected whenever the box takes the focus, so that the first key typed replaces it whole.
     box_->setText(tr("EXCHANGE_INPUT_TIP"));
+    box_->setOnBegan([box = box_.get()] {
+        if (box->text() == tr("EXCHANGE_INPUT_TIP")) box->selectAll();
+    });
 }
 
 void CDialog_Exchange::OnClickOkBtnCallBack() {
