@@ -244,12 +244,24 @@ TEST_F(Trade, CopperFollowsTheMainHerosLevelAndEnergyComesIn180s) {
         const bool energy = bought.kind == 1;
         open(DialogTypeId::BuyItem, bought.kind);
         const int before = energy ? player().energy : player().copper;
-        for (int more = 1; more < bought.purchases; ++more) game->tap("OnClickAddBtnCallBack");
+        const int used = energy ? player().energyBoughtToday : player().copperBoughtToday;
+        const VIP_INFO& vip = tables().vip.getCurrentVIP(player().vipLevel);
+        const int allowance = energy ? vip.buyEnergyCount : vip.buyCopperCount;
+        // One more and one less, so that both buttons count.
+        for (int more = 0; more < bought.purchases; ++more) game->tap("OnClickAddBtnCallBack");
+        game->tap("OnClickSubBtnCallBack");
         EXPECT_EQ(text("mBuyNum"), std::to_string(bought.purchases));
         EXPECT_EQ(text("mGetNum"), std::to_string(bought.gain)) << bought.level;
+        const auto& prices = tables().buyCurrency;
+        EXPECT_EQ(text("mCostNum"), std::to_string(energy ? prices.getEnergyPrice(bought.purchases, used)
+                                                          : prices.getCopperPrice(bought.purchases, used)));
         tapAndWait("OnClickOkBuyBtnCallBack");
         EXPECT_EQ((energy ? player().energy : player().copper) - before, bought.gain) << bought.level;
         EXPECT_TRUE(shows("BUY_CE_OK"));
+        EXPECT_EQ(text("mResidueDegree"), tr("BUY_ITEM_INFO_BUYCOUNT") + std::to_string(used + bought.purchases) +
+                                              tr("BUY_ITEM_INFO_COUNT") + tr("BUY_ITEM_INFO_BUYINGCOUNT") +
+                                              std::to_string(allowance - used - bought.purchases) +
+                                              tr("BUY_ITEM_INFO_COUNT"));
         dialogs().closeDialog();
     }
 }
@@ -274,7 +286,8 @@ TEST_F(Trade, WithNothingLeftBuyOffersToRecharge) {
     ASSERT_NE(dialogs().alertDialog(), nullptr);
     EXPECT_EQ(dialogs().alertDialog()->message(), tr("BUY_ITEM_BUYTONGBICOUNT_TIP"));
     tapAndWait("mConfirmBtn");
-    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::BuyItem));
+    EXPECT_THAT(dialogs().openDialogs(), ElementsAre(DialogTypeId::TopUp)) << "recharging takes the place of buying";
+    dialogs().closeDialog(DialogTypeId::TopUp);
 
     // A new day leaves one purchase to make, not none.
     open(DialogTypeId::BuyItem);
