@@ -8,6 +8,7 @@
 #include "model/user/CUserTaskManager.h"
 #include "network/GameServerChannel.h"
 #include "network/requests/InstanceRequests.h"
+#include "protocol/HeroMessages.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialog.h"
@@ -275,6 +276,43 @@ protected:
     int serverPlace(int heroId) { return party().heroes.at(heroId).position; }
 };
 
+/// The formation of a new player, whose level opens two places.
+class NewFormation : public Formation {
+protected:
+    void SetUp() override {
+        logIn("newcomer");
+        open(DialogTypeId::Zhenfa);
+    }
+    /// The tip shown while a finger rests on that place, or nothing.
+    std::string tipOver(std::string_view place) {
+        input().touchBegan(at(place));
+        game->step();
+        const Label* tip = game->find<Label>("mZhenFaTip");
+        std::string said = tip ? tip->text() : "";
+        input().touchEnded(at(place));
+        game->step();
+        return said;
+    }
+};
+
+TEST_F(NewFormation, ALockedPlaceSaysItsLevelAndOpensWithTheLevel) {
+    const auto shown = [this](std::string_view name) {
+        return dialogs().getDialog(DialogTypeId::Zhenfa)->findByName(name)->isVisible();
+    };
+    EXPECT_FALSE(shown("mUnlock3"));
+    EXPECT_EQ(tipOver("mUnlock3"), tr("ZHENFA_UNLOCK_NEEDLEVEL", 15));
+    EXPECT_EQ(tipOver("mUnlock1"), tr("ZHENFA_NODAOYOU_TIPINFO"));
+    EXPECT_EQ(tipOver("mUnlock4"), "") << "the place holds the main hero";
+
+    devserver::Hero& self = devserver::mainHero(account());
+    self.level = 15;
+    devserver::sendHero(account(), self);
+    game->wait(0.3f);
+    EXPECT_TRUE(shown("mUnlock3"));
+    EXPECT_FALSE(shown("mUnlock0")) << "that one waits for level 30";
+    EXPECT_EQ(tipOver("mUnlock3"), tr("ZHENFA_NODAOYOU_TIPINFO"));
+}
+
 TEST_F(Formation, HeroesMoveAndChangePlacesByDragAndDrop) {
     drag("mHeadIcon0", "mUnlock0");
     EXPECT_EQ(serverPlace(kIronOx), 0);
@@ -286,6 +324,57 @@ TEST_F(Formation, HeroesMoveAndChangePlacesByDragAndDrop) {
     EXPECT_NE(game->find("mHeadIcon0"), nullptr) << "the bench fills from its first free slot";
     drag("mUnlock4", "mUnlock6");
     EXPECT_EQ(serverPlace(kMainHero), 6) << "the main hero may move within the formation";
+}
+
+TEST_F(Formation, EachDropSendsItsRequestsInOrder) {
+    using Sent = std::vector<std::pair<int, int>>;
+    struct Case {
+        std::string_view from, to;
+        Sent sent;  ///< Hero and place, in the order that they go out.
+    };
+    const auto& requests = intercept<HeroSetStageLocationRequest>();
+    ASSERT_EQ(player().getHero(kRedLotus)->position, 3);
+    for (const Case& drop : {
+             // The one on the place goes to the bench before the newcomer takes the place.
+             Case{"mHeadIcon0", "mUnlock3", {{kRedLotus, -1}, {kIronOx, 3}}},
+             // The dragged hero is put on the place first, then the one who stood there on the dragged one's.
+             Case{"mUnlock3", "mUnlock4", {{kIronOx, 4}, {kMainHero, 3}}},
+             Case{"mUnlock4", "mUnlock4", {{kIronOx, 4}, {kIronOx, 4}}},
+             Case{"mUnlock4", "mHeadIcon8", {{kIronOx, -1}}},
+         }) {
+        const std::size_t before = requests.size();
+        drag(drop.from, drop.to);
+        Sent sent;
+        for (auto it = requests.begin() + static_cast<std::ptrdiff_t>(before); it != requests.end(); ++it) {
+            sent.emplace_back(it->heroId, it->position);
+        }
+        EXPECT_EQ(sent, drop.sent) << drop.from << " onto " << drop.to;
+    }
+}
+
+TEST_F(Formation, TheOrderMarksCountFromTheLastPlaceDown) {
+    const CDialog& window = *dialogs().getDialog(DialogTypeId::Zhenfa);
+    const auto shown = [&](std::string_view name) { return window.findByName(name)->isVisible(); };
+    drag("mHeadIcon0", "mUnlock8");
+    game->tap("OnClickShowOrderCallBack");
+    EXPECT_TRUE(shown("mDuiGou"));
+    std::vector<int> occupied;
+    for (int place = 8; place >= 0; --place) {
+        if (std::ranges::any_of(player().heroes, [&](const auto& hero) { return hero.second.position == place; })) {
+            occupied.push_back(place);
+        }
+    }
+    ASSERT_GE(occupied.size(), 3u);
+    for (int mark = 0; mark < 5; ++mark) {
+        const std::string name = formatText("mHand%d", mark);
+        ASSERT_EQ(shown(name), mark < static_cast<int>(occupied.size())) << name;
+        if (shown(name)) {
+            EXPECT_EQ(at(name), at(formatText("mUnlock%d", occupied[mark]))) << name;
+        }
+    }
+    game->tap("OnClickShowOrderCallBack");
+    EXPECT_FALSE(shown("mDuiGou"));
+    EXPECT_FALSE(shown("mHand0"));
 }
 
 TEST_F(Formation, TheMainHeroStaysAndASixthIsRefused) {

@@ -48,15 +48,6 @@ struct Hud : test::JourneyTest {
         game->waitForScene(SceneTypeId::Main);
     }
 
-    /// Has the server note down the requests of that kind, in place of answering them.
-    template <class Request>
-    std::vector<Request>& intercept() {
-        server().world().on<Request>([](devserver::Account& sender, const Request& request) {
-            sender.state<std::vector<Request>>().push_back(request);
-        });
-        return account().state<std::vector<Request>>();
-    }
-
     std::vector<PopupIcon*> icons() { return game->findAll<PopupIcon>(); }
 
     void answerFirstNotice(std::string_view button) {

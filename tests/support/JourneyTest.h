@@ -76,6 +76,15 @@ protected:
         game->step();
     }
 
+    /// Has the server note down the requests of that kind, in place of answering them.
+    template <class Request>
+    std::vector<Request>& intercept() {
+        server().world().on<Request>([](devserver::Account& sender, const Request& request) {
+            sender.state<std::vector<Request>>().push_back(request);
+        });
+        return account().state<std::vector<Request>>();
+    }
+
     /// Taps the node of that name in frames that do not let the server answer.
     void tapWithoutTheServer(std::string_view name);
 
