@@ -253,6 +253,53 @@ TEST_F(Heroes, TheWaysToGrowStrongerArePackedAndLeadToTheirWindows) {
     tapAndWait("mXiuLianBtn");
     EXPECT_EQ(dialogs().openDialogs(), (std::vector{DialogTypeId::Hero, DialogTypeId::HeroPractice}));
     EXPECT_NE(game->find("mHeroInfo"), nullptr) << "the practice window found its hero";
+
+    struct Case {
+        std::string_view way;
+        std::vector<DialogTypeId> opens;
+    };
+    for (const Case& way :
+         {Case{"mJieFengBtn", {DialogTypeId::Hero, DialogTypeId::HeroSeal}},
+          Case{"mZhanXingBtn", {DialogTypeId::ZhanXing}}, Case{"mJingMaiBtn", {DialogTypeId::JingMai}},
+          Case{"mQiangHuaBtn", {DialogTypeId::Strengthen}}}) {
+        dialogs().closeAll();
+        open(DialogTypeId::BianQiang);
+        tapAndWait(way.way);
+        EXPECT_EQ(dialogs().openDialogs(), way.opens) << way.way;
+    }
+}
+
+TEST_F(Heroes, OnlyTheOpenWaysToGrowStrongerStandSideBySideFromTheFirstPlace) {
+    struct Case {
+        int level;
+        std::vector<std::string_view> shown;  ///< From the first place on.
+    };
+    constexpr std::array<std::string_view, 5> kWays{"mXiuLianBtn", "mJieFengBtn", "mZhanXingBtn", "mJingMaiBtn",
+                                                    "mQiangHuaBtn"};
+    launch();
+    devserver::Hero& self = devserver::mainHero(account());
+    self.level = 19;
+    game->enterWorld();
+    open(DialogTypeId::BianQiang);
+    const CDialog& hub = *dialogs().getDialog(DialogTypeId::BianQiang);
+    // Levels are raised while the hub is open: each gate that opens packs the ways again.
+    for (const Case& step :
+         {Case{19, {"mJingMaiBtn", "mQiangHuaBtn"}}, Case{21, {"mXiuLianBtn", "mJingMaiBtn", "mQiangHuaBtn"}},
+          Case{28, {kWays.begin(), kWays.end()}}}) {
+        if (self.level != step.level) {
+            self.level = step.level;
+            devserver::sendHero(account(), self);
+            game->wait(0.3f);
+        }
+        for (int place = 0; const std::string_view way : kWays) {
+            const Node& button = *hub.findByName(way);
+            const bool open = std::ranges::find(step.shown, way) != step.shown.end();
+            EXPECT_EQ(button.isVisible(), open) << way << " at level " << step.level;
+            if (open) {
+                EXPECT_EQ(button.position(), Vec2(102 + 124 * place++, 150)) << way << " at level " << step.level;
+            }
+        }
+    }
 }
 
 /// Drags heroes with the mouse, as a player would, between the places of the formation and its bench.
