@@ -87,6 +87,7 @@ protected:
     static constexpr int kYoungOx = 31, kYoungTiger = 21;
 
     static bool tooltipIsOpen() { return CPanelManager::getInstance().isOpen(PanelSlot::Tooltip); }
+    std::string text(std::string_view name) { return game->find<Label>(name)->text(); }
     devserver::Spirits& stock() { return account().state<devserver::Spirits>(); }
     const Protocol_SpiritInfo* onServer(std::int64_t code) {
         for (const Protocol_SpiritInfo& spirit : stock().all) {
@@ -154,6 +155,35 @@ TEST_F(Spirits, OfTwoEqualSpiritsTheTargetMovesOntoTheDraggedOnesPlace) {
     EXPECT_EQ(player().spirits().getSpirit(dragged)->exp, 40 + 30 + 40);
 }
 
+TEST_F(Spirits, TheWeakerMovesOntoTheStrongerAndAMaterialIsAlwaysTheWeaker) {
+    constexpr int kSpiritDew = 1;
+    struct Case {
+        int dragged, draggedLevel, target, targetLevel;
+        bool draggedIsEaten;
+        std::int64_t draggedCode = 0, targetCode = 0;
+    };
+    std::array cases{Case{kSpiritDew, 1, kYoungOx, 1, true}, Case{kYoungOx, 1, kSpiritDew, 1, false},
+                     Case{kYoungOx, 1, kYoungOx, 3, true}};
+    launch();
+    for (int place = 5; Case & merge : cases) {
+        merge.draggedCode = stockPackage(merge.dragged, place++, merge.draggedLevel);
+        merge.targetCode = stockPackage(merge.target, place++, merge.targetLevel);
+    }
+    game->enterWorld();
+    openWindow();
+    for (int place = 5; const Case& merge : cases) {
+        const int from = place++, to = place++;
+        drag(formatText("mYNode%d", from), formatText("mYNode%d", to));
+        const std::int64_t eaten = merge.draggedIsEaten ? merge.draggedCode : merge.targetCode;
+        const std::int64_t eater = merge.draggedIsEaten ? merge.targetCode : merge.draggedCode;
+        EXPECT_EQ(onServer(eaten), nullptr) << from << " onto " << to;
+        ASSERT_NE(onServer(eater), nullptr) << from << " onto " << to;
+        const int kept = merge.draggedIsEaten ? to : from;
+        EXPECT_EQ(onServer(eater)->position, kept) << "the eater stays where it was";
+        EXPECT_EQ(text(formatText("mYLevel%d", kept)), formatText("Lv%d", onServer(eater)->level));
+    }
+}
+
 TEST_F(Spirits, SpiritsMoveBetweenPackageAndHeroAndATapShowsWhatCanBeDone) {
     launch();
     const std::int64_t tiger = stockPackage(kYoungTiger, 7);
@@ -163,10 +193,14 @@ TEST_F(Spirits, SpiritsMoveBetweenPackageAndHeroAndATapShowsWhatCanBeDone) {
     EXPECT_TRUE(shows("YUANYING_HERO_SAMEATTR")) << "the hero wears an Elder Tiger";
     EXPECT_EQ(onServer(tiger)->location, SpiritLocation::Package);
 
+    const std::string power = text("mYYLiValue");
     drag("mYNode1", "mYYNode3");  // the Young Ox onto the free slot
     const std::int64_t ox = player().getHero(account().heroId)->spirits[3];
     ASSERT_NE(ox, 0);
     EXPECT_EQ(onServer(ox)->location, SpiritLocation::Hero);
+    EXPECT_NE(text("mYYLiValue"), power);
+    EXPECT_EQ(text("mYYLiValue"), std::to_string(player().getHero(account().heroId)->getSpritFightLevel()));
+    EXPECT_EQ(text("mLevel3"), "Lv1");
 
     game->tap(at("mYYNode3"));
     ASSERT_TRUE(tooltipIsOpen());
@@ -181,6 +215,21 @@ TEST_F(Spirits, SpiritsMoveBetweenPackageAndHeroAndATapShowsWhatCanBeDone) {
     ASSERT_TRUE(tooltipIsOpen());
     EXPECT_FALSE(game->find("mPickUpBtn"));
     EXPECT_FALSE(game->find("mSaleBtn"));
+}
+
+TEST_F(Spirits, FusingAllLetsTheStrongerOfAKindAbsorbTheOther) {
+    launch();
+    const std::int64_t weaker = stockPackage(kYoungOx, 5, 1);
+    const std::int64_t stronger = stockPackage(kYoungOx, 6, 2);
+    game->enterWorld();
+    openWindow();
+    game->tap("OnClickFusionBtnCallBack");
+    ASSERT_NE(dialogs().alertDialog(), nullptr);
+    EXPECT_EQ(dialogs().alertDialog()->message(), tr("YUANYING_ALL_CONBINE"));
+    tapAndWait("mConfirmBtn");
+    EXPECT_EQ(onServer(weaker), nullptr);
+    ASSERT_NE(onServer(stronger), nullptr);
+    EXPECT_FALSE(game->find("mYItem5")) << "the absorbed one's cell is emptied";
 }
 
 TEST_F(Spirits, ACancelledDragPutsTheSpiritBackAndSendsNothing) {
