@@ -86,8 +86,10 @@ void absorb(Account& account, Spirit& eater, const Spirit& eaten) {
         if (needed <= 0 || eater.exp < needed) break;
         ++eater.level;
     }
+    // Forgetting the eaten one closes its gap in the list, which may shift the eater under the reference.
+    const std::int64_t eaterCode = eater.code;
     forget(account, eaten.code);
-    if (Spirit* kept = find(account.state<Spirits>(), eater.code)) announce(account, *kept);
+    if (Spirit* kept = find(account.state<Spirits>(), eaterCode)) announce(account, *kept);
 }
 
 void sell(Account& account, Spirit& spirit) {

@@ -180,7 +180,8 @@ TEST_F(Spirits, TheWeakerMovesOntoTheStrongerAndAMaterialIsAlwaysTheWeaker) {
         ASSERT_NE(onServer(eater), nullptr) << from << " onto " << to;
         const int kept = merge.draggedIsEaten ? to : from;
         EXPECT_EQ(onServer(eater)->position, kept) << "the eater stays where it was";
-        EXPECT_EQ(text(formatText("mYLevel%d", kept)), formatText("Lv%d", onServer(eater)->level));
+        EXPECT_EQ(text(formatText("mYLevel%d", kept)), formatText("Lv%d", onServer(eater)->level))
+            << from << " onto " << to;
     }
 }
 
