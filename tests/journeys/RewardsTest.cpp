@@ -464,7 +464,9 @@ TEST_F(Lottery, AfterARefusedDrawShakingDrawsAgain) {
     EXPECT_FALSE(window->isDrawing());
     EXPECT_EQ(window->tubeIndex(), 2);
 
+    // The last draw is asked for too.
     account().state<devserver::FortuneTube>().draws = 1;
+    player().activities().drawsLeft = 1;
     shake(5);
     EXPECT_TRUE(window->isDrawing());
     EXPECT_TRUE(game->waitUntil([&] { return rewardShown(); }, 5));
