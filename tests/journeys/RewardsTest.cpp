@@ -431,7 +431,11 @@ TEST_F(Lottery, TheFifthShakeSwingsTheTubeThenTheDrawGoesOutAndTheStickNamesTheR
     game->wait(CDialog_ChouQian::kStickSeconds - 0.1f);
     EXPECT_FALSE(rewardShown());
     ASSERT_TRUE(game->waitUntil([&] { return rewardShown(); }, 0.2f));
-    EXPECT_TRUE(game->sees(tables().onlinedraw.getDrawInfo(player().activities().lastDrawId)->drawName));
+    const DRAW_INFO& stick = *tables().onlinedraw.getDrawInfo(player().activities().lastDrawId);
+    EXPECT_TRUE(game->sees(stick.drawName));
+    ASSERT_FALSE(stick.rewards.empty());
+    EXPECT_EQ(game->find<Label>("mNameStr")->text(), tables().item.getItem(stick.rewards.front().id)->name);
+    EXPECT_EQ(game->find<Label>("mCountStr")->text(), formatText("X%d", stick.rewards.front().count));
     EXPECT_EQ(game->find<Label>("mChouQianNumStr")->text(), std::to_string(draws - 1));
 
     // While the stick is out, shaking counts nothing; taking the reward readies the tube again.
