@@ -255,9 +255,59 @@ TEST_F(Rewards, CheckingInStampsTodayOnceAndCountsTowardsTheRewards) {
     EXPECT_TRUE(shows("ERROR_ACTIVITY_CHECKIN1"));
     EXPECT_EQ(window->signedCount(), 1);
 
+    EXPECT_EQ(game->find<Label>("mSignInCount")->text(), "1" + tr("COMMON_DAY"));
+    EXPECT_EQ(game->find<Button>("mSignInBtn")->frame()->name, "signin_btnhui.png") << "today is stamped";
+    const auto rewards = tables().checkin.rewards();
+    for (int slot = 0; slot < 5 && slot < static_cast<int>(rewards.size()); ++slot) {
+        const std::string place = std::to_string(slot);
+        EXPECT_EQ(game->find<Label>("mItemName" + place)->text(), tables().item.getItem(rewards[slot].itemId)->name);
+        EXPECT_EQ(game->find<Label>("mItemCount" + place)->text(), formatText("X%d", rewards[slot].count));
+    }
+
     // One day signed is not enough for the first reward.
     game->tap("mGetBtn0");
     EXPECT_TRUE(shows("ERROR_ACTIVITY_CHECKIN_REWARD1"));
+    // Each reward's button asks for its own.
+    const auto& asked = intercept<CheckinRewardRequest>();
+    game->tap("mGetBtn3");
+    game->wait(0.2f);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front().tag, 3);
+}
+
+TEST_F(Rewards, TheDailyLoginCountsTheStreakAndPaysEachMilestoneOnce) {
+    logIn();
+    devserver::LoginStreak& streak = account().state<devserver::LoginStreak>();
+    streak.days = 4;
+    streak.collected = {};
+    streak.cardsUsed = 3;
+    streak.lastCardTime = 0;
+    open(DialogTypeId::DailyLogin);
+    const auto text = [this](std::string_view name) { return game->find<Label>(name)->text(); };
+    EXPECT_EQ(text("mDayNumStr"), "4");
+    EXPECT_EQ(text("mFanPaiNumStr"), "7") << "three of ten cards are turned";
+    for (int milestone = 0; milestone < 3; ++milestone) {
+        const LOGIN_INFO& row = *tables().login.getLoginInfo(CDialog_DailyLogin::kStreakDays[milestone]);
+        const std::string place = std::to_string(milestone);
+        EXPECT_EQ(text("mName" + place), tables().item.getItem(row.rewards.front().id)->name);
+        EXPECT_EQ(text("mCount" + place), formatText("X%d", row.rewards.front().count));
+        EXPECT_EQ(game->find("mLingQu" + place), nullptr) << "nothing collected yet";
+    }
+
+    // The four days' reward.
+    game->tap("mLingQuBtn1");
+    game->wait(0.5f);
+    EXPECT_EQ(streak.collected, (std::array{false, true, false}));
+    EXPECT_NE(game->find("mLingQu1"), nullptr) << "marked as collected";
+    game->tap("mLingQuBtn1");
+    EXPECT_TRUE(shows("ERROR_ACTIVITY_EACHDAY_REWARD2"));
+
+    // A card asks for itself.
+    const auto& asked = intercept<EachDayCardRequest>();
+    game->tap("mPaiZiBtn2");
+    game->wait(0.2f);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front().card, 2);
 }
 
 TEST_F(Rewards, TheFirstLoginOfADayOpensTheDailyWindowsOneAfterAnother) {
@@ -370,6 +420,9 @@ TEST_F(Rewards, TheActivitiesAskForTheFirstGroupAndCollectEachRewardOnce) {
     game->tap("tab1");
     game->wait(0.5f);
     ASSERT_TRUE(game->sees("Escort a cart"));
+    const ACTIVITY_INFO* escort = tables().activity.getActivityInfo(window->currentGroup(), 0);
+    ASSERT_NE(escort, nullptr);
+    EXPECT_TRUE(game->sees(tables().item.getItem(escort->rewardItemId)->name + formatText("X%d", escort->rewardCount)));
     const auto tapTopButton = [&] {
         const auto rows = game->findAll<CDialog_Activity_Award>();
         ASSERT_FALSE(rows.empty());
