@@ -11,6 +11,7 @@
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
 #include "protocol/ActivityMessages.h"
+#include "protocol/ItemMessages.h"
 #include "scene/hud/PopupIcon.h"
 #include "services/TimeManager.h"
 #include "tests/support/JourneyTest.h"
@@ -142,15 +143,49 @@ TEST_F(Rewards, ANewSwordPopsUpATipWhoseButtonEquipsIt) {
     EXPECT_EQ(sword->container, ItemContainerType::Equipment);
 }
 
-TEST_F(Rewards, ARecruitTipOpensRecruitment) {
+TEST_F(Rewards, AGiftsTipOpensOneOfTheStack) {
+    constexpr int kRedEnvelope = 502;
     logIn();
-    CPanelManager::getInstance().openRewardTipPanel(RewardTipKind::Recruit, 0);
-    game->wait(0.3f);
-    EXPECT_EQ(game->find<Label>("mNameStr")->text(), tr("NEWBIE_RECRUIT"));
+    const int held = player().items().getItemCountById(kRedEnvelope, false);
+    devserver::giveItem(account(), kRedEnvelope, 3);
+    ASSERT_TRUE(game->waitUntil([] { return CPanelManager::getInstance().isOpen(PanelSlot::RewardTip); }, 5));
+    EXPECT_EQ(game->find<Button>("mUseBtn")->title(), tr("ITEM_BUTTON_OPEN"));
+    ASSERT_EQ(player().items().getItemCountById(kRedEnvelope, false), held + 3);
     game->tap("mUseBtn");
     game->wait(0.5f);
-    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Recruit));
-    EXPECT_FALSE(CPanelManager::getInstance().isOpen(PanelSlot::RewardTip));
+    EXPECT_EQ(player().items().getItemCountById(kRedEnvelope, false), held + 2);
+
+    // The server here opens one whatever is asked: the request itself must ask for one.
+    const auto& asked = intercept<ItemUseRequest>();
+    const std::int64_t stack = player().items().getItemCodeById(kRedEnvelope);
+    CPanelManager::getInstance().openRewardTipPanel(RewardTipKind::Item, stack);
+    game->wait(0.3f);
+    game->tap("mUseBtn");
+    game->wait(0.2f);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front().code, stack);
+    EXPECT_EQ(asked.front().count, 1);
+}
+
+TEST_F(Rewards, ATipOfANewStepOpensItsWindow) {
+    struct Case {
+        RewardTipKind kind;
+        std::string_view name;
+        DialogTypeId opens;
+    };
+    logIn();
+    for (const Case& tip : {Case{RewardTipKind::Recruit, "NEWBIE_RECRUIT", DialogTypeId::Recruit},
+                            Case{RewardTipKind::Channel, "NEWBIE_CHANNEL", DialogTypeId::JingMai},
+                            Case{RewardTipKind::Formation, "NEWBIE_ZHENFA", DialogTypeId::Zhenfa}}) {
+        dialogs().closeAll();
+        CPanelManager::getInstance().openRewardTipPanel(tip.kind, 1);
+        game->wait(0.3f);
+        EXPECT_EQ(game->find<Label>("mNameStr")->text(), tr(tip.name));
+        game->tap("mUseBtn");
+        game->wait(0.5f);
+        EXPECT_EQ(dialogs().openDialogs(), std::vector{tip.opens}) << tip.name;
+        EXPECT_FALSE(CPanelManager::getInstance().isOpen(PanelSlot::RewardTip));
+    }
 }
 
 TEST_F(Rewards, AGiftCodeIsTrimmedSentOnceAndRefusedWhenShort) {
@@ -203,7 +238,11 @@ TEST_F(Rewards, ANewPlayerIsOfferedTheFirstRechargeGiftAndTheFirstPaymentEarnsIt
     ASSERT_TRUE(dialogs().isOpen(DialogTypeId::FirstFlush));
     const auto rewards = tables().checkin.rechargeRewards();
     ASSERT_EQ(rewards.size(), 4u);
-    EXPECT_EQ(game->find<Label>("mNameStr0")->text(), tables().item.getItem(rewards[0].id)->name);
+    for (std::size_t place = 0; place < rewards.size(); ++place) {
+        const std::string index = std::to_string(place);
+        EXPECT_EQ(game->find<Label>("mNameStr" + index)->text(), tables().item.getItem(rewards[place].id)->name);
+        EXPECT_EQ(game->find<Label>("mCountStr" + index)->text(), formatText("X%d", rewards[place].count));
+    }
     tapAndWait("OnClickFirstChongBtnCallBack");
     ASSERT_TRUE(dialogs().isOpen(DialogTypeId::TopUp));
 
@@ -392,10 +431,33 @@ TEST_F(Rewards, TheHelperListsTheUnlockedShortcutsAndLeadsToThem) {
     std::ranges::sort(rows, std::greater{}, [](const Node* row) { return row->worldBox().maxY(); });
     const auto icon = [](const Node* row) { return static_cast<Sprite*>(row->findByName("mIcon"))->frame()->name; };
     EXPECT_EQ(icon(rows[2]), "ngmenu_qianghudown.png") << "strengthening has an icon of its own in the list";
-    const CDialog_Helper_Panel* top = rows.front();
-    game->tap(Vec2{top->worldBox().maxX() - 80, top->worldBox().center().y});
-    game->wait(0.5f);
-    EXPECT_TRUE(dialogs().isOpen(DialogTypeId::BuyItem));
+    const VIP_INFO& vip = tables().vip.getCurrentVIP(player().vipLevel);
+    EXPECT_EQ(static_cast<Label*>(rows[0]->findByName("mDesc"))->text(),
+              tr("HELPER_ITEM_BUYTONG_INFO", vip.buyCopperCount - player().copperBoughtToday));
+    EXPECT_EQ(static_cast<Label*>(rows[1]->findByName("mDesc"))->text(),
+              tr("HELPER_ITEM_BUYTI_INFO", vip.buyEnergyCount - player().energyBoughtToday));
+
+    // The rows in view, from the top, and what their buttons open; the buying rows name what they buy.
+    struct Case {
+        DialogTypeId opens;
+        std::string buys;
+    };
+    const std::array cases{Case{DialogTypeId::BuyItem, tr("BUY_ITEM_INFO_GETTONGBI")},
+                           Case{DialogTypeId::BuyItem, tr("BUY_ITEM_INFO_GETJINGLI")},
+                           Case{DialogTypeId::Strengthen, ""}, Case{DialogTypeId::JingMai, ""}};
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        dialogs().closeAll();
+        open(DialogTypeId::Helper);
+        rows = game->findAll<CDialog_Helper_Panel>();
+        std::ranges::sort(rows, std::greater{}, [](const Node* each) { return each->worldBox().maxY(); });
+        const CDialog_Helper_Panel* shown = rows[row];
+        game->tap(Vec2{shown->worldBox().maxX() - 80, shown->worldBox().center().y});
+        game->wait(0.5f);
+        EXPECT_EQ(dialogs().openDialogs(), std::vector{cases[row].opens}) << "row " << row;
+        if (!cases[row].buys.empty()) {
+            EXPECT_TRUE(game->sees(cases[row].buys)) << "row " << row;
+        }
+    }
 }
 
 TEST_F(Rewards, TheActivitiesAskForTheFirstGroupAndCollectEachRewardOnce) {
