@@ -1,3 +1,4 @@
+#include "configs/ConfigCenter.h"
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Instances.h"
 #include "devserver/features/Items.h"
@@ -63,6 +64,16 @@ TEST_F(Heroes, RecruitingThroughTheTooltipFinishesTheLastTask) {
     tapAndWait("mRecruitBtn");
     EXPECT_EQ(dialogs().openDialogs(), std::vector{DialogTypeId::Recruit});
     EXPECT_TRUE(game->sees("Heroes: 4/10"));
+    EXPECT_TRUE(game->sees(tr("STRING_MYPRESTIGE", player().prestige, 1)));
+    std::vector<std::string> needs, shownNeeds;
+    for (const auto& group : tables().hero.recruitGroups()) needs.push_back(std::to_string(group.first));
+    for (const Label* label : game->findAll<Label>()) {
+        if (label->name() == "mPrestige") shownNeeds.push_back(label->text());
+    }
+    // The groups in view, from the first, each name the prestige that they need.
+    ASSERT_GE(shownNeeds.size(), 2u);
+    needs.resize(std::min(needs.size(), shownNeeds.size()));
+    EXPECT_THAT(shownNeeds, testing::UnorderedElementsAreArray(needs));
     ASSERT_THAT(cardNames(), Contains("Iron Ox"));
     game->tapText("Iron Ox");
     ASSERT_TRUE(tooltipIsOpen());
@@ -101,9 +112,14 @@ TEST_F(Heroes, SealsGiveLessEachTimeAndAreBoughtBelowTheVipSealLevel) {
         return question;
     };
     const int sealed = std::stoi(text("mLabelFinish"));
+    const int board = sealed + std::stoi(text("mLabelLeft"));
+    EXPECT_EQ(text("mLabelName"), "Master Yun Strength");
     breakSeal("mSealPointBtn13");
     EXPECT_EQ(breakSeal("mSealPointBtn13"), tr("SEAL_AFFIRM", "Master Yun", 25, "Strength"));
     EXPECT_EQ(std::stoi(text("mLabelFinish")), sealed + 55);
+    EXPECT_EQ(std::stoi(text("mLabelLeft")), board - sealed - 55) << "what is left of the board";
+    EXPECT_EQ(text("mLabelProgress"),
+              formatText("%2.0f%%", static_cast<double>(sealed + 55) / static_cast<double>(board) * 100));
     EXPECT_EQ(game->find<ProgressRing>("mSealPoint13")->percentage(), 40) << "two of five";
     game->tap("mSealPointBtn13");
     EXPECT_EQ(text("mLabelInfo"), tr("SEAL_STATE0", 4, "Strength", 2, 5) + "\n" + tr("SEAL_STATE1", 55));
@@ -141,6 +157,10 @@ TEST_F(Heroes, AMeridianTakesItsPriceAtOnceAndGrowsWithinTheRules) {
     tapWithoutTheServer("mUpgradeBtn");
     EXPECT_EQ(text("mNeedLiLian"), tr("CHANNELS_INFO_UPMONEY") + "1600") << "before the server answers";
     EXPECT_EQ(text("mGradeNum13"), "3");
+    const CHANNEL_INFO& thunder = *tables().channel.getChannelInfo(kThunderPoint);
+    EXPECT_EQ(text("mJingManInfo"),
+              formatText("[%s]+%d", BaseAttribs::getAttribName(thunder.id), thunder.attribGain * 3));
+    EXPECT_EQ(text("mLiLianValue"), I18N::getMoneyName(4) + " 1100");
     tapWithoutTheServer("mUpgradeBtn");
     EXPECT_TRUE(shows("ERROR_CHANNELS_MONEY")) << "1100 Qi are left";
     game->wait(0.5f);
@@ -183,6 +203,7 @@ TEST_F(Heroes, PracticeRollsAreKeptOrLetGoForTheHeroTheyWereRolledFor) {
 
     game->tap("tab0");
     const CUserHero& self = *player().getMainHero();
+    EXPECT_EQ(text("mHeroInfo"), formatText("%s\n%d%s", self.getName_UTF8(), self.level, tr("PLAYERBASICINFO_LEVEL")));
     const auto copper = account().state<devserver::Wallet>()[MoneyType::Copper];
     game->tap("onClickXiulianBtn");
     ASSERT_TRUE(game->waitUntil([this] { return game->find("mSaveBtn") != nullptr; }, 2));
@@ -210,6 +231,8 @@ TEST_F(Heroes, DetailsFollowTheSelectedHeroAndLeadToTheSkills) {
     };
     EXPECT_THAT(text("mPropertyName"), testing::StartsWith(sheetOf(player().selectedHeroId)));
     EXPECT_EQ(text("mSkillName"), "Cloud Splitter");
+    EXPECT_EQ(text("mTotalFight"), std::to_string(player().totalFightLevel)) << "all the heroes together";
+    EXPECT_NE(player().totalFightLevel, player().getHero(player().selectedHeroId)->fightLevel);
     game->tap("tab1");
     EXPECT_THAT(text("mPropertyName"), testing::StartsWith(sheetOf(17)));
     EXPECT_EQ(text("mSkillName"), "Heaven's Drum");

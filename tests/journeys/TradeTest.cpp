@@ -53,6 +53,13 @@ TEST_F(Trade, TheShopSellsBuysBackAndTurnsToWhatWasSold) {
     // 19 wares make 3 pages.
     EXPECT_EQ(shop->cells().size(), tables().npcShop.getNPCItems(0).size());
 
+    // Each ware is priced by the shop's own table, not by the item's worth.
+    const NPCITEM_INFO& ware = tables().npcShop.getNPCItems(0).front();
+    const auto* price = static_cast<const Label*>(shop->cells().front()->findByName("mPriceNum"));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->text(), I18N::getMoneyName(ware.moneyType) + ":" + std::to_string(ware.price));
+    ASSERT_NE(ware.price, tables().item.getItem(ware.itemId)->price) << "the sample tells the two apart";
+
     const int swords = player().items().getItemCountById(101, false);
     const int copper = player().copper;
     game->tap("mShopCell0");
@@ -101,8 +108,17 @@ TEST_F(Trade, StrengtheningWaitsForTheHerosLevelAndFlaresOnce) {
     const auto& cells = window->cells();
     const auto cell = std::ranges::find(cells, code, &CHero_Strengthen_Panel::itemCode);
     ASSERT_NE(cell, cells.end());
+    EXPECT_EQ(static_cast<const Label*>((*cell)->findByName("mItemGrade"))->text(), I18N::getQianghuaName(19));
     game->tap(**cell);
     EXPECT_EQ(window->selectedItemCode(), code);
+    std::string lines;
+    for (int index = 0; const int value : player().items().getItem(code)->attribs) {
+        if (value > 0) lines += formatText("%s: +%d\n", BaseAttribs::getAttribName(index), value);
+        ++index;
+    }
+    ASSERT_FALSE(lines.empty());
+    lines.pop_back();
+    EXPECT_EQ(text("mStrengthenInfo"), lines);
     EXPECT_EQ(text("mStrengthenPrice"), tr("QIANGHUA_PRICE_LABEL") + "1.45" + tr("PLAYERBASICINFO_MONEY_UNIT_TEXT"));
 
     const int copper = player().copper;
