@@ -218,6 +218,19 @@ TEST_F(Spirits, SpiritsMoveBetweenPackageAndHeroAndATapShowsWhatCanBeDone) {
     EXPECT_FALSE(game->find("mSaleBtn"));
 }
 
+TEST_F(Spirits, TheTooltipPutsASpiritOnTheFirstFreeSlot) {
+    launch();
+    const std::int64_t ox = stockPackage(kYoungOx, 5);
+    game->enterWorld();
+    openWindow();
+    game->tap(at("mYNode5"));
+    ASSERT_TRUE(tooltipIsOpen());
+    tapAndWait("mPickUpBtn");
+    ASSERT_NE(onServer(ox), nullptr);
+    EXPECT_EQ(onServer(ox)->location, SpiritLocation::Hero);
+    EXPECT_EQ(onServer(ox)->position, 3) << "the main hero's first free slot";
+}
+
 TEST_F(Spirits, FusingAllLetsTheStrongerOfAKindAbsorbTheOther) {
     launch();
     const std::int64_t weaker = stockPackage(kYoungOx, 5, 1);
@@ -291,6 +304,7 @@ TEST_F(StarReading, AReadFromTheStationsTooltipBringsASpiritAndMovesOn) {
     EXPECT_EQ(player().spirits().temporary.realCount(), 3);
     EXPECT_EQ(listCodes()[2], player().spirits().temporary.at(2)) << "the new spirit takes the first free cell";
     EXPECT_EQ(player().spirits().shownTien, stock().tien) << "its arrival shows the station reached";
+    EXPECT_EQ(text("mLingShiCount"), std::to_string(player().spiritStones));
 
     game->tap("mKing4");  // a station where the player does not stand takes no tap
     EXPECT_FALSE(tooltipIsOpen() && stock().tien != 4);
@@ -329,6 +343,37 @@ TEST_F(StarReading, ASoldSpiritsGapIsClosedByTheLaterOnes) {
     EXPECT_EQ(std::vector(shown.begin() + 4, shown.begin() + 9),
               (std::vector<std::int64_t>{codes[4], codes[6], codes[7], 0, -1}))
         << "cell 7 is left empty but shown";
+}
+
+TEST_F(StarReading, PickingAllTakesTheListIntoThePackageAndSellsNothing) {
+    launch();
+    const std::vector<std::int64_t> read = stockList(3);
+    game->enterWorld();
+    openReading();
+    const int copper = player().copper;
+    game->tap("OnClickAKeyPickUpBtnCallBack");
+    game->wait(0.5f);
+    if (dialogs().alertDialog()) tapAndWait("mConfirmBtn");
+    for (const std::int64_t code : read) {
+        ASSERT_NE(onServer(code), nullptr);
+        EXPECT_EQ(onServer(code)->location, SpiritLocation::Package);
+    }
+    EXPECT_EQ(player().copper, copper);
+}
+
+TEST_F(StarReading, TheTooltipSellsASpiritOfTheList) {
+    launch();
+    const std::vector<std::int64_t> read = stockList(2);
+    game->enterWorld();
+    openReading();
+    const int copper = player().copper;
+    game->tap(dialogs().getDialog(DialogTypeId::ZhanXing)->findByName("mYYNode0")->worldPosition());
+    ASSERT_TRUE(tooltipIsOpen());
+    tapAndWait("mSaleBtn");
+    if (dialogs().alertDialog()) tapAndWait("mConfirmBtn");
+    EXPECT_EQ(onServer(read[0]), nullptr);
+    ASSERT_NE(onServer(read[1]), nullptr);
+    EXPECT_GT(player().copper, copper);
 }
 
 TEST_F(StarReading, TheStarListAndTheCopperSetTheirLimits) {
@@ -383,12 +428,21 @@ TEST_F(Alchemy, TheFurnacesCountDownAndAPillStartedInTheChooserAppearsInItsStove
     game->wait(0.5f);
     ASSERT_TRUE(dialogs().isOpen(DialogTypeId::LianDanItem));
     EXPECT_FALSE(dialogs().isOpen(DialogTypeId::LianDan));
+    // The chooser's figures are those of the hero that it names.
+    const auto chosen = std::ranges::find_if(player().heroes, [&](const auto& hero) {
+        const HERO_INFO* info = tables().hero.getHeroInfo(hero.first);
+        return info && info->name == text("mHeroName");
+    });
+    ASSERT_NE(chosen, player().heroes.end());
+    EXPECT_EQ(text("mHeroLevelValue"), std::to_string(chosen->second.level));
     game->tap("mLianZhiBtn");
     game->wait(1);
     ASSERT_TRUE(dialogs().isOpen(DialogTypeId::LianDan)) << "starting goes back to the furnaces";
     EXPECT_EQ(account().state<devserver::Furnaces>().stoves[0].pillType, AlchemyTripod::kCoinPill);
     EXPECT_EQ(furnaces().ownStoves[0].pillType, AlchemyTripod::kCoinPill);
     EXPECT_EQ(furnaces().fireCount, 5) << "a copper pill burns a fire";
+    EXPECT_EQ(text("mFireCount"), tr("ALCHEMY_PANEL_FIRECOUNT") + "5");
+    EXPECT_EQ(text("mTodayEvent"), tr("ALCHEMY_PANEL_STEAL_ADD_COUNT", furnaces().stealsLeft, furnaces().addWoodLeft));
     ASSERT_TRUE(game->find("mRemainingTime0"));
 }
 
