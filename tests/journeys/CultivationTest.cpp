@@ -435,6 +435,17 @@ TEST_F(Alchemy, TheFurnacesCountDownAndAPillStartedInTheChooserAppearsInItsStove
     });
     ASSERT_NE(chosen, player().heroes.end());
     EXPECT_EQ(text("mHeroLevelValue"), std::to_string(chosen->second.level));
+
+    // One refresh raises the copper pill's quality by one, the full one to the top.
+    const auto& qualities = account().state<devserver::Furnaces>().pillQuality;
+    const int quality = qualities[0];
+    ASSERT_LT(quality, 3);
+    for (const std::string_view refresh : {"OnClickFreshBtnCallBack", "OnClickFullBtnCallBack"}) {
+        game->tap(refresh);
+        ASSERT_NE(dialogs().alertDialog(), nullptr) << refresh;
+        tapAndWait("mConfirmBtn");
+    }
+    EXPECT_EQ(qualities[0], 4) << "from " << quality;
     game->tap("mLianZhiBtn");
     game->wait(1);
     ASSERT_TRUE(dialogs().isOpen(DialogTypeId::LianDan)) << "starting goes back to the furnaces";
