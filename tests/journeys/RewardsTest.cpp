@@ -497,6 +497,16 @@ TEST_F(Rewards, TheActivitiesAskForTheFirstGroupAndCollectEachRewardOnce) {
     EXPECT_TRUE(shows("ACTIVIT_TIME_GET_TIPS"));
     tapTopButton();
     EXPECT_TRUE(shows("ERROR_ACTIVITY_GETAWARD1"));
+
+    // Each tab asks for its own group.
+    const auto& asked = intercept<ActivityGetStateRequest>();
+    for (const std::string_view tab : {"tab0", "tab1"}) {
+        game->tap(tab);
+        game->wait(0.2f);
+        ASSERT_FALSE(asked.empty()) << tab;
+        EXPECT_EQ(asked.back().group, window->currentGroup()) << tab;
+    }
+    EXPECT_NE(asked.front().group, asked.back().group);
 }
 
 /// The lottery, shaken through the desktop's stand-in for the accelerometer.
