@@ -2,6 +2,7 @@
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Users.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/EditBox.h"
 #include "engine/controls/ScrollView.h"
 #include "model/manager/GuildManager.h"
 #include "protocol/GuildMessages.h"
@@ -364,6 +365,70 @@ TEST_F(Guilds, TheLeaderRefusesInvitesAndPromotesAnotherGameWhichLeavesAndSeesTh
     EXPECT_FALSE(serverGuilds().byId.contains(guildId));
     bob.run("until shown The guild " + name + " has been disbanded");
 }
+
+/// The veteran's guild as seen by the veteran in a post below its lead.
+class GuildPost : public Guilds, public testing::WithParamInterface<GuildJob> {
+protected:
+    void arriveInPost() {
+        launch();
+        devserver::Guild& guild = *devserver::guildOf(account());
+        for (auto& [code, member] : guild.members) {
+            if (member.job == GuildJob::ViceLeader) member.job = GuildJob::Leader;
+        }
+        guild.members.at(account().code).job = GetParam();
+        game->enterWorld();
+        ASSERT_TRUE(game->waitUntil([] { return GuildManager::sharedManager().myJob == GetParam(); }, 5));
+    }
+
+    /// The captions of the buttons in the row of that code.
+    std::vector<std::string> buttonsInRow(std::int64_t code) {
+        std::vector<std::string> titles;
+        const CDialog_FactionItemInfo* row = rowOf(code);
+        for (Button* button : game->findAll<Button>()) {
+            if (row && isWithin(*button, *row)) titles.push_back(button->title());
+        }
+        return titles;
+    }
+};
+
+TEST_P(GuildPost, OnlyAnOfficerEditsTheNoticeInvitesAndAnswersApplications) {
+    arriveInPost();
+    const bool officer = GetParam() == GuildJob::ViceLeader;
+    open(DialogTypeId::FactionItem);
+    ASSERT_TRUE(game->comesToSee("Incense at dawn"));
+    for (const char* name : {"mInviteBtn", "mFaBuBtn", "mInput", "mInputBg"})
+        EXPECT_EQ(game->find(name) != nullptr, officer) << name;
+    game->tap("mInputNode");
+    const auto boxes = game->findAll<EditBox>();
+    EXPECT_EQ(std::ranges::any_of(boxes, &EditBox::isEditing), officer) << "the notice takes the finger";
+    if (officer) {
+        game->type(" Bring tea.\n");
+        EXPECT_TRUE(game->sees("Bring tea."));
+    }
+
+    // The server tells only officers of applications; a guild that shows them to all is served as well.
+    tapTile(3);
+    GuildApplyListReply applications;
+    for (const std::int64_t code : devserver::guildOf(account())->applicants) {
+        const devserver::Account& applicant = *server().world().find(code);
+        applications.records.push_back({code, applicant.name, 20, applicant.heroId});
+    }
+    ASSERT_FALSE(applications.records.empty());
+    receive(applications);
+    game->wait(0.3f);
+    const std::vector<std::string> answers =
+        officer ? std::vector<std::string>{tr("FACTION_BTN_ACCEPT"), tr("FACTION_BTN_REFUSE"), tr("FACTION_BTN_VIEW")}
+                : std::vector<std::string>{tr("FACTION_BTN_VIEW")};
+    for (const auto& applicant : applications.records) {
+        EXPECT_THAT(buttonsInRow(applicant.userCode), testing::UnorderedElementsAreArray(answers));
+        EXPECT_EQ(postInRow(applicant.userCode), "20") << "the level beside the name";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Posts, GuildPost, testing::Values(GuildJob::Member, GuildJob::ViceLeader),
+                         [](const testing::TestParamInfo<GuildJob>& post) {
+                             return post.param == GuildJob::Member ? "Member" : "ViceLeader";
+                         });
 
 }  // namespace
 }  // namespace qiv
