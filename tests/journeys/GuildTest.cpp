@@ -5,15 +5,18 @@
 #include "engine/controls/EditBox.h"
 #include "engine/controls/ScrollView.h"
 #include "model/manager/GuildManager.h"
+#include "model/user/CUserOwn.h"
 #include "protocol/GuildMessages.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "util/I18N.h"
+#include "util/StringUtil.h"
 #include "windows/guild/CDialog_Faction.h"
 #include "windows/guild/CDialog_FactionItem.h"
 #include "windows/guild/CDialog_FactionItemInfo.h"
+#include "windows/guild/CDialog_FactionLunDao.h"
 
 namespace qiv {
 namespace {
@@ -364,6 +367,54 @@ TEST_F(Guilds, TheLeaderRefusesInvitesAndPromotesAnotherGameWhichLeavesAndSeesTh
     EXPECT_FALSE(dialogs().isOpen(DialogTypeId::FactionItem));
     EXPECT_FALSE(serverGuilds().byId.contains(guildId));
     bob.run("until shown The guild " + name + " has been disbanded");
+}
+
+TEST_F(Guilds, AFullGatheringTalksOverItsSeatsAndThenEmptiesThem) {
+    logIn();
+    open(DialogTypeId::FactionLunDao);
+    const auto seated = [this] {
+        std::vector<std::string> names;
+        for (int seat = 0; seat < CDialog_FactionLunDao::kSeats; ++seat) {
+            // A seat's name is the label that the window puts on the seat.
+            std::string name = "no seat";
+            if (const Node* place = game->find(fmt::format("mHero{}", seat))) {
+                for (const Ref<Node>& child : place->children()) {
+                    if (const auto* label = dynamic_cast<const Label*>(child.get())) name = label->text();
+                }
+            }
+            names.push_back(name);
+        }
+        return names;
+    };
+    const auto& window = *dialogs().getDialog<CDialog_FactionLunDao>(DialogTypeId::FactionLunDao);
+    const std::vector<std::string> empty(CDialog_FactionLunDao::kSeats, "");
+    EXPECT_EQ(seated(), empty);
+
+    // The player sits, hires two companions, and the three other members come one after another.
+    game->tap("OnClickLunDaoBtnCallBack");
+    ASSERT_TRUE(game->waitUntil([&] { return seated()[0] == player().nickName; }, 2));
+    for (int hired = 0; hired < 2; ++hired) {
+        game->tap("OnClickZhaoHuanBtnCallBack");
+        game->tap("mConfirmBtn");
+    }
+    ASSERT_TRUE(game->waitUntil([&] { return window.isTalking(); }, 15));
+    const std::vector<std::string> full = seated();
+    EXPECT_EQ(std::ranges::count(full, tr("GANG_PARTY_HELP_NAME")), 2);
+    EXPECT_EQ(std::ranges::count(full, ""), 0) << "six seats taken";
+    std::vector<std::string> openings;
+    for (int talk = 0; talk < 5; ++talk)
+        openings.push_back(StringUtil::split(tr(fmt::format("GANG_JUYI_TALK{}", talk)), "|").front());
+    EXPECT_TRUE(std::ranges::any_of(openings, [this](const std::string& line) { return game->sees(line); }))
+        << "the first seat speaks";
+
+    // The server has emptied the table; the talk goes round the table before it shows so.
+    game->wait(5);
+    EXPECT_TRUE(window.isTalking());
+    EXPECT_EQ(seated(), full);
+    ASSERT_TRUE(game->waitUntil([&] { return !window.isTalking(); }, 10));
+    EXPECT_EQ(seated(), empty);
+    EXPECT_TRUE(game->find("OnClickLunDaoBtnCallBack"));
+    EXPECT_FALSE(std::ranges::any_of(openings, [this](const std::string& line) { return game->sees(line); }));
 }
 
 /// The veteran's guild as seen by the veteran in a post below its lead.
