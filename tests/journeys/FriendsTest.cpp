@@ -73,6 +73,12 @@ TEST_F(Friends, EachTabListsItsPlayersOnlineFirstAndOpensTheirMenuInItsMode) {
     EXPECT_EQ(view->containerSize().height, 3 * (shown[0]->height() + 10));
     for (const auto* row : shown) EXPECT_EQ(row->isOnline(), row->name() != "Pine");
 
+    // A later list reaches the open window: Tansy is a new friend, online.
+    const float pitch = shown[0]->height() + 10;
+    receive(FriendListPush{{entry(1, "Tansy", FriendRelation::Friend, true)}});
+    EXPECT_EQ(rows().front(), "Tansy");
+    EXPECT_EQ(view->containerSize().height, 4 * pitch);
+
     game->tapText("Reed");
     ASSERT_TRUE(game->waitUntil([] { return panels().isOpen(PanelSlot::FriendProperty); }, 1));
     EXPECT_TRUE(game->sees("Remove Friend"));
