@@ -1,3 +1,4 @@
+#include "configs/ConfigCenter.h"
 #include "devserver/features/Flowers.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Heroes.h"
@@ -178,7 +179,17 @@ TEST_F(Social, FlowersGoWithAMessageCutToWhatTheFieldHolds) {
     ASSERT_TRUE(dialogs().isOpen(DialogTypeId::Flowers));
     EXPECT_EQ(FlowerManager::sharedManager().targetName, peerName);
 
-    game->tap("OnClickGiveBtnCallBack");
+    // The last kind of the three, which is not the first.
+    std::vector<Button*> gives;
+    for (Button* button : game->findAll<Button>()) {
+        if (button->hasName("OnClickGiveBtnCallBack")) gives.push_back(button);
+    }
+    ASSERT_EQ(gives.size(), 3u);
+    Button& give = **std::ranges::max_element(gives, {}, &Button::tag);
+    const FLOWER_INFO* kind = tables().flower.getFlowerInfoByIndex(give.tag());
+    ASSERT_TRUE(kind);
+    ASSERT_NE(kind->type, tables().flower.getFlowerInfoByIndex(0)->type);
+    game->tap(give);
     auto* confirmation = panels().getPanel<CFlowers_Panel>(PanelSlot::Flowers);
     ASSERT_TRUE(confirmation);
     const std::string greeting = confirmation->message().text();
@@ -199,6 +210,7 @@ TEST_F(Social, FlowersGoWithAMessageCutToWhatTheFieldHolds) {
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_TRUE(gifts[0].toMe);
     EXPECT_EQ(gifts[0].text, std::string(20, 'a') + std::string(20, 'b'));
+    EXPECT_EQ(gifts[0].flowerType, kind->type) << "the kind chosen";
     EXPECT_TRUE(game->waitUntil([&] { return account().state<devserver::Wallet>()[MoneyType::Prestige] > prestige; }));
 }
 
