@@ -1,3 +1,4 @@
+#include "configs/ConfigCenter.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Users.h"
@@ -415,6 +416,28 @@ TEST_F(Guilds, AFullGatheringTalksOverItsSeatsAndThenEmptiesThem) {
     EXPECT_EQ(seated(), empty);
     EXPECT_TRUE(game->find("OnClickLunDaoBtnCallBack"));
     EXPECT_FALSE(std::ranges::any_of(openings, [this](const std::string& line) { return game->sees(line); }));
+}
+
+TEST_F(Guilds, SigningInTheChosenWayPaysItsPriceAndEarnsItsPrestige) {
+    logIn();
+    open(DialogTypeId::FactionQianDao);
+    std::vector<Button*> ways;
+    for (Button* button : game->findAll<Button>()) {
+        if (button->hasName("OnClickQianDaoBtnCallBack")) ways.push_back(button);
+    }
+    ASSERT_GT(ways.size(), 1u);
+    Button& chosen = **std::ranges::max_element(ways, {}, &Button::tag);
+    const GUILD_PUNCH_INFO* way = tables().guild.getGuildPunchInfo(chosen.tag());
+    ASSERT_TRUE(way);
+    const int contribution = devserver::guildOf(account())->members.at(account().code).contribution;
+    const int money = account().state<devserver::Wallet>()[MoneyType{way->moneyType}];
+    game->tap(chosen);
+    ASSERT_TRUE(dialogs().alertDialog());
+    EXPECT_THAT(dialogs().alertDialog()->message(), testing::HasSubstr(way->name));
+    game->tap("mConfirmBtn");
+    ASSERT_TRUE(game->waitUntil([] { return GuildManager::sharedManager().signedInToday; }, 2));
+    EXPECT_EQ(devserver::guildOf(account())->members.at(account().code).contribution, contribution + way->prestige);
+    EXPECT_EQ(account().state<devserver::Wallet>()[MoneyType{way->moneyType}], money - way->price);
 }
 
 /// The veteran's guild as seen by the veteran in a post below its lead.
