@@ -156,6 +156,10 @@ TEST_F(Friends, ThreeSuggestionsStandFromTheBottomAndOnlyTheTickedAreBefriended)
 
     const auto& relations = account().state<devserver::Contacts>().relations;
     const std::size_t before = relations.size();
+    const auto friends = [&relations] {
+        return std::ranges::count(relations, FriendRelation::Friend, [](const auto& entry) { return entry.second; });
+    };
+    const auto friendsBefore = friends();
     // A tick pressed twice is set again; the one pressed once is left out.
     game->tap(items[0]->choiceButton());
     game->tap(items[0]->choiceButton());
@@ -166,6 +170,7 @@ TEST_F(Friends, ThreeSuggestionsStandFromTheBottomAndOnlyTheTickedAreBefriended)
     game->wait(0.5f);
     EXPECT_FALSE(panels().isOpen(PanelSlot::AddFriendList));
     EXPECT_EQ(relations.size(), before + 2);
+    EXPECT_EQ(friends(), friendsBefore + 2) << "befriended, not blocked";
     EXPECT_EQ(player().friends().friends().size(), before + 2);
 }
 

@@ -470,6 +470,17 @@ TEST_P(GuildPost, OnlyAnOfficerEditsTheNoticeInvitesAndAnswersApplications) {
     const bool officer = GetParam() == GuildJob::ViceLeader;
     open(DialogTypeId::FactionItem);
     ASSERT_TRUE(game->comesToSee("Incense at dawn"));
+    const GuildInfo& shown = GuildManager::sharedManager().myGuild;
+    for (const auto& [label, text] : {std::pair("mLevelNum", std::to_string(shown.level)),
+                                      {"mPaiMingNum", std::to_string(shown.rank)},
+                                      {"mHeroNum", fmt::format("{}/{}", shown.memberCount, shown.memberMax)},
+                                      {"mExpNum", fmt::format("{}/{}", shown.exp, shown.expMax)}}) {
+        ASSERT_TRUE(game->find<Label>(label)) << label;
+        EXPECT_EQ(game->find<Label>(label)->text(), text) << label;
+    }
+    // The figures differ from one another, so that each label is seen to show its own.
+    EXPECT_NE(shown.level, shown.rank);
+    EXPECT_NE(fmt::format("{}/{}", shown.memberCount, shown.memberMax), fmt::format("{}/{}", shown.exp, shown.expMax));
     for (const char* name : {"mInviteBtn", "mFaBuBtn", "mInput", "mInputBg"})
         EXPECT_EQ(game->find(name) != nullptr, officer) << name;
     game->tap("mInputNode");
@@ -478,6 +489,10 @@ TEST_P(GuildPost, OnlyAnOfficerEditsTheNoticeInvitesAndAnswersApplications) {
     if (officer) {
         game->type(" Bring tea.\n");
         EXPECT_TRUE(game->sees("Bring tea."));
+        game->tap("mFaBuBtn");
+        ASSERT_TRUE(
+            game->waitUntil([this] { return devserver::guildOf(account())->notice.ends_with(" Bring tea."); }, 2))
+            << "the edited notice is published";
     }
 
     // The server tells only officers of applications; a guild that shows them to all is served as well.
