@@ -18,6 +18,7 @@
 #include "util/Notes.h"
 #include "windows/common/CHero_Goods_Panel.h"
 #include "windows/common/CYuanYing_Panel.h"
+#include "windows/guild/CDialog_FactionItemInfo.h"
 #include "windows/social/CDialog_Flowers.h"
 #include "windows/social/CDialog_FriendInfo.h"
 #include "windows/social/CDialog_Ranking.h"
@@ -294,9 +295,22 @@ TEST_F(Social, LeaderboardsPageByPullingAndOpenWhatTheyList) {
     game->tapText("Jade Pavilion");
     game->wait(0.5f);
     EXPECT_THAT(dialogs().openDialogs(), ElementsAre(DialogTypeId::Ranking));
+    devserver::Guild* ironGate = nullptr;
+    for (auto& [id, guild] : server().world().state<devserver::Guilds>().byId) {
+        if (guild.name == "Iron Gate") ironGate = &guild;
+    }
+    ASSERT_TRUE(ironGate);
+    ironGate->notice = "Hammer and tongs.";
     game->tapText("Iron Gate");
     game->wait(1);
     ASSERT_TRUE(dialogs().isOpen(DialogTypeId::FactionInfo));
+    EXPECT_TRUE(game->comesToSee("Hammer and tongs."));
+    std::vector<std::int64_t> memberRows;
+    for (const CDialog_FactionItemInfo* row : game->findAll<CDialog_FactionItemInfo>())
+        memberRows.push_back(row->code());
+    std::vector<std::int64_t> members;
+    for (const auto& [code, member] : ironGate->members) members.push_back(code);
+    EXPECT_THAT(memberRows, testing::UnorderedElementsAreArray(members)) << "a row for each member";
     game->tap("OnClickCloseBtn");
     game->wait(1);
     EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Ranking));

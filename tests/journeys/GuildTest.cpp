@@ -512,6 +512,21 @@ TEST_P(GuildPost, OnlyAnOfficerEditsTheNoticeInvitesAndAnswersApplications) {
         EXPECT_THAT(buttonsInRow(applicant.userCode), testing::UnorderedElementsAreArray(answers));
         EXPECT_EQ(postInRow(applicant.userCode), "20") << "the level beside the name";
     }
+
+    // A plain member's menu over another plain member offers no expulsion; an officer's does.
+    open(DialogTypeId::FactionItem);
+    tapTile(2);
+    std::int64_t plain = 0;
+    for (const auto& [code, member] : devserver::guildOf(account())->members) {
+        if (member.job == GuildJob::Member && code != account().code) plain = code;
+    }
+    ASSERT_NE(plain, 0);
+    ASSERT_TRUE(game->waitUntil([&] { return rowOf(plain) != nullptr; }));
+    game->wait(0.3f);
+    tapInRow(plain, "Manage");
+    ASSERT_TRUE(game->waitUntil([] { return CPanelManager::getInstance().isOpen(PanelSlot::FriendProperty); }, 1));
+    EXPECT_EQ(game->sees("Expel"), officer);
+    EXPECT_FALSE(game->sees("Make Leader"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Posts, GuildPost, testing::Values(GuildJob::Member, GuildJob::ViceLeader),
