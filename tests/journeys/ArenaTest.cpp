@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/Label.h"
+#include "engine/Notifications.h"
 #include "engine/controls/ScrollView.h"
 #include "model/user/CUserOwn.h"
 #include "model/user/CUserTournamentManager.h"
@@ -16,6 +17,7 @@
 #include "util/I18N.h"
 #include "util/Notes.h"
 #include "windows/arena/CDialog_TianTi.h"
+#include "windows/arena/CDialog_TianTiRank.h"
 
 namespace qiv::test {
 namespace {
@@ -238,10 +240,35 @@ TEST_F(Arena, AWaitThatRunsOutUnderTheQuestionIsNotPaidFor) {
 
 TEST_F(Arena, TheTopPlayersToggleCloseWithTheArenaAndATapOffersTheMenu) {
     openArena();
+    std::vector<TournamentTopUser> sent;
+    const Subscription watching = watchNotifications([&sent](std::string_view name, const Payload& payload) {
+        if (const auto* top = name == note::TOURNAMENT_TOPUSER ? payload.record<TournamentTopUserNotify>() : nullptr)
+            sent = top->users;
+    });
     game->tap("OnClickViewXianBtnCallBack");
     ASSERT_TRUE(game->waitUntil([this] { return game->sees("No. 1"); }, 2));
+    ASSERT_GE(sent.size(), 2u);
+
+    // Each shown row tells its player's level, power and rise or fall.
+    const auto rows = game->findAll<CDialog_TianTiRankItem>();
+    ASSERT_FALSE(rows.empty());
+    for (const CDialog_TianTiRankItem* row : rows) {
+        const std::string rank = textIn(*row, "mIdStr");
+        const auto user =
+            std::ranges::find_if(sent, [&](const auto& user) { return tr("TIANTI_RANKING_STR", user.rank) == rank; });
+        ASSERT_NE(user, sent.end()) << rank;
+        EXPECT_EQ(textIn(*row, "mName"), user->name);
+        EXPECT_EQ(textIn(*row, "mLevelStr"), std::to_string(user->level)) << rank;
+        EXPECT_EQ(textIn(*row, "mFightStr"), std::to_string(user->fightPower)) << rank;
+        EXPECT_EQ(textIn(*row, "mChiPingStr"), I18N::getRankStateName(user->rankState)) << rank;
+    }
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const CDialog_TianTiRankItem* row) {
+        return textIn(*row, "mLevelStr") != textIn(*row, "mFightStr") && !textIn(*row, "mChiPingStr").empty();
+    })) << "the columns are told apart";
+
     game->tapText("No. 2");
     EXPECT_TRUE(panels().isOpen(PanelSlot::FriendProperty));
+    EXPECT_TRUE(game->sees("Give Flowers")) << "the menu of the list, which offers no challenge";
     panels().closeAll();
 
     game->tap("OnClickViewXianBtnCallBack");
