@@ -9,6 +9,7 @@
 #include "scene/fight/FightScene.h"
 #include "scene/map/SceneHotSpot.h"
 #include "tests/support/JourneyTest.h"
+#include "ui/CAlertDialog.h"
 #include "ui/CPanelManager.h"
 #include "ui/animation/BitmapAnimation.h"
 #include "util/I18N.h"
@@ -358,6 +359,61 @@ TEST_F(Teams, TwoPlayersFormATeamWalkToAFloorBehindTheLeaderAndBothSeeTheVictory
     bob.run("until gone " + tr("SOUSHEN_VICTORY") + "\nuntil shown Lobby");
     EXPECT_EQ(bob.screen().scene, static_cast<int>(SceneTypeId::Main)) << "the leader's leave takes the follower too";
 }
+
+TEST_F(Teams, QuickJoiningTakesThePlayerIntoAnotherLeadersRoom) {
+    openList();
+    game->tap("OnClickQuickAddBtnCallBack");
+    ASSERT_TRUE(game->waitUntil([] { return player().mapId == kLobby; }, 5));
+    game->waitForScene(SceneTypeId::Main);
+    ASSERT_TRUE(teams().getMyTeam());
+    EXPECT_FALSE(teams().isLeader());
+    EXPECT_GE(teams().getMyTeam()->getMemberCount(), 2);
+}
+
+TEST_F(Teams, ARoomMadeWithAPasswordIsLocked) {
+    openList();
+    game->tap("OnClickCreateBtnCallBack");
+    ASSERT_TRUE(panels().isOpen(PanelSlot::CreateTeam));
+    game->fillIn("mInputNode", "lotus");
+    game->tap("mCreateBtn");
+    ASSERT_TRUE(game->waitUntil([] { return player().mapId == kLobby; }, 5));
+    game->waitForScene(SceneTypeId::Main);
+    EXPECT_EQ(room().password, "lotus");
+    EXPECT_TRUE(teams().getMyTeam()->locked);
+}
+
+/// What the leader does to the member who has joined, by the button in the member's place.
+struct MemberAction {
+    std::string_view button;
+    bool leaderAfterwards;
+    int membersAfterwards;
+};
+
+void PrintTo(const MemberAction& action, std::ostream* out) {
+    *out << action.button;
+}
+
+class TeamLeader : public Teams, public testing::WithParamInterface<MemberAction> {};
+
+TEST_P(TeamLeader, ActsOnAMemberFromTheLobbyOnceAsked) {
+    leadARoom();
+    ASSERT_TRUE(game->waitUntil([] { return teams().getMyTeam()->getMemberCount() == 2; }, 5));
+    openLobby();
+    game->tap(GetParam().button);
+    ASSERT_TRUE(dialogs().alertDialog()) << "asked first";
+    EXPECT_EQ(teams().getMyTeam()->getMemberCount(), 2);
+    game->tap("mConfirmBtn");
+    ASSERT_TRUE(
+        game->waitUntil([] { return teams().getMyTeam() && teams().isLeader() == GetParam().leaderAfterwards; }, 5));
+    EXPECT_EQ(teams().getMyTeam()->getMemberCount(), GetParam().membersAfterwards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, TeamLeader,
+                         testing::Values(MemberAction{"OnClickKickOutBtnCallBack", true, 1},
+                                         MemberAction{"OnClickTiShengHeadBtnCallBack", false, 2}),
+                         [](const testing::TestParamInfo<MemberAction>& action) {
+                             return action.param.leaderAfterwards ? "Kick" : "Promote";
+                         });
 
 }  // namespace
 }  // namespace qiv::test
