@@ -382,6 +382,30 @@ TEST_F(Teams, ARoomMadeWithAPasswordIsLocked) {
     EXPECT_TRUE(teams().getMyTeam()->locked);
 }
 
+TEST_F(Teams, AFinishedFloorIsResetFromItsRowInTheLobby) {
+    launch();
+    // The second floor was finished today, the first was not.
+    devserver::TeamProgress& progress = account().state<devserver::TeamProgress>();
+    progress.finished[kLobby] = 1u << 1;
+    game->enterWorld();
+    game->tap(kTeamKey);
+    ASSERT_TRUE(game->waitUntil([] { return !TeamManager::sharedManager().teams.empty(); }, 2));
+    game->tap("OnClickCreateBtnCallBack");
+    game->tap("mCreateBtn");
+    ASSERT_TRUE(game->waitUntil([] { return player().mapId == kLobby; }, 5));
+    game->waitForScene(SceneTypeId::Main);
+    openLobby();
+    EXPECT_FALSE(inRow<CDialog_SouShenFuBen_Panel>("Hall of Echoes", "mResetBtn"));
+    Node* reset = inRow<CDialog_SouShenFuBen_Panel>("Ashen Throne", "mResetBtn");
+    ASSERT_TRUE(reset);
+    game->tap(*reset);
+    ASSERT_TRUE(dialogs().alertDialog());
+    EXPECT_THAT(dialogs().alertDialog()->message(), testing::HasSubstr("Ashen Throne"));
+    game->tap("mConfirmBtn");
+    ASSERT_TRUE(game->waitUntil([&] { return progress.finished[kLobby] == 0; }, 2)) << "the floor that was asked";
+    EXPECT_EQ(progress.freeResetsLeft, devserver::TeamProgress::kFreeResetsADay - 1);
+}
+
 /// What the leader does to the member who has joined, by the button in the member's place.
 struct MemberAction {
     std::string_view button;
