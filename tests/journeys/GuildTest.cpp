@@ -429,6 +429,19 @@ TEST_F(Guilds, SigningInTheChosenWayPaysItsPriceAndEarnsItsPrestige) {
     Button& chosen = **std::ranges::max_element(ways, {}, &Button::tag);
     const GUILD_PUNCH_INFO* way = tables().guild.getGuildPunchInfo(chosen.tag());
     ASSERT_TRUE(way);
+    // Each way's columns tell what it earns and costs, and the log shows the sign-ins so far.
+    for (const Button* each : ways) {
+        const GUILD_PUNCH_INFO* row = tables().guild.getGuildPunchInfo(each->tag());
+        ASSERT_TRUE(row);
+        const auto text = [this](const std::string& name) {
+            const auto* label = game->find<Label>(name);
+            return label ? label->text() : "none";
+        };
+        EXPECT_EQ(text(fmt::format("mAddWeiWangNum{}", each->tag())), std::to_string(row->prestige));
+        EXPECT_EQ(text(fmt::format("mLossNum{}", each->tag())),
+                  std::to_string(row->price) + I18N::getMoneyName(row->moneyType));
+    }
+    EXPECT_TRUE(game->comesToSee("青云子")) << "who signed in an hour ago";
     const int contribution = devserver::guildOf(account())->members.at(account().code).contribution;
     const int money = account().state<devserver::Wallet>()[MoneyType{way->moneyType}];
     game->tap(chosen);
@@ -438,6 +451,19 @@ TEST_F(Guilds, SigningInTheChosenWayPaysItsPriceAndEarnsItsPrestige) {
     ASSERT_TRUE(game->waitUntil([] { return GuildManager::sharedManager().signedInToday; }, 2));
     EXPECT_EQ(devserver::guildOf(account())->members.at(account().code).contribution, contribution + way->prestige);
     EXPECT_EQ(account().state<devserver::Wallet>()[MoneyType{way->moneyType}], money - way->price);
+    const GuildManager& guild = GuildManager::sharedManager();
+    ASSERT_GT(guild.punchBonusFights, 0);
+    EXPECT_TRUE(
+        game->comesToSee(tr("GANG_PUNCH_TIPS", guild.myGuild.level, guild.punchBonusFights, guild.punchBonusValue)))
+        << "the bonus that the sign-in brought";
+
+    // The guild's records tell its events.
+    open(DialogTypeId::FactionRecord);
+    const std::size_t events = GuildManager::sharedManager().eventLog.size();
+    ASSERT_GT(events, 1u);
+    const auto* records = game->find<ScrollView>("mScrollView");
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->container().children().size(), events) << "a line for each event";
 }
 
 /// The veteran's guild as seen by the veteran in a post below its lead.
