@@ -10,6 +10,7 @@
 #include "scene/map/SceneHotSpot.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
+#include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
 #include "ui/animation/BitmapAnimation.h"
 #include "util/I18N.h"
@@ -183,6 +184,16 @@ TEST_F(Teams, ALoneLeaderIsRefusedUntilABotJoinsAndThenLeadsTheTeamToAWonFloor) 
     EXPECT_TRUE(game->find("mSouShenBtn")) << "the floor's side panel stands in place of the function keys";
 
     ASSERT_NO_FATAL_FAILURE(beatTheBoss());
+    // The victory panel names each member over the rewards of that member.
+    const Node* panel = panels().getPanel<CPanel>(PanelSlot::SouShenBattlesWon);
+    ASSERT_TRUE(panel);
+    const auto* firstName = dynamic_cast<const Label*>(panel->findByName("mName0"));
+    ASSERT_TRUE(firstName);
+    EXPECT_EQ(firstName->text(), teams().rewards[0].nickName);
+    EXPECT_FALSE(firstName->text().empty());
+    const Node* firstRewards = panel->findByName("mItemList0");
+    ASSERT_TRUE(firstRewards);
+    EXPECT_FALSE(firstRewards->children().empty()) << "the first member's rewards";
     EXPECT_TRUE(game->sees(player().nickName));
     EXPECT_TRUE(game->sees("Wandering Sword"));
     EXPECT_FALSE(game->find("mChangChat")) << "the chat button has nothing to do, and so is not offered";
