@@ -243,6 +243,42 @@ TEST_F(Guilds, AfterASearchThatFindsNothingAPullStillAsksOnceForTheNextPage) {
     EXPECT_THAT(hints(), testing::ElementsAre("Pull for page 2")) << "the last page has nothing below";
 }
 
+TEST_F(Guilds, TheButtonsOfABrowsedRowActOnTheGuildOfThatRow) {
+    browse();
+    ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending(); }));
+    game->wait(0.3f);
+    // The second row's buttons, and the guild that the row names.
+    const auto inSecondRow = [this](const std::string& title) -> Button* {
+        for (Button* button : game->findAll<Button>()) {
+            if (button->title() == title && button->tag() == 1) return button;
+        }
+        return nullptr;
+    };
+    Button* apply = inSecondRow(tr("FACTION_BTN_APPLY"));
+    ASSERT_TRUE(apply);
+    const devserver::Guild* named = nullptr;
+    for (const Ref<Node>& cell : apply->parent()->children()) {
+        const auto* label = dynamic_cast<const Label*>(cell.get());
+        for (const auto& [id, guild] : serverGuilds().byId) {
+            if (label && label->text() == I18N::AnsiToUtf8(guild.name)) named = &guild;
+        }
+    }
+    ASSERT_TRUE(named);
+
+    game->tap(*apply);
+    ASSERT_TRUE(game->waitUntil([&] { return named->applicants.contains(account().code); }, 2))
+        << "applied to " << named->name;
+    for (const auto& [id, guild] : serverGuilds().byId)
+        EXPECT_EQ(guild.applicants.contains(account().code), &guild == named) << guild.name;
+
+    Button* view = inSecondRow(tr("FACTION_BTN_VIEW"));
+    ASSERT_TRUE(view);
+    game->tap(*view);
+    ASSERT_TRUE(game->waitUntil([] { return dialogs().isOpen(DialogTypeId::FactionInfo); }, 2));
+    EXPECT_TRUE(game->comesToSee(I18N::AnsiToUtf8(named->name)));
+    EXPECT_EQ(GuildManager::sharedManager().viewedGuild.guildId, named->id);
+}
+
 TEST_F(Guilds, TappingOutsideTheNamePanelUnderItsAlertFoundsNothing) {
     browse();
     askToFound("Misty Peak");
