@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/Label.h"
+#include "engine/Notifications.h"
 #include "engine/controls/ScrollView.h"
 #include "model/user/CUserOwn.h"
 #include "model/user/CUserTournamentManager.h"
@@ -15,6 +16,8 @@
 #include "util/Format.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
+#include "windows/arena/CDialog_TianTi.h"
+#include "windows/arena/CDialog_TianTiRank.h"
 
 namespace qiv::test {
 namespace {
@@ -50,6 +53,16 @@ protected:
         return text;
     }
 
+    /// The text of a label of the window or of a figure, or "none" when it is not there.
+    static std::string textIn(const Node& holder, std::string_view name) {
+        const Node* found = holder.findByName(name);
+        if (const auto* text = dynamic_cast<const TextNode*>(found)) return text->text();
+        // The two large numbers are drawn inside the node that the layout names.
+        if (const auto* number = found ? dynamic_cast<const TextNode*>(found->firstChild()) : nullptr)
+            return number->text();
+        return "none";
+    }
+
     void openArena() {
         logIn();
         game->tap(kArenaKey);
@@ -79,6 +92,55 @@ TEST_F(Arena, TheStaircaseShowsTheRivalsByRankAndOffersAChallengeButNotToOneself
     EXPECT_TRUE(panels().isOpen(PanelSlot::FriendProperty));
 }
 
+TEST_F(Arena, FourRivalsAndThePlayerStandByRankFromTheTopRightAndTheLowestPlaceIsEmpty) {
+    openArena();
+    receive(TournamentInfoReply{.rank = 6});
+    TournamentUserListPush list;
+    for (const auto& [code, name, rank] :
+         {std::tuple(901, "Ash", 9), {902, "Birch", 3}, {903, "Cedar", 7}, {904, "Dune", 5}}) {
+        list.records.push_back({code, name, rank, 30, 2});
+    }
+    receive(list);
+
+    std::vector<CDialog_TianTiItem*> figures = game->findAll<CDialog_TianTiItem>();
+    ASSERT_EQ(figures.size(), 6u);
+    std::ranges::sort(figures, {}, [](const Node* figure) { return figure->position().x; });
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        shown.emplace_back(textIn(*figures[i], "mHeroName"), textIn(*figures[i], "mHeroRanking"));
+        if (i > 0) {
+            EXPECT_GT(figures[i]->position().y, figures[i - 1]->position().y) << "a staircase rising right";
+        }
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(std::pair("", ""), std::pair("Ash", "9"), std::pair("Cedar", "7"),
+                                            std::pair(player().nickName, "6"), std::pair("Dune", "5"),
+                                            std::pair("Birch", "3")));
+}
+
+TEST_F(Arena, TheNumbersShowTheStandingThatTheServerSends) {
+    openArena();
+    const Node& window = *dialogs().getDialog(DialogTypeId::TianTi);
+    receive(TournamentInfoReply{.winCount = 4, .fightsBought = 2, .fightsLeft = 7, .rank = 13});
+    for (const auto& [name, shown] : {std::pair("mRandNode", "13"), {"mFightCountNode", "7"}, {"mWinNum", "4"}})
+        EXPECT_EQ(textIn(window, name), shown) << name;
+}
+
+TEST_F(Arena, TheWaitShowsOnlyWhileItRuns) {
+    openArena();
+    ASSERT_EQ(arena().fightCdEnd, 0);
+    EXPECT_FALSE(game->find("mNextWarTime")) << "no wait, nothing shown on opening";
+    receive(TournamentFightReply{.result = 2, .fightCdSeconds = 90});
+    ASSERT_TRUE(game->find("mNextWarTime")) << "a refused challenge tells the wait";
+    EXPECT_THAT(game->find<Label>("mNextWarTime")->text(),
+                testing::AnyOf(TimeManager::getTimeLeftStr(90), TimeManager::getTimeLeftStr(89)));
+    receive(TournamentInfoReply{.fightsLeft = 10, .fightCdSeconds = 0});
+    EXPECT_FALSE(game->find("mNextWarTime")) << "the standing says it is over";
+    receive(TournamentInfoReply{.fightsLeft = 10, .fightCdSeconds = 2});
+    EXPECT_TRUE(game->find("mNextWarTime")) << "the standing tells a wait";
+    game->wait(3);
+    EXPECT_FALSE(game->find("mNextWarTime")) << "the wait has run out";
+}
+
 TEST_F(Arena, ClearingTheWaitCostsOneForEachMinuteBegun) {
     openArena();
     for (const auto& [seconds, price] : {std::pair(61, 2), {60, 1}}) {
@@ -100,6 +162,8 @@ TEST_F(Arena, ABoughtFightIsPaidForAndAHundredAreEnough) {
     game->tap("OnClickFlushFightNumCallBack");
     ASSERT_TRUE(game->waitUntil([&] { return arena().fightsLeft == fights + 1; }, 2));
     EXPECT_EQ(player().spiritStones, stones - 10);
+    EXPECT_EQ(textIn(*dialogs().getDialog(DialogTypeId::TianTi), "mFightCountNode"), std::to_string(fights + 1))
+        << "the bought fight is counted on the screen";
 
     arena().fightsLeft = 100;
     game->tap("OnClickFlushFightNumCallBack");
@@ -176,10 +240,35 @@ TEST_F(Arena, AWaitThatRunsOutUnderTheQuestionIsNotPaidFor) {
 
 TEST_F(Arena, TheTopPlayersToggleCloseWithTheArenaAndATapOffersTheMenu) {
     openArena();
+    std::vector<TournamentTopUser> sent;
+    const Subscription watching = watchNotifications([&sent](std::string_view name, const Payload& payload) {
+        if (const auto* top = name == note::TOURNAMENT_TOPUSER ? payload.record<TournamentTopUserNotify>() : nullptr)
+            sent = top->users;
+    });
     game->tap("OnClickViewXianBtnCallBack");
     ASSERT_TRUE(game->waitUntil([this] { return game->sees("No. 1"); }, 2));
+    ASSERT_GE(sent.size(), 2u);
+
+    // Each shown row tells its player's level, power and rise or fall.
+    const auto rows = game->findAll<CDialog_TianTiRankItem>();
+    ASSERT_FALSE(rows.empty());
+    for (const CDialog_TianTiRankItem* row : rows) {
+        const std::string rank = textIn(*row, "mIdStr");
+        const auto user =
+            std::ranges::find_if(sent, [&](const auto& user) { return tr("TIANTI_RANKING_STR", user.rank) == rank; });
+        ASSERT_NE(user, sent.end()) << rank;
+        EXPECT_EQ(textIn(*row, "mName"), user->name);
+        EXPECT_EQ(textIn(*row, "mLevelStr"), std::to_string(user->level)) << rank;
+        EXPECT_EQ(textIn(*row, "mFightStr"), std::to_string(user->fightPower)) << rank;
+        EXPECT_EQ(textIn(*row, "mChiPingStr"), I18N::getRankStateName(user->rankState)) << rank;
+    }
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const CDialog_TianTiRankItem* row) {
+        return textIn(*row, "mLevelStr") != textIn(*row, "mFightStr") && !textIn(*row, "mChiPingStr").empty();
+    })) << "the columns are told apart";
+
     game->tapText("No. 2");
     EXPECT_TRUE(panels().isOpen(PanelSlot::FriendProperty));
+    EXPECT_TRUE(game->sees("Give Flowers")) << "the menu of the list, which offers no challenge";
     panels().closeAll();
 
     game->tap("OnClickViewXianBtnCallBack");

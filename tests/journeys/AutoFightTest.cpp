@@ -71,6 +71,17 @@ TEST_F(AutoFight, EnergyBoundsTheCountAndTheRunGoesOnBehindAClosedWindow) {
     game->wait(1);
     tapTheEntrance(DialogTypeId::FuBenOnhook);
     EXPECT_TRUE(game->sees(tr("INSTANCE_AUTOFIGHT_ROUND_INFO", 1))) << "the rows of the run so far";
+    ASSERT_FALSE(instances().autoResults.empty());
+    ASSERT_TRUE(game->find<Label>("mGetExp"));
+    EXPECT_EQ(game->find<Label>("mGetExp")->text(), instances().autoResults.front().experience)
+        << "with what the fight gained";
+    EXPECT_TRUE(game->find("mStopOnHookBtn"));
+    EXPECT_FALSE(game->find("mStartBtn"));
+    // The next fight's result counts down the fights still to come in the open window.
+    ASSERT_TRUE(game->waitUntil([this] { return fought.size() == 2; }, 12));
+    game->wait(0.5f);
+    ASSERT_TRUE(game->find<Label>("mSurplusCount"));
+    EXPECT_EQ(game->find<Label>("mSurplusCount")->text(), std::to_string(instances().autoRemaining));
     game->tap("OnClickCloseBtn");
 
     ASSERT_TRUE(game->waitUntil([] { return !instances().autoFighting; }, 30));
@@ -94,6 +105,18 @@ TEST_F(AutoFight, AFastFinishAskedOfARunThatHasEndedCostsNothing) {
     game->wait(0.5f);
     EXPECT_FALSE(dialogs().alertDialog());
     EXPECT_EQ(player().spiritStones, stones);
+}
+
+TEST_F(AutoFight, StopEndsTheRunAndOffersAStartAgain) {
+    openWindow();
+    game->tap("OnClickStartBtnCallBack");
+    ASSERT_TRUE(instances().autoFighting);
+    EXPECT_FALSE(game->find("mStartBtn"));
+    game->tap("OnClickStopOnHookBtnCallBack");
+    EXPECT_FALSE(instances().autoFighting);
+    EXPECT_TRUE(game->find("mStartBtn"));
+    EXPECT_FALSE(game->find("mStopOnHookBtn"));
+    EXPECT_FALSE(game->find("mFastFinshBtn"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "devserver/features/Bosses.h"
+#include "engine/Sprite.h"
 #include "model/manager/BossManager.h"
 #include "model/user/CUserOwn.h"
 #include "services/TimeManager.h"
@@ -48,8 +49,14 @@ TEST_F(Bosses, TheListFollowsTheBossAndItsButtonWalksToIt) {
     EXPECT_TRUE(game->find("OnClickKillBossBtnCallBack"));
     EXPECT_TRUE(game->comesToSee("10:00    13:00    16:00    \n19:00    22:00"));
 
+    const auto picture = [this] {
+        const auto* icon = game->find<Sprite>("mIcon");
+        return icon && icon->frame() ? icon->frame()->name : "none";
+    };
+    EXPECT_THAT(picture(), testing::Not(testing::StartsWith("gray"))) << "a boss that is out in colour";
     bosses().updateBossState(kDragon, BossManager::kGone);
     EXPECT_FALSE(game->find("OnClickKillBossBtnCallBack")) << "a sleeping boss has no way to it";
+    EXPECT_THAT(picture(), testing::StartsWith("gray"));
     bosses().updateBossState(kDragon, kDragonMarsh);
 
     game->tap("OnClickKillBossBtnCallBack");

@@ -6,6 +6,7 @@
 #include "model/user/CUserInstance.h"
 #include "model/user/CUserOwn.h"
 #include "protocol/InstanceMessages.h"
+#include "protocol/UserMessages.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialogManager.h"
@@ -23,6 +24,11 @@ constexpr std::string_view kEliteKey = "mNGKeyBtn10";
 /// The instances whose floors the server has been asked for.
 struct Asked {
     std::vector<int> ids;
+};
+
+/// The floors that the server has been asked to fight, by instance.
+struct Fought {
+    std::vector<std::pair<int, int>> floors;
 };
 
 class Elite : public JourneyTest {
@@ -152,6 +158,27 @@ TEST_P(EliteFastFinish, FinishesEveryFightThatItPricedAndLeavesNoFloorOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, EliteFastFinish, testing::Values(0, 1),
                          [](const auto& info) { return fmt::format("After{}Fights", info.param); });
+
+TEST_F(Elite, ATapOnAFloorThatMayBeFoughtEntersIt) {
+    logIn();
+    server().world().on<InstanceFightRequest>([](devserver::Account& sender, const InstanceFightRequest& request) {
+        sender.state<Fought>().floors.emplace_back(request.instanceId, request.floor);
+    });
+    progress().instances[kTrial].cleared = {{0, {.stars = 3}}, {1, {.stars = 2}}};
+    openElite();
+    game->tap("floor1");
+    game->wait(0.5f);
+    EXPECT_THAT(account().state<Fought>().floors, testing::ElementsAre(std::pair(kTrial, 1)));
+}
+
+TEST_F(Elite, TheResetButtonShowsOnlyWhereTheRankGivesResets) {
+    logIn();
+    openElite();
+    for (const auto& [vip, shown] : {std::pair(1, false), {2, true}, {0, false}}) {
+        receive(VipUpdateReply{.vipLevel = static_cast<std::uint8_t>(vip)});
+        EXPECT_EQ(game->find("mResetBtn") != nullptr, shown) << "rank " << vip;
+    }
+}
 
 }  // namespace
 }  // namespace qiv::test

@@ -73,6 +73,12 @@ TEST_F(Friends, EachTabListsItsPlayersOnlineFirstAndOpensTheirMenuInItsMode) {
     EXPECT_EQ(view->containerSize().height, 3 * (shown[0]->height() + 10));
     for (const auto* row : shown) EXPECT_EQ(row->isOnline(), row->name() != "Pine");
 
+    // A later list reaches the open window: Tansy is a new friend, online.
+    const float pitch = shown[0]->height() + 10;
+    receive(FriendListPush{{entry(1, "Tansy", FriendRelation::Friend, true)}});
+    EXPECT_EQ(rows().front(), "Tansy");
+    EXPECT_EQ(view->containerSize().height, 4 * pitch);
+
     game->tapText("Reed");
     ASSERT_TRUE(game->waitUntil([] { return panels().isOpen(PanelSlot::FriendProperty); }, 1));
     EXPECT_TRUE(game->sees("Remove Friend"));
@@ -150,6 +156,10 @@ TEST_F(Friends, ThreeSuggestionsStandFromTheBottomAndOnlyTheTickedAreBefriended)
 
     const auto& relations = account().state<devserver::Contacts>().relations;
     const std::size_t before = relations.size();
+    const auto friends = [&relations] {
+        return std::ranges::count(relations, FriendRelation::Friend, [](const auto& entry) { return entry.second; });
+    };
+    const auto friendsBefore = friends();
     // A tick pressed twice is set again; the one pressed once is left out.
     game->tap(items[0]->choiceButton());
     game->tap(items[0]->choiceButton());
@@ -160,6 +170,7 @@ TEST_F(Friends, ThreeSuggestionsStandFromTheBottomAndOnlyTheTickedAreBefriended)
     game->wait(0.5f);
     EXPECT_FALSE(panels().isOpen(PanelSlot::AddFriendList));
     EXPECT_EQ(relations.size(), before + 2);
+    EXPECT_EQ(friends(), friendsBefore + 2) << "befriended, not blocked";
     EXPECT_EQ(player().friends().friends().size(), before + 2);
 }
 

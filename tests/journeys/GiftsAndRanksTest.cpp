@@ -1,3 +1,4 @@
+#include "configs/ConfigCenter.h"
 #include "devserver/features/Flowers.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Heroes.h"
@@ -17,6 +18,7 @@
 #include "util/Notes.h"
 #include "windows/common/CHero_Goods_Panel.h"
 #include "windows/common/CYuanYing_Panel.h"
+#include "windows/guild/CDialog_FactionItemInfo.h"
 #include "windows/social/CDialog_Flowers.h"
 #include "windows/social/CDialog_FriendInfo.h"
 #include "windows/social/CDialog_Ranking.h"
@@ -178,7 +180,17 @@ TEST_F(Social, FlowersGoWithAMessageCutToWhatTheFieldHolds) {
     ASSERT_TRUE(dialogs().isOpen(DialogTypeId::Flowers));
     EXPECT_EQ(FlowerManager::sharedManager().targetName, peerName);
 
-    game->tap("OnClickGiveBtnCallBack");
+    // The last kind of the three, which is not the first.
+    std::vector<Button*> gives;
+    for (Button* button : game->findAll<Button>()) {
+        if (button->hasName("OnClickGiveBtnCallBack")) gives.push_back(button);
+    }
+    ASSERT_EQ(gives.size(), 3u);
+    Button& give = **std::ranges::max_element(gives, {}, &Button::tag);
+    const FLOWER_INFO* kind = tables().flower.getFlowerInfoByIndex(give.tag());
+    ASSERT_TRUE(kind);
+    ASSERT_NE(kind->type, tables().flower.getFlowerInfoByIndex(0)->type);
+    game->tap(give);
     auto* confirmation = panels().getPanel<CFlowers_Panel>(PanelSlot::Flowers);
     ASSERT_TRUE(confirmation);
     const std::string greeting = confirmation->message().text();
@@ -199,6 +211,7 @@ TEST_F(Social, FlowersGoWithAMessageCutToWhatTheFieldHolds) {
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_TRUE(gifts[0].toMe);
     EXPECT_EQ(gifts[0].text, std::string(20, 'a') + std::string(20, 'b'));
+    EXPECT_EQ(gifts[0].flowerType, kind->type) << "the kind chosen";
     EXPECT_TRUE(game->waitUntil([&] { return account().state<devserver::Wallet>()[MoneyType::Prestige] > prestige; }));
 }
 
@@ -282,9 +295,22 @@ TEST_F(Social, LeaderboardsPageByPullingAndOpenWhatTheyList) {
     game->tapText("Jade Pavilion");
     game->wait(0.5f);
     EXPECT_THAT(dialogs().openDialogs(), ElementsAre(DialogTypeId::Ranking));
+    devserver::Guild* ironGate = nullptr;
+    for (auto& [id, guild] : server().world().state<devserver::Guilds>().byId) {
+        if (guild.name == "Iron Gate") ironGate = &guild;
+    }
+    ASSERT_TRUE(ironGate);
+    ironGate->notice = "Hammer and tongs.";
     game->tapText("Iron Gate");
     game->wait(1);
     ASSERT_TRUE(dialogs().isOpen(DialogTypeId::FactionInfo));
+    EXPECT_TRUE(game->comesToSee("Hammer and tongs."));
+    std::vector<std::int64_t> memberRows;
+    for (const CDialog_FactionItemInfo* row : game->findAll<CDialog_FactionItemInfo>())
+        memberRows.push_back(row->code());
+    std::vector<std::int64_t> members;
+    for (const auto& [code, member] : ironGate->members) members.push_back(code);
+    EXPECT_THAT(memberRows, testing::UnorderedElementsAreArray(members)) << "a row for each member";
     game->tap("OnClickCloseBtn");
     game->wait(1);
     EXPECT_TRUE(dialogs().isOpen(DialogTypeId::Ranking));

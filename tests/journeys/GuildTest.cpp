@@ -1,18 +1,23 @@
+#include "configs/ConfigCenter.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Users.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/EditBox.h"
 #include "engine/controls/ScrollView.h"
 #include "model/manager/GuildManager.h"
+#include "model/user/CUserOwn.h"
 #include "protocol/GuildMessages.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "util/I18N.h"
+#include "util/StringUtil.h"
 #include "windows/guild/CDialog_Faction.h"
 #include "windows/guild/CDialog_FactionItem.h"
 #include "windows/guild/CDialog_FactionItemInfo.h"
+#include "windows/guild/CDialog_FactionLunDao.h"
 
 namespace qiv {
 namespace {
@@ -238,6 +243,42 @@ TEST_F(Guilds, AfterASearchThatFindsNothingAPullStillAsksOnceForTheNextPage) {
     EXPECT_THAT(hints(), testing::ElementsAre("Pull for page 2")) << "the last page has nothing below";
 }
 
+TEST_F(Guilds, TheButtonsOfABrowsedRowActOnTheGuildOfThatRow) {
+    browse();
+    ASSERT_TRUE(game->waitUntil([&] { return !browser().list().isPending(); }));
+    game->wait(0.3f);
+    // The second row's buttons, and the guild that the row names.
+    const auto inSecondRow = [this](const std::string& title) -> Button* {
+        for (Button* button : game->findAll<Button>()) {
+            if (button->title() == title && button->tag() == 1) return button;
+        }
+        return nullptr;
+    };
+    Button* apply = inSecondRow(tr("FACTION_BTN_APPLY"));
+    ASSERT_TRUE(apply);
+    const devserver::Guild* named = nullptr;
+    for (const Ref<Node>& cell : apply->parent()->children()) {
+        const auto* label = dynamic_cast<const Label*>(cell.get());
+        for (const auto& [id, guild] : serverGuilds().byId) {
+            if (label && label->text() == I18N::AnsiToUtf8(guild.name)) named = &guild;
+        }
+    }
+    ASSERT_TRUE(named);
+
+    game->tap(*apply);
+    ASSERT_TRUE(game->waitUntil([&] { return named->applicants.contains(account().code); }, 2))
+        << "applied to " << named->name;
+    for (const auto& [id, guild] : serverGuilds().byId)
+        EXPECT_EQ(guild.applicants.contains(account().code), &guild == named) << guild.name;
+
+    Button* view = inSecondRow(tr("FACTION_BTN_VIEW"));
+    ASSERT_TRUE(view);
+    game->tap(*view);
+    ASSERT_TRUE(game->waitUntil([] { return dialogs().isOpen(DialogTypeId::FactionInfo); }, 2));
+    EXPECT_TRUE(game->comesToSee(I18N::AnsiToUtf8(named->name)));
+    EXPECT_EQ(GuildManager::sharedManager().viewedGuild.guildId, named->id);
+}
+
 TEST_F(Guilds, TappingOutsideTheNamePanelUnderItsAlertFoundsNothing) {
     browse();
     askToFound("Misty Peak");
@@ -364,6 +405,196 @@ TEST_F(Guilds, TheLeaderRefusesInvitesAndPromotesAnotherGameWhichLeavesAndSeesTh
     EXPECT_FALSE(serverGuilds().byId.contains(guildId));
     bob.run("until shown The guild " + name + " has been disbanded");
 }
+
+TEST_F(Guilds, AFullGatheringTalksOverItsSeatsAndThenEmptiesThem) {
+    logIn();
+    open(DialogTypeId::FactionLunDao);
+    const auto seated = [this] {
+        std::vector<std::string> names;
+        for (int seat = 0; seat < CDialog_FactionLunDao::kSeats; ++seat) {
+            // A seat's name is the label that the window puts on the seat.
+            std::string name = "no seat";
+            if (const Node* place = game->find(fmt::format("mHero{}", seat))) {
+                for (const Ref<Node>& child : place->children()) {
+                    if (const auto* label = dynamic_cast<const Label*>(child.get())) name = label->text();
+                }
+            }
+            names.push_back(name);
+        }
+        return names;
+    };
+    const auto& window = *dialogs().getDialog<CDialog_FactionLunDao>(DialogTypeId::FactionLunDao);
+    const std::vector<std::string> empty(CDialog_FactionLunDao::kSeats, "");
+    EXPECT_EQ(seated(), empty);
+
+    // The player sits, hires two companions, and the three other members come one after another.
+    game->tap("OnClickLunDaoBtnCallBack");
+    ASSERT_TRUE(game->waitUntil([&] { return seated()[0] == player().nickName; }, 2));
+    for (int hired = 0; hired < 2; ++hired) {
+        game->tap("OnClickZhaoHuanBtnCallBack");
+        game->tap("mConfirmBtn");
+    }
+    ASSERT_TRUE(game->waitUntil([&] { return window.isTalking(); }, 15));
+    const std::vector<std::string> full = seated();
+    EXPECT_EQ(std::ranges::count(full, tr("GANG_PARTY_HELP_NAME")), 2);
+    EXPECT_EQ(std::ranges::count(full, ""), 0) << "six seats taken";
+    std::vector<std::string> openings;
+    for (int talk = 0; talk < 5; ++talk)
+        openings.push_back(StringUtil::split(tr(fmt::format("GANG_JUYI_TALK{}", talk)), "|").front());
+    EXPECT_TRUE(std::ranges::any_of(openings, [this](const std::string& line) { return game->sees(line); }))
+        << "the first seat speaks";
+
+    // The server has emptied the table; the talk goes round the table before it shows so.
+    game->wait(5);
+    EXPECT_TRUE(window.isTalking());
+    EXPECT_EQ(seated(), full);
+    ASSERT_TRUE(game->waitUntil([&] { return !window.isTalking(); }, 10));
+    EXPECT_EQ(seated(), empty);
+    EXPECT_TRUE(game->find("OnClickLunDaoBtnCallBack"));
+    EXPECT_FALSE(std::ranges::any_of(openings, [this](const std::string& line) { return game->sees(line); }));
+}
+
+TEST_F(Guilds, SigningInTheChosenWayPaysItsPriceAndEarnsItsPrestige) {
+    logIn();
+    open(DialogTypeId::FactionQianDao);
+    std::vector<Button*> ways;
+    for (Button* button : game->findAll<Button>()) {
+        if (button->hasName("OnClickQianDaoBtnCallBack")) ways.push_back(button);
+    }
+    ASSERT_GT(ways.size(), 1u);
+    Button& chosen = **std::ranges::max_element(ways, {}, &Button::tag);
+    const GUILD_PUNCH_INFO* way = tables().guild.getGuildPunchInfo(chosen.tag());
+    ASSERT_TRUE(way);
+    // Each way's columns tell what it earns and costs, and the log shows the sign-ins so far.
+    for (const Button* each : ways) {
+        const GUILD_PUNCH_INFO* row = tables().guild.getGuildPunchInfo(each->tag());
+        ASSERT_TRUE(row);
+        const auto text = [this](const std::string& name) {
+            const auto* label = game->find<Label>(name);
+            return label ? label->text() : "none";
+        };
+        EXPECT_EQ(text(fmt::format("mAddWeiWangNum{}", each->tag())), std::to_string(row->prestige));
+        EXPECT_EQ(text(fmt::format("mLossNum{}", each->tag())),
+                  std::to_string(row->price) + I18N::getMoneyName(row->moneyType));
+    }
+    EXPECT_TRUE(game->comesToSee("青云子")) << "who signed in an hour ago";
+    const int contribution = devserver::guildOf(account())->members.at(account().code).contribution;
+    const int money = account().state<devserver::Wallet>()[MoneyType{way->moneyType}];
+    game->tap(chosen);
+    ASSERT_TRUE(dialogs().alertDialog());
+    EXPECT_THAT(dialogs().alertDialog()->message(), testing::HasSubstr(way->name));
+    game->tap("mConfirmBtn");
+    ASSERT_TRUE(game->waitUntil([] { return GuildManager::sharedManager().signedInToday; }, 2));
+    EXPECT_EQ(devserver::guildOf(account())->members.at(account().code).contribution, contribution + way->prestige);
+    EXPECT_EQ(account().state<devserver::Wallet>()[MoneyType{way->moneyType}], money - way->price);
+    const GuildManager& guild = GuildManager::sharedManager();
+    ASSERT_GT(guild.punchBonusFights, 0);
+    EXPECT_TRUE(
+        game->comesToSee(tr("GANG_PUNCH_TIPS", guild.myGuild.level, guild.punchBonusFights, guild.punchBonusValue)))
+        << "the bonus that the sign-in brought";
+
+    // The guild's records tell its events.
+    open(DialogTypeId::FactionRecord);
+    const std::size_t events = GuildManager::sharedManager().eventLog.size();
+    ASSERT_GT(events, 1u);
+    const auto* records = game->find<ScrollView>("mScrollView");
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->container().children().size(), events) << "a line for each event";
+}
+
+/// The veteran's guild as seen by the veteran in a post below its lead.
+class GuildPost : public Guilds, public testing::WithParamInterface<GuildJob> {
+protected:
+    void arriveInPost() {
+        launch();
+        devserver::Guild& guild = *devserver::guildOf(account());
+        for (auto& [code, member] : guild.members) {
+            if (member.job == GuildJob::ViceLeader) member.job = GuildJob::Leader;
+        }
+        guild.members.at(account().code).job = GetParam();
+        game->enterWorld();
+        ASSERT_TRUE(game->waitUntil([] { return GuildManager::sharedManager().myJob == GetParam(); }, 5));
+    }
+
+    /// The captions of the buttons in the row of that code.
+    std::vector<std::string> buttonsInRow(std::int64_t code) {
+        std::vector<std::string> titles;
+        const CDialog_FactionItemInfo* row = rowOf(code);
+        for (Button* button : game->findAll<Button>()) {
+            if (row && isWithin(*button, *row)) titles.push_back(button->title());
+        }
+        return titles;
+    }
+};
+
+TEST_P(GuildPost, OnlyAnOfficerEditsTheNoticeInvitesAndAnswersApplications) {
+    arriveInPost();
+    const bool officer = GetParam() == GuildJob::ViceLeader;
+    open(DialogTypeId::FactionItem);
+    ASSERT_TRUE(game->comesToSee("Incense at dawn"));
+    const GuildInfo& shown = GuildManager::sharedManager().myGuild;
+    for (const auto& [label, text] : {std::pair("mLevelNum", std::to_string(shown.level)),
+                                      {"mPaiMingNum", std::to_string(shown.rank)},
+                                      {"mHeroNum", fmt::format("{}/{}", shown.memberCount, shown.memberMax)},
+                                      {"mExpNum", fmt::format("{}/{}", shown.exp, shown.expMax)}}) {
+        ASSERT_TRUE(game->find<Label>(label)) << label;
+        EXPECT_EQ(game->find<Label>(label)->text(), text) << label;
+    }
+    // The figures differ from one another, so that each label is seen to show its own.
+    EXPECT_NE(shown.level, shown.rank);
+    EXPECT_NE(fmt::format("{}/{}", shown.memberCount, shown.memberMax), fmt::format("{}/{}", shown.exp, shown.expMax));
+    for (const char* name : {"mInviteBtn", "mFaBuBtn", "mInput", "mInputBg"})
+        EXPECT_EQ(game->find(name) != nullptr, officer) << name;
+    game->tap("mInputNode");
+    const auto boxes = game->findAll<EditBox>();
+    EXPECT_EQ(std::ranges::any_of(boxes, &EditBox::isEditing), officer) << "the notice takes the finger";
+    if (officer) {
+        game->type(" Bring tea.\n");
+        EXPECT_TRUE(game->sees("Bring tea."));
+        game->tap("mFaBuBtn");
+        ASSERT_TRUE(
+            game->waitUntil([this] { return devserver::guildOf(account())->notice.ends_with(" Bring tea."); }, 2))
+            << "the edited notice is published";
+    }
+
+    // The server tells only officers of applications; a guild that shows them to all is served as well.
+    tapTile(3);
+    GuildApplyListReply applications;
+    for (const std::int64_t code : devserver::guildOf(account())->applicants) {
+        const devserver::Account& applicant = *server().world().find(code);
+        applications.records.push_back({code, applicant.name, 20, applicant.heroId});
+    }
+    ASSERT_FALSE(applications.records.empty());
+    receive(applications);
+    game->wait(0.3f);
+    const std::vector<std::string> answers =
+        officer ? std::vector<std::string>{tr("FACTION_BTN_ACCEPT"), tr("FACTION_BTN_REFUSE"), tr("FACTION_BTN_VIEW")}
+                : std::vector<std::string>{tr("FACTION_BTN_VIEW")};
+    for (const auto& applicant : applications.records) {
+        EXPECT_THAT(buttonsInRow(applicant.userCode), testing::UnorderedElementsAreArray(answers));
+        EXPECT_EQ(postInRow(applicant.userCode), "20") << "the level beside the name";
+    }
+
+    // A plain member's menu over another plain member offers no expulsion; an officer's does.
+    open(DialogTypeId::FactionItem);
+    tapTile(2);
+    std::int64_t plain = 0;
+    for (const auto& [code, member] : devserver::guildOf(account())->members) {
+        if (member.job == GuildJob::Member && code != account().code) plain = code;
+    }
+    ASSERT_NE(plain, 0);
+    ASSERT_TRUE(game->waitUntil([&] { return rowOf(plain) != nullptr; }));
+    game->wait(0.3f);
+    tapInRow(plain, "Manage");
+    ASSERT_TRUE(game->waitUntil([] { return CPanelManager::getInstance().isOpen(PanelSlot::FriendProperty); }, 1));
+    EXPECT_EQ(game->sees("Expel"), officer);
+    EXPECT_FALSE(game->sees("Make Leader"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Posts, GuildPost, testing::Values(GuildJob::Member, GuildJob::ViceLeader),
+                         [](const testing::TestParamInfo<GuildJob>& post) {
+                             return post.param == GuildJob::Member ? "Member" : "ViceLeader";
+                         });
 
 }  // namespace
 }  // namespace qiv

@@ -85,6 +85,12 @@ TEST_F(Marriage, AProposalByATapIsAnsweredAndTheTreeIsTendedUntilAForcedDivorce)
     EXPECT_TRUE(game->sees("4 Spirit Stones"));
     EXPECT_EQ(account().state<devserver::Wallet>()[MoneyType::Copper], 100000 - 5000);
 
+    game->tapText("Enrich Soil");
+    ASSERT_TRUE(game->waitUntil([this] { return growCount() == 2; }, 2));
+    EXPECT_EQ(account().state<devserver::Wallet>()[MoneyType::SpiritStones], 500 - 4) << "soil is paid in stones";
+    EXPECT_EQ(account().state<devserver::Wallet>()[MoneyType::Copper], 100000 - 5000);
+    EXPECT_TRUE(game->comesToSee("Care left today: 10"));
+
     game->tapText("Tend All Day");
     EXPECT_TRUE(game->comesToSee("You lavish a whole day's care on the tree."));
     EXPECT_EQ(growCount(), 12);

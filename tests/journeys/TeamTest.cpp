@@ -9,6 +9,8 @@
 #include "scene/fight/FightScene.h"
 #include "scene/map/SceneHotSpot.h"
 #include "tests/support/JourneyTest.h"
+#include "ui/CAlertDialog.h"
+#include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
 #include "ui/animation/BitmapAnimation.h"
 #include "util/I18N.h"
@@ -182,6 +184,16 @@ TEST_F(Teams, ALoneLeaderIsRefusedUntilABotJoinsAndThenLeadsTheTeamToAWonFloor) 
     EXPECT_TRUE(game->find("mSouShenBtn")) << "the floor's side panel stands in place of the function keys";
 
     ASSERT_NO_FATAL_FAILURE(beatTheBoss());
+    // The victory panel names each member over the rewards of that member.
+    const Node* panel = panels().getPanel<CPanel>(PanelSlot::SouShenBattlesWon);
+    ASSERT_TRUE(panel);
+    const auto* firstName = dynamic_cast<const Label*>(panel->findByName("mName0"));
+    ASSERT_TRUE(firstName);
+    EXPECT_EQ(firstName->text(), teams().rewards[0].nickName);
+    EXPECT_FALSE(firstName->text().empty());
+    const Node* firstRewards = panel->findByName("mItemList0");
+    ASSERT_TRUE(firstRewards);
+    EXPECT_FALSE(firstRewards->children().empty()) << "the first member's rewards";
     EXPECT_TRUE(game->sees(player().nickName));
     EXPECT_TRUE(game->sees("Wandering Sword"));
     EXPECT_FALSE(game->find("mChangChat")) << "the chat button has nothing to do, and so is not offered";
@@ -358,6 +370,85 @@ TEST_F(Teams, TwoPlayersFormATeamWalkToAFloorBehindTheLeaderAndBothSeeTheVictory
     bob.run("until gone " + tr("SOUSHEN_VICTORY") + "\nuntil shown Lobby");
     EXPECT_EQ(bob.screen().scene, static_cast<int>(SceneTypeId::Main)) << "the leader's leave takes the follower too";
 }
+
+TEST_F(Teams, QuickJoiningTakesThePlayerIntoAnotherLeadersRoom) {
+    openList();
+    game->tap("OnClickQuickAddBtnCallBack");
+    ASSERT_TRUE(game->waitUntil([] { return player().mapId == kLobby; }, 5));
+    game->waitForScene(SceneTypeId::Main);
+    ASSERT_TRUE(teams().getMyTeam());
+    EXPECT_FALSE(teams().isLeader());
+    EXPECT_GE(teams().getMyTeam()->getMemberCount(), 2);
+}
+
+TEST_F(Teams, ARoomMadeWithAPasswordIsLocked) {
+    openList();
+    game->tap("OnClickCreateBtnCallBack");
+    ASSERT_TRUE(panels().isOpen(PanelSlot::CreateTeam));
+    game->fillIn("mInputNode", "lotus");
+    game->tap("mCreateBtn");
+    ASSERT_TRUE(game->waitUntil([] { return player().mapId == kLobby; }, 5));
+    game->waitForScene(SceneTypeId::Main);
+    EXPECT_EQ(room().password, "lotus");
+    EXPECT_TRUE(teams().getMyTeam()->locked);
+}
+
+TEST_F(Teams, AFinishedFloorIsResetFromItsRowInTheLobby) {
+    launch();
+    // The second floor was finished today, the first was not.
+    devserver::TeamProgress& progress = account().state<devserver::TeamProgress>();
+    progress.finished[kLobby] = 1u << 1;
+    game->enterWorld();
+    game->tap(kTeamKey);
+    ASSERT_TRUE(game->waitUntil([] { return !TeamManager::sharedManager().teams.empty(); }, 2));
+    game->tap("OnClickCreateBtnCallBack");
+    game->tap("mCreateBtn");
+    ASSERT_TRUE(game->waitUntil([] { return player().mapId == kLobby; }, 5));
+    game->waitForScene(SceneTypeId::Main);
+    openLobby();
+    EXPECT_FALSE(inRow<CDialog_SouShenFuBen_Panel>("Hall of Echoes", "mResetBtn"));
+    Node* reset = inRow<CDialog_SouShenFuBen_Panel>("Ashen Throne", "mResetBtn");
+    ASSERT_TRUE(reset);
+    game->tap(*reset);
+    ASSERT_TRUE(dialogs().alertDialog());
+    EXPECT_THAT(dialogs().alertDialog()->message(), testing::HasSubstr("Ashen Throne"));
+    game->tap("mConfirmBtn");
+    ASSERT_TRUE(game->waitUntil([&] { return progress.finished[kLobby] == 0; }, 2)) << "the floor that was asked";
+    EXPECT_EQ(progress.freeResetsLeft, devserver::TeamProgress::kFreeResetsADay - 1);
+}
+
+/// What the leader does to the member who has joined, by the button in the member's place.
+struct MemberAction {
+    std::string_view button;
+    bool leaderAfterwards;
+    int membersAfterwards;
+};
+
+void PrintTo(const MemberAction& action, std::ostream* out) {
+    *out << action.button;
+}
+
+class TeamLeader : public Teams, public testing::WithParamInterface<MemberAction> {};
+
+TEST_P(TeamLeader, ActsOnAMemberFromTheLobbyOnceAsked) {
+    leadARoom();
+    ASSERT_TRUE(game->waitUntil([] { return teams().getMyTeam()->getMemberCount() == 2; }, 5));
+    openLobby();
+    game->tap(GetParam().button);
+    ASSERT_TRUE(dialogs().alertDialog()) << "asked first";
+    EXPECT_EQ(teams().getMyTeam()->getMemberCount(), 2);
+    game->tap("mConfirmBtn");
+    ASSERT_TRUE(
+        game->waitUntil([] { return teams().getMyTeam() && teams().isLeader() == GetParam().leaderAfterwards; }, 5));
+    EXPECT_EQ(teams().getMyTeam()->getMemberCount(), GetParam().membersAfterwards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, TeamLeader,
+                         testing::Values(MemberAction{"OnClickKickOutBtnCallBack", true, 1},
+                                         MemberAction{"OnClickTiShengHeadBtnCallBack", false, 2}),
+                         [](const testing::TestParamInfo<MemberAction>& action) {
+                             return action.param.leaderAfterwards ? "Kick" : "Promote";
+                         });
 
 }  // namespace
 }  // namespace qiv::test

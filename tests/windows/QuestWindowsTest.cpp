@@ -2,6 +2,7 @@
 
 #include "app/Windows.h"
 #include "configs/ConfigCenter.h"
+#include "engine/Files.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollView.h"
 #include "model/actors/NewbieArraw.h"
@@ -13,9 +14,11 @@
 #include "protocol/InstanceMessages.h"
 #include "protocol/TaskMessages.h"
 #include "tests/support/ModelTest.h"
+#include "tests/support/TestRun.h"
 #include "ui/CDialog.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
+#include "ui/TabStrip.h"
 #include "windows/quests/TaskTrackPanel.h"
 
 namespace qiv::test {
@@ -286,6 +289,55 @@ TEST_F(InstanceWindow, AFollowedTaskOutranksAFollowedItemAndIsMarkedOnce) {
     tap("onClickCloseBtn");
     open(5, {});
     EXPECT_EQ(find("trackingMark"), nullptr);
+}
+
+/// A second elite instance, 12, and a task that leads to its second floor.
+class EliteWindow : public QuestWindows {
+protected:
+    static constexpr int kFirstElite = 11;
+    static constexpr int kSecondElite = 12;
+    static constexpr int kMirrorTask = 990;
+
+    EliteWindow() {
+        extend("data/Instance_conf.csv", "12,Trial of Mirrors,1,30,20,504=1\n");
+        extend("data/InstanceFloor_conf.csv",
+               "12,0,Mirror of Fangs,The glass remembers.,Mirror Wolves,1100,30,5,520,1350,451,,,1,9,fight\n"
+               "12,1,Mirror of Steel,So does the frame.,Mirror Bandits,1101,32,5,660,1700,452,,,1,9,fight\n");
+        // The task to the Old Gate, led to the mirrors' second floor instead.
+        std::string task = files().read("data/Task_conf.csv").value();
+        task = task.substr(task.find("\n103,") + 1);
+        task = "990" + task.substr(3, task.find('\n') - 3);
+        const std::string leadsToTheGate = ",1,1,4,,";
+        task.replace(task.find(leadsToTheGate), leadsToTheGate.size(), ",1,12,1,,");
+        extend("data/Task_conf.csv", task + "\n");
+        ConfigCenter::sharedConfigCenter().init();
+    }
+
+    static void extend(const std::string& table, const std::string& rows) {
+        std::string text = files().read(table).value();
+        if (!text.ends_with('\n')) text += '\n';
+        writeContent(table, text + rows);
+    }
+};
+
+TEST_F(EliteWindow, TheFollowedTaskChoosesTheTabOfItsInstance) {
+    ASSERT_EQ(tables().instance.eliteInstances().size(), 2u);
+    const struct {
+        int trackedTask;
+        int shown;
+        std::string floorName;
+    } cases[] = {{0, kFirstElite, "Echo of Fangs"}, {kMirrorTask, kSecondElite, "Mirror of Fangs"}};
+    for (const auto& [trackedTask, shown, floorName] : cases) {
+        player().tasks().trackedTaskId = trackedTask;
+        dialogs().openDialog(DialogTypeId::EliteInstance);
+        EXPECT_THAT(sent<InstanceInfoRequest>(), ElementsAre(Field(&InstanceInfoRequest::instanceId, shown)))
+            << "following task " << trackedTask;
+        ASSERT_FALSE(findAll<TabStrip>().empty());
+        EXPECT_EQ(findAll<TabStrip>().front()->selectedTag(), shown);
+        receive(InstanceInfoReply{shown, 1});
+        EXPECT_TRUE(sees(floorName)) << "following task " << trackedTask;
+        dialogs().closeDialog(DialogTypeId::EliteInstance);
+    }
 }
 
 }  // namespace
