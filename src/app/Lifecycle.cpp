@@ -19,6 +19,7 @@
 #include "services/TimeManager.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
+#include "ui/HeldOpenings.h"
 #include "util/I18N.h"
 
 namespace qiv {
@@ -53,6 +54,7 @@ constexpr Step kLogoutOrder[] = {
     // The windows go first, since they read the model as they leave.
     [] { CPanelManager::getInstance().closeAll(); },
     [] { CDialogManager::getInstance().closeAll(); },
+    [] { HeldOpenings::getInstance().clear(); },
     // Then all that the next account must not inherit.
     [] { CUserManager::getInstance().clear(); },
     [] { NewbieManager::sharedManager().clear(); },

@@ -65,6 +65,10 @@ void connectScenes(UiHooks& hooks) {
     hooks.openChatWindow = [] { CSceneManager::getInstance().addChatChannel(); };
     hooks.showChatWindow = [](bool visible) { CSceneManager::getInstance().showChatChannel(visible); };
     hooks.detachChatWindow = [] { CSceneManager::getInstance().removeChatChannel(); };
+    hooks.windowsMayOpen = [] {
+        const CSceneManager& scenes = CSceneManager::getInstance();
+        return scenes.currentSceneType() == SceneTypeId::Main && !scenes.isSwitching();
+    };
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 
 namespace qiv {
 
-inline constexpr std::string_view kUnknownError = "STRING_ERROR_UNKNOWN";
-
 /// The text keys for the failure codes of one reply.
 struct Failures {
     struct Named {

@@ -10,6 +10,7 @@
 #include "services/SoundManager.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
+#include "ui/HeldOpenings.h"
 #include "util/Notes.h"
 
 namespace qiv {
@@ -73,7 +74,8 @@ void GC_ITEM_ACTION_RESULT_Handler(const ItemActionResultPush& push) {
     } else if (const auto* sequel = std::ranges::find(kActionSequels, push.action, &ActionSequel::action);
                sequel != std::end(kActionSequels)) {
         SoundManager::sharedManager().playEffect(sequel->sound);
-        CDialogManager::getInstance().openDialog(sequel->dialog);
+        HeldOpenings::getInstance().open(
+            "item action", [dialog = sequel->dialog] { CDialogManager::getInstance().openDialog(dialog); });
     }
     // Last: the hero window that has just opened plays its effect on this item.
     player().equippingItemCode = 0;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "network/AnswerTimeLimit.h"
 #include "network/ConnectionEvents.h"
 #include "network/ReplyHandler.h"
 #include "network/ServerInfo.h"
@@ -38,7 +39,7 @@ public:
     void setWaitingView(std::function<void(bool)> view) { waitingView_ = std::move(view); }
 
     /// How long a connect may block, and how long the login may then wait for the server before it is given up.
-    static constexpr double kAnswerTimeLimit = 20;
+    static constexpr double kAnswerTimeLimit = qiv::kAnswerTimeLimit;
     void setAnswerTimeLimit(double seconds);
     /// The server has let the player in, or refused him: the login waits no longer.
     void loginSettled();

@@ -15,6 +15,10 @@ public:
 
     void close();
 
+    /// Whether the window is running something whose buttons the player must keep in reach, as an automatic fight
+    /// and its Stop. What replies open waits until it is not (see `HeldOpenings`).
+    virtual bool isRunningTask() const { return false; }
+
     /// A modal dialog claims every touch, any other only those inside its frame.
     bool onTouchBegan(const Touch& touch) override { return isModal || isInFrame(touch); }
 

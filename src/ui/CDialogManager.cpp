@@ -161,6 +161,13 @@ std::vector<DialogTypeId> CDialogManager::openDialogs() const {
     return types;
 }
 
+bool CDialogManager::isRunningWindowOpen() const {
+    return std::ranges::any_of(registry_, [](const auto& entry) {
+        const CDialog* dialog = entry.second.open ? entry.second.dialog.get() : nullptr;
+        return dialog && dialog->isVisible() && dialog->isRunningTask();
+    });
+}
+
 std::vector<DialogTypeId> CDialogManager::builtDialogs() const {
     std::vector<DialogTypeId> types;
     for (const auto& [type, entry] : registry_) {

@@ -58,6 +58,8 @@ public:
     bool hasWindow(DialogTypeId type) const;
     /// The open dialogs in ascending order.
     std::vector<DialogTypeId> openDialogs() const;
+    /// Whether an open and shown window is running something (`CDialog::isRunningTask`).
+    bool isRunningWindowOpen() const;
     /// The dialogs that have a window, in ascending order.
     std::vector<DialogTypeId> builtDialogs() const;
 

@@ -11,6 +11,7 @@
 #include "ui/CPanel.h"
 #include "ui/CTooltipPanel.h"
 #include "ui/CWaitingPanel.h"
+#include "ui/HeldOpenings.h"
 #include "ui/UiHooks.h"
 #include "util/Notes.h"
 
@@ -259,8 +260,11 @@ void CPanelManager::openChouQianRewardPanel(int drawId) {
     open<PanelSlot::ChouQianReward>({drawId});
 }
 
+// Every tip comes of a reply (an item gained, a level reached), often in a fight or during an automatic run.
 void CPanelManager::openRewardTipPanel(RewardTipKind kind, std::int64_t argument) {
-    open<PanelSlot::RewardTip>({kind, argument});
+    HeldOpenings::getInstance().open("reward tip", [this, kind, argument] {
+        open<PanelSlot::RewardTip>({kind, argument});
+    });
 }
 
 void CPanelManager::openBianQiangTipPanel() {

@@ -6,16 +6,34 @@ namespace qiv {
 
 PagedList::PagedList(ScrollView& view, Pull pull, std::function<void(int)> request,
                      std::function<std::string(int)> hint, PagedListGeometry geometry)
-    : view_(view), pull_(pull), request_(std::move(request)), hint_(std::move(hint)), geometry_(geometry) {}
+    : view_(view),
+      pull_(pull),
+      request_(std::move(request)),
+      hint_(std::move(hint)),
+      geometry_(geometry),
+      wait_(
+          view,
+          [this] {
+              givenUp_ = page_;
+              page_ = shownPage_;
+          },
+          "page-wait") {}
 
 void PagedList::request(int page) {
-    page_ = page;
-    pending_ = true;
+    expect(page);
     request_(page);
 }
 
+void PagedList::expect(int page) {
+    page_ = page;
+    givenUp_.reset();
+    wait_.begin();
+}
+
 void PagedList::show(int total, std::vector<Ref<Node>> rows, float hintX) {
-    pending_ = false;
+    // No reply says which page it is: one that comes after its wait was given up is the page that was asked for.
+    if (!wait_.settle() && givenUp_) page_ = *givenUp_;
+    givenUp_.reset();
     pageCount_ = std::max(1, (total + kRows - 1) / kRows);
     // A page held beyond the end (the list has shrunk meanwhile) is shown as the last.
     page_ = std::min(page_, pageCount_ - 1);
@@ -38,18 +56,18 @@ void PagedList::show(int total, std::vector<Ref<Node>> rows, float hintX) {
         rows[row]->place(anchor::left, {0, line(row)});
         view_.addContent(rows[row]);
     }
+    shownPage_ = page_;
     view_.scrollToTop();
 }
 
 void PagedList::onScroll(bool paused) {
-    if (paused || pending_ || view_.isDragging() || pageCount_ <= 1) return;
+    if (paused || wait_.isWaiting() || view_.isDragging() || pageCount_ <= 1) return;
     const float y = view_.contentOffset().y;
     int next = page_;
     if (y > pull_.next && page_ < pageCount_ - 1) next = page_ + 1;
     if (y < -pull_.previous && page_ > 0) next = page_ - 1;
     if (next == page_) return;
-    pending_ = true;
-    page_ = next;
+    expect(next);
     if (pull_.settle) view_.setContentOffset({view_.contentOffset().x, 0});
     request_(next);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Label.h"
 #include "engine/controls/ScrollView.h"
+#include "ui/ReplyWait.h"
 
 namespace qiv {
 
@@ -23,7 +25,9 @@ struct PagedListGeometry {
 /// next page; pulled down past its top, for the one before. A hint above the first row and one below the tenth tell
 /// which page a pull brings. The rows stand `kPitch` apart from the top of a container `kHeight` high, unless the
 /// geometry says otherwise; a viewport between `height - previous` and `height + next` high (365 to 625 with the
-/// usual pulls and height) rests without paging.
+/// usual pulls and height) rests without paging. A page that does not come within the bound of every wait for the
+/// server is given up: the list pages again from the page it shows, and a page that comes later is shown as the one
+/// that was asked for.
 class PagedList {
 public:
     static constexpr int kRows = 10;
@@ -40,13 +44,13 @@ public:
     PagedList(ScrollView& view, Pull pull, std::function<void(int page)> request,
               std::function<std::string(int pageNumber)> hint, PagedListGeometry geometry = {});
 
+    PagedList(const PagedList&) = delete;
+    PagedList& operator=(const PagedList&) = delete;
+
     /// Asks for that page, which becomes the page held; nothing more is asked until it has arrived.
     void request(int page);
     /// The same for a page that another request brings.
-    void expect(int page) {
-        page_ = page;
-        pending_ = true;
-    }
+    void expect(int page);
     /// A page has arrived with this many entries in all. `rows` stand in that order from the top, each with its
     /// vertical middle on its line; the hints stand at `hintX`. Rows past the page's room are left out.
     void show(int total, std::vector<Ref<Node>> rows, float hintX);
@@ -55,7 +59,7 @@ public:
 
     int page() const { return page_; }
     int pageCount() const { return pageCount_; }
-    bool isPending() const { return pending_; }
+    bool isPending() const { return wait_.isWaiting(); }
     /// The row's line, from the container's bottom, in the guild lists' geometry.
     static float lineOf(int row) { return kPitch * static_cast<float>(kRows - row); }
     /// The same in this list's geometry.
@@ -69,7 +73,10 @@ private:
     PagedListGeometry geometry_;
     int page_ = 0;
     int pageCount_ = 1;
-    bool pending_ = false;
+    int shownPage_ = 0;
+    /// The page whose wait was given up, until the next page shows.
+    std::optional<int> givenUp_;
+    ReplyWait wait_;
 };
 
 }  // namespace qiv

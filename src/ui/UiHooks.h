@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "ui/PanelSlot.h"
@@ -29,6 +30,10 @@ struct UiHooks {
     std::function<void()> openChatWindow = [] {};
     std::function<void(bool visible)> showChatWindow = [](bool) {};
     std::function<void()> detachChatWindow = [] {};
+
+    /// Whether the player is where windows belong, so that one a reply opens may open now: not in a fight, nor on
+    /// the way between two scenes.
+    std::function<bool()> windowsMayOpen = [] { return true; };
 
     std::function<bool()> isBossReturnPending = [] { return false; };
     std::function<void(int moduleId)> moduleAnnounced = [](int) {};

@@ -1,3 +1,4 @@
+#include "devserver/features/Items.h"
 #include "devserver/features/Scenes.h"
 #include "engine/Clock.h"
 #include "model/actors/ScenePlayer.h"
@@ -6,12 +7,14 @@
 #include "tests/support/JourneyTest.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialogManager.h"
+#include "ui/CPanelManager.h"
 #include "util/I18N.h"
 
 namespace qiv::test {
 namespace {
 
 constexpr int kBamboo = 1;
+constexpr int kWolfFang = 402;  // a recipe's material, whose tip offers the synthesis
 
 class AutoFight : public JourneyTest {
 protected:
@@ -47,6 +50,19 @@ protected:
     /// When the server fought the run's floors, in seconds of the stepped clock.
     std::vector<double> fought;
 };
+
+TEST_F(AutoFight, AnOfferThatComesDuringARunLeavesStopInReachAndOpensOnceTheRunIsOver) {
+    openWindow();
+    const auto offered = [] { return CPanelManager::getInstance().isOpen(PanelSlot::RewardTip); };
+    game->tap("OnClickStartBtnCallBack");
+    ASSERT_TRUE(instances().autoFighting);
+    devserver::giveItem(account(), kWolfFang, 1);
+    game->wait(1);
+    EXPECT_FALSE(offered());
+    game->tap("mStopOnHookBtn");
+    EXPECT_FALSE(instances().autoFighting) << "Stop stops the run";
+    EXPECT_TRUE(game->waitUntil(offered, 1)) << "the offer follows the run";
+}
 
 TEST_F(AutoFight, EnergyBoundsTheCountAndTheRunGoesOnBehindAClosedWindow) {
     openWindow();

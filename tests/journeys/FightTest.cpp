@@ -3,14 +3,17 @@
 #include "devserver/features/Fights.h"
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Instances.h"
+#include "devserver/features/Items.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "model/user/CUserOwn.h"
 #include "network/GameServerChannel.h"
 #include "network/requests/InstanceRequests.h"
+#include "protocol/ItemMessages.h"
 #include "scene/fight/FightScene.h"
 #include "tests/support/JourneyTest.h"
+#include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 
 namespace qiv {
@@ -100,6 +103,27 @@ TEST_F(Fight, AWonFloorShowsItsRewardsAndTheLevelUpWaitsForTheWorld) {
     game->wait(2);
     EXPECT_FALSE(player().fight().running);
     EXPECT_TRUE(player().delayedLevelUps.empty());
+}
+
+TEST_F(Fight, TheBagAndTheTipsThatRepliesOpenWaitForTheWorld) {
+    logIn();
+    constexpr int kWolfFang = 402;
+    const auto tipShown = [] { return CPanelManager::getInstance().isOpen(PanelSlot::RewardTip); };
+    const auto bagShown = [] { return CDialogManager::getInstance().isOpen(DialogTypeId::Package); };
+    enterFloor(1, 0);
+    // A purchase answered late, and a drop whose tip offers the synthesis.
+    receive(ItemActionResultPush{.action = 0});
+    devserver::giveItem(account(), kWolfFang, 1);
+    game->wait(1);
+    EXPECT_FALSE(bagShown()) << "no bag over the fight";
+    EXPECT_FALSE(tipShown()) << "no tip over the player's heroes";
+    ASSERT_TRUE(endsWith(PanelSlot::InstanceBattlesWon));
+    EXPECT_FALSE(bagShown());
+    EXPECT_FALSE(tipShown());
+    game->tap("mLeave");
+    game->waitForScene(SceneTypeId::Main);
+    EXPECT_TRUE(game->waitUntil(bagShown, 1));
+    EXPECT_TRUE(tipShown());
 }
 
 TEST_F(Fight, ALostFloorLeadsBackToTheWorld) {

@@ -10,9 +10,11 @@
 #include "model/user/CUserActivitiesManager.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
+#include "network/AnswerTimeLimit.h"
 #include "protocol/ActivityMessages.h"
 #include "protocol/ItemMessages.h"
 #include "scene/hud/PopupIcon.h"
+#include "services/Hints.h"
 #include "services/TimeManager.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CDialogManager.h"
@@ -48,6 +50,14 @@ public:
 private:
     std::unique_ptr<Host> host_;
 };
+
+/// The requests that the server took and left unanswered.
+struct Unanswered {
+    int draws = 0;
+    int cards = 0;
+};
+
+constexpr float kAnswerBound = static_cast<float>(kAnswerTimeLimit);
 
 /// Recharge and VIP, the daily windows, the lottery and the reward tips, played through the windows.
 class Rewards : public JourneyTest {
@@ -419,6 +429,32 @@ TEST_F(Rewards, TheCardWonStaysInsideItsFrameInFrontOfTheOthersAndGoesHomeWhenTu
     }
 }
 
+TEST_F(Rewards, ACardThatTheServerNeverTurnsIsGivenUpAndALateAnswerTurnsNothing) {
+    logIn();
+    server().world().on<EachDayCardRequest>(
+        [](devserver::Account& sender, const EachDayCardRequest&) { ++sender.state<Unanswered>().cards; });
+    open(DialogTypeId::DailyLogin);
+    auto* window = dialogs().getDialog<CDialog_DailyLogin>(DialogTypeId::DailyLogin);
+    ASSERT_NE(window, nullptr);
+    player().activities().nextCardTime = 0;
+    game->tap("mPaiZiBtn1");
+    ASSERT_EQ(account().state<Unanswered>().cards, 1);
+    game->wait(kAnswerBound - 1);
+    game->tap("mPaiZiBtn2");
+    EXPECT_EQ(account().state<Unanswered>().cards, 1) << "the cards wait for the answer";
+    EXPECT_EQ(window->cardState(), CDialog_DailyLogin::CardState::Requested);
+    game->wait(1.5f);
+    EXPECT_EQ(window->cardState(), CDialog_DailyLogin::CardState::Idle);
+    EXPECT_TRUE(shows(kUnknownError));
+
+    receive(EachDayCardReply{.card = 1, .cardRewards = {{{501, 2}, {502, 1}, {401, 3}}}});
+    game->wait(2);
+    EXPECT_EQ(window->cardState(), CDialog_DailyLogin::CardState::Idle);
+    EXPECT_EQ(game->find("mGuang0"), nullptr) << "no card turns";
+    game->tap("mPaiZiBtn0");
+    EXPECT_EQ(account().state<Unanswered>().cards, 2) << "the player may try again";
+}
+
 TEST_F(Rewards, TheHelperListsTheUnlockedShortcutsAndLeadsToThem) {
     logIn();
     open(DialogTypeId::Helper);
@@ -601,6 +637,36 @@ TEST_F(Lottery, AfterARefusedDrawShakingDrawsAgain) {
     EXPECT_TRUE(game->waitUntil([&] { return rewardShown(); }, 5));
     // A touch beside the panel takes the reward like its button.
     game->tap(Vec2{20, 20});
+    EXPECT_FALSE(rewardShown());
+    EXPECT_FALSE(window->isDrawing());
+}
+
+TEST_F(Lottery, ADrawThatTheServerNeverAnswersIsGivenUpAndALateAnswerOpensNoPanel) {
+    CDialog_ChouQian* window = openLottery();
+    ASSERT_NE(window, nullptr);
+    server().world().on<DrawLotsRequest>(
+        [](devserver::Account& sender, const DrawLotsRequest&) { ++sender.state<Unanswered>().draws; });
+    shake(5);
+    game->wait(CDialog_ChouQian::kSwingSeconds);
+    ASSERT_EQ(account().state<Unanswered>().draws, 1);
+    game->wait(kAnswerBound - 1.5f);
+    shake(1);
+    EXPECT_TRUE(window->isDrawing());
+    EXPECT_EQ(window->shakeCount(), 0) << "shakes wait for the answer";
+    game->wait(1.5f);
+    EXPECT_FALSE(window->isDrawing());
+    EXPECT_TRUE(shows(kUnknownError));
+    shake(1);
+    EXPECT_EQ(window->shakeCount(), 1) << "the tube answers shakes again";
+
+    // The answer that comes now is the server's news, and no longer a draw of this window's.
+    const int stick = tables().onlinedraw.getDrawTypeInfo(player().activities().tubeLevel).front();
+    player().activities().drawsLeft = 7;
+    receive(DrawLotsReply{.drawId = static_cast<std::uint16_t>(stick)});
+    EXPECT_EQ(player().activities().lastDrawId, stick);
+    EXPECT_EQ(game->find<Label>("mChouQianNumStr")->text(), "7");
+    game->wait(CDialog_ChouQian::kStickSeconds + 1);
+    EXPECT_EQ(game->find("mQian"), nullptr) << "no stick falls";
     EXPECT_FALSE(rewardShown());
     EXPECT_FALSE(window->isDrawing());
 }

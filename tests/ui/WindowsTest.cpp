@@ -4,11 +4,14 @@
 #include "configs/ConfigCenter.h"
 #include "engine/Audio.h"
 #include "model/user/CUserOwn.h"
+#include "network/AnswerTimeLimit.h"
+#include "services/Hints.h"
 #include "tests/support/Stage.h"
 #include "ui/CAlertDialog.h"
 #include "ui/CDialog.h"
 #include "ui/CPanelManager.h"
 #include "ui/CTooltipPanel.h"
+#include "ui/HeldOpenings.h"
 #include "ui/PagedList.h"
 #include "ui/Pager.h"
 #include "ui/RowList.h"
@@ -29,6 +32,14 @@ struct PlainDialog : CDialog {
     PlainDialog(Id type, float width, Modality modality) : CDialog(type, modality) {
         add<Node>()->setContentSize({width, 400});
     }
+};
+
+/// Runs something while `running` says so, as an automatic fight does.
+struct RunningDialog : PlainDialog {
+    explicit RunningDialog(const bool& running)
+        : PlainDialog(Id::FuBenOnhook, 500, Modality::Modeless), running(running) {}
+    bool isRunningTask() const override { return running; }
+    const bool& running;
 };
 
 struct PlainPanel : CPanel {
@@ -456,6 +467,88 @@ TEST_F(Windows, APagesHintsStandBesideItsFirstAndTenthRows) {
         for (const auto& [y, text] : hints) texts.push_back(text);
         EXPECT_EQ(texts, expected) << "page " << page << " of " << total << " with " << rowCount << " rows";
     }
+}
+
+TEST_F(Windows, APageThatNeverComesIsGivenUpAndOneThatComesLateIsThePageAskedFor) {
+    ScrollView* view = scene().add<ScrollView>(Size(300, 400));
+    std::vector<int> asked;
+    PagedList list(
+        *view, {}, [&](int page) { asked.push_back(page); }, [](int pageNumber) { return std::to_string(pageNumber); });
+    const auto fullPage = [] {
+        std::vector<Ref<Node>> rows;
+        for (int row = 0; row < PagedList::kRows; ++row) rows.push_back(make<Node>());
+        return rows;
+    };
+    const auto pullPastTheBottom = [&] {
+        view->setContentOffset({0, 150});
+        list.onScroll();
+    };
+    list.request(0);
+    list.show(30, fullPage(), 50);
+    pullPastTheBottom();
+    ASSERT_THAT(asked, ElementsAre(0, 1));
+    wait(static_cast<float>(kAnswerTimeLimit) - 0.5f);
+    EXPECT_TRUE(list.isPending());
+    pullPastTheBottom();
+    EXPECT_THAT(asked, ElementsAre(0, 1)) << "nothing more is asked while the page may still come";
+    wait(1);
+    EXPECT_FALSE(list.isPending());
+    EXPECT_EQ(list.page(), 0) << "the list pages on from the page it shows";
+    wait(0.6f);
+    EXPECT_TRUE(sees(tr(kUnknownError)));
+
+    list.show(30, fullPage(), 50);
+    EXPECT_EQ(list.page(), 1) << "the late page is the one asked for";
+    pullPastTheBottom();
+    EXPECT_THAT(asked, ElementsAre(0, 1, 2));
+    wait(static_cast<float>(kAnswerTimeLimit) + 0.5f);
+    pullPastTheBottom();
+    EXPECT_THAT(asked, ElementsAre(0, 1, 2, 2)) << "a pull after a page given up asks again";
+}
+
+TEST_F(Windows, WhatARepliesOpensWaitsOutAFightAndARunningWindowAndThenTheNewestOfEachKindOpens) {
+    bool inTheWorld = false;
+    uiHooks().windowsMayOpen = [&] { return inTheWorld; };
+    HeldOpenings& held = HeldOpenings::getInstance();
+    std::vector<std::string> opened;
+    panels.openRewardTipPanel(RewardTipKind::Item, 1);
+    held.open("bag", [&] { opened.push_back("bag"); });
+    panels.openRewardTipPanel(RewardTipKind::Item, 2);
+    wait(1);
+    EXPECT_FALSE(panels.isOpen(PanelSlot::RewardTip));
+    EXPECT_THAT(opened, IsEmpty());
+    inTheWorld = true;
+    step();
+    ASSERT_TRUE(panels.isOpen(PanelSlot::RewardTip));
+    EXPECT_THAT(panel(PanelSlot::RewardTip)->values, ElementsAre(2));
+    EXPECT_THAT(opened, ElementsAre("bag"));
+    panels.closeRewardTipPanel();
+
+    // A running window keeps them away while it is shown and runs.
+    bool running = true;
+    dialogs.registerDialog(Id::FuBenOnhook, [&running](int, int) { return make<RunningDialog>(running); });
+    dialogs.openDialog(Id::FuBenOnhook);
+    panels.openRewardTipPanel(RewardTipKind::Item, 3);
+    wait(1);
+    EXPECT_FALSE(panels.isOpen(PanelSlot::RewardTip));
+    dialogs.hideDialog(Id::FuBenOnhook);
+    step();
+    EXPECT_TRUE(panels.isOpen(PanelSlot::RewardTip)) << "a hidden window is not in the way";
+    panels.closeRewardTipPanel();
+    dialogs.showDialog(Id::FuBenOnhook);
+    panels.openRewardTipPanel(RewardTipKind::Item, 4);
+    running = false;
+    step();
+    ASSERT_TRUE(panels.isOpen(PanelSlot::RewardTip));
+    EXPECT_THAT(panel(PanelSlot::RewardTip)->values, ElementsAre(4));
+
+    // What is held when the player leaves is not shown to the next.
+    inTheWorld = false;
+    held.open("bag", [&] { opened.push_back("bag"); });
+    held.clear();
+    inTheWorld = true;
+    wait(0.5f);
+    EXPECT_THAT(opened, ElementsAre("bag"));
 }
 
 TEST_F(Windows, TabsReportOnlyAChange) {

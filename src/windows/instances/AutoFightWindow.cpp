@@ -90,6 +90,10 @@ void AutoFightWindow::onLoaded() {
     names_->setPosition({20, 0});
 }
 
+bool AutoFightWindow::isRunningTask() const {
+    return player().instances().autoFighting;
+}
+
 void AutoFightWindow::setUp(int instanceId, int floor) {
     const CUserInstance& state = instances();
     instanceId_ = state.autoFighting ? state.autoInstanceId : instanceId;

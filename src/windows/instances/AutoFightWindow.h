@@ -30,6 +30,9 @@ class AutoFightWindow : public CDialog {
 public:
     enum class Policy { Floor, Elite };
 
+    /// While the run goes on, the Stop and fast-finish buttons stay in reach: no offer opens over them.
+    bool isRunningTask() const override;
+
 protected:
     AutoFightWindow(DialogTypeId type, Policy policy) : CDialog(type), policy_(policy) {}
 

@@ -78,10 +78,12 @@ void CDialog_ChouQian::onEnter() {
         startTimer();
         ChouQianUpdate();
     });
-    observe(note::FINISH_DRAWLOTS, &CDialog_ChouQian::SwayQianTongUpdate);
+    observe(note::FINISH_DRAWLOTS, &CDialog_ChouQian::onDrawn);
     observe(note::CHOUQIANREWARD_CHANGE, &CDialog_ChouQian::ChouQianInit);
     // A refused draw brings no stick: the tube is ready for the next try, at the level that it reached meanwhile.
-    observe(note::DRAWLOTS_REFUSED, &CDialog_ChouQian::ChouQianInit);
+    observe(note::DRAWLOTS_REFUSED, [this] {
+        if (drawReply_.settle()) ChouQianInit();
+    });
 }
 
 void CDialog_ChouQian::startTimer() {
@@ -115,9 +117,17 @@ void CDialog_ChouQian::SwayQianTong() {
 void CDialog_ChouQian::SwayQianTongEndCallBack() {
     if (activities().drawsLeft > 0) {
         CMessageHandlerCollection::CG_REQUEST_DRAWLOTS_Generator(gameChannel());
+        drawReply_.begin();
     } else {
         ChouQianInit();
     }
+}
+
+// Only the draw that this window asked for, and still waits for, brings the stick and the reward panel. Any other (one
+// given up, or asked for by a window that has since closed) is news of the counts alone.
+void CDialog_ChouQian::onDrawn() {
+    if (!drawReply_.settle()) return ChouQianUpdate();
+    SwayQianTongUpdate();
 }
 
 void CDialog_ChouQian::SwayQianTongUpdate() {
@@ -149,6 +159,7 @@ void CDialog_ChouQian::ChouQianUpdate() {
 
 void CDialog_ChouQian::ChouQianInit() {
     drawing_ = false;
+    drawReply_.cancel();
     mGuang0->setVisible(false);
     mGuang1->setVisible(false);
     mQian->setVisible(false);

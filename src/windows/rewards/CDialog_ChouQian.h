@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/controls/Button.h"
 #include "ui/CDialog.h"
+#include "ui/ReplyWait.h"
 
 namespace qiv {
 
@@ -25,6 +26,8 @@ public:
     static bool checkShaking(const Acceleration& previous, const Acceleration& sample, float threshold);
 
     bool isDrawing() const { return drawing_; }
+    /// Whether a draw has been asked for and its answer has not come.
+    bool awaitsDraw() const { return drawReply_.isWaiting(); }
     int shakeCount() const { return shakeCount_; }
     int tubeIndex() const { return tubeIndex_; }
 
@@ -36,6 +39,7 @@ private:
 
     void SwayQianTong();
     void SwayQianTongEndCallBack();
+    void onDrawn();
     void SwayQianTongUpdate();
     void ChouQianRewardCallBack();
     void ChouQianUpdate();
@@ -55,6 +59,7 @@ private:
     bool hasPrevious_ = false;
     Acceleration previous_;
     Vec2 tubeHome_;
+    ReplyWait drawReply_{*this, [this] { ChouQianInit(); }};
 };
 
 using CDialog_ChouQian_Loader = LayoutLoader<CDialog_ChouQian>;

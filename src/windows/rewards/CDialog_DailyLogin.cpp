@@ -107,7 +107,7 @@ void CDialog_DailyLogin::onEnter() {
     observe(note::FINISH_LUCK_CARD, &CDialog_DailyLogin::FanPai_Update);
     // A refused card leaves nothing to wait for: the cards answer again.
     observe(note::EACHDAY_CARD_REFUSED, [this] {
-        if (state_ == CardState::Requested) state_ = CardState::Idle;
+        if (cardReply_.settle()) state_ = CardState::Idle;
     });
     schedule("time", 1, [this](float) { onUpdateTime(); });
 }
@@ -151,6 +151,7 @@ void CDialog_DailyLogin::OnClickPaiZiBtnCallBack(Button& sender) {
             state_ = CardState::Requested;
             chosen_ = std::clamp(sender.tag(), 0, kCards - 1);
             CMessageHandlerCollection::CG_REQUEST_EACHDAY_CARD_Generator(gameChannel(), chosen_);
+            cardReply_.begin();
             return;
         case CardState::FaceUp:
             state_ = CardState::TurningBack;
@@ -162,8 +163,10 @@ void CDialog_DailyLogin::OnClickPaiZiBtnCallBack(Button& sender) {
     }
 }
 
+// Only the card that the window still waits for turns. The answer to one given up has stored the rewards all the same;
+// the counts follow with the day's state.
 void CDialog_DailyLogin::FanPai_Update() {
-    if (state_ != CardState::Requested) return;
+    if (!cardReply_.settle() || state_ != CardState::Requested) return;
     FanPaiEffect(chosen_);
     const auto& rewards = player().activities().cardRewards;
     for (int i = 0; i < kCards; ++i) {

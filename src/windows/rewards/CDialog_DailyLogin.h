@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/controls/Button.h"
 #include "ui/CDialog.h"
+#include "ui/ReplyWait.h"
 
 namespace qiv {
 
@@ -53,6 +54,7 @@ private:
     float cardHomeY_ = 0;
     /// The chosen card may move sideways as it grows, to stay inside its frame.
     std::array<float, kCards> cardHomeX_{};
+    ReplyWait cardReply_{*this, [this] { state_ = CardState::Idle; }};
 };
 
 }  // namespace qiv
