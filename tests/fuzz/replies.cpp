@@ -7,12 +7,10 @@
 
 #include <thread>
 
-#include "app/Handlers.h"
 #include "app/Lifecycle.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "model/manager/ChatManager.h"
-#include "network/GameServerChannel.h"
 #include "network/GameServerClient.h"
 #include "protocol/HeroMessages.h"
 #include "protocol/Message.h"
@@ -69,20 +67,9 @@ private:
     std::uint16_t port_ = 0;
 };
 
-std::span<const HandlerRegistration> handlers() {
-    static const std::vector<HandlerRegistration> table = replyHandlers();
-    return table;
-}
-
-void handleBytes(WireView message) {
-    const auto id = static_cast<std::uint32_t>(message[4] | message[5] << 8 | message[6] << 16 | message[7] << 24);
-    const auto row = std::ranges::find(handlers(), id, &HandlerRegistration::id);
-    if (row != handlers().end()) row->handler(gameChannel(), message);
-}
-
 template <class Message>
 void handle(const Message& message) {
-    handleBytes(encode(message));
+    fuzz::handleReply(encode(message));
 }
 
 /// Starts as the game does, once: the managers, the handlers and a connection to the silent server.
@@ -126,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t length = std::clamp(declared, kWireHeaderSize, std::min(rest.size(), kWireMessageLimit));
         WireBytes message(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(length));
         for (std::size_t i = 0; i < 4; ++i) message[i] = static_cast<std::uint8_t>(length >> 8 * i);
-        handleBytes(message);
+        fuzz::handleReply(message);
         rest = rest.subspan(length);
     }
 

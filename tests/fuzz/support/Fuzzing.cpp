@@ -5,12 +5,17 @@
 #include <fstream>
 #include <memory>
 
+#include "app/Handlers.h"
 #include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Xml.h"
 #include "engine/layout/LayoutLoader.h"
+#include "network/GameServerChannel.h"
 #include "tools/drive/Driver.h"
 #include "ui/Skin.h"
+#include "ui/richtext/HtmlParser.h"
 #include "util/I18N.h"
 
 namespace qiv::fuzz {
@@ -71,6 +76,57 @@ void restoreContent() {
     std::error_code ignored;
     fs::remove_all(processFolder() / "content", ignored);
     purgeLayouts();
+}
+
+void drawFrameWith(Node& node) {
+    director().runningScene()->addChild(&node);
+    director().step(/*drawing=*/true);
+    node.removeFromParent();
+}
+
+void drawLayout(std::string_view text) {
+    // The loader's name is the code's to give; here it is whatever the file's root says, so that the file is read.
+    const auto xml = parseXml(text, "fuzzed layout");
+    if (!xml) return;
+    const std::string* loader = xml->find("loader");
+    const std::string loaderName = loader ? *loader : xml->name;
+    if (loaderName.empty()) return;
+
+    replaceContent("UIRES/Fuzzed.ccbi", text);
+    const Ref<Node> root = LayoutLoader<Node>::load("UIRES/Fuzzed.ccbi", loaderName);
+    if (root) drawFrameWith(*root);
+}
+
+void drawRichText(FuzzInput& input) {
+    const int width = 20 + static_cast<int>(input.choose(700));
+    const int fontSize = 8 + static_cast<int>(input.choose(40));
+    const bool tightLines = input.byte() % 2 == 1;
+    const std::string_view text = input.rest();
+
+    const Ref<HtmlParser> parser = HtmlParser::createParserHtml(text, width, fontSize, {255, 255, 255}, tightLines);
+    if (!parser) return;
+    // As the marquee does: the old pieces go, and the same node lays out the next text.
+    parser->removeAllChildren();
+    parser->setHtmlText(text);
+    (void)parser->getHtmlParserHeight();
+    (void)parser->getHtmlParserRealWidth();
+    // On the scene for a frame, so that its name buttons take their part in the touch dispatch, and its pieces are
+    // drawn.
+    drawFrameWith(*parser);
+}
+
+std::span<const HandlerRegistration> replyHandlerTable() {
+    static const std::vector<HandlerRegistration> table = replyHandlers();
+    return table;
+}
+
+std::uint32_t replyId(WireView message) {
+    return static_cast<std::uint32_t>(message[4] | message[5] << 8 | message[6] << 16 | message[7] << 24);
+}
+
+void handleReply(WireView message) {
+    const auto row = std::ranges::find(replyHandlerTable(), replyId(message), &HandlerRegistration::id);
+    if (row != replyHandlerTable().end()) row->handler(gameChannel(), message);
 }
 
 std::optional<fs::path> emptyFolder() {

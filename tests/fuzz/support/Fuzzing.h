@@ -8,8 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "network/ReplyHandler.h"
+#include "protocol/Wire.h"
+
 // What the fuzz targets share. Each target is a file of tests/fuzz/ that defines `LLVMFuzzerTestOneInput`; it may
 // take the input apart with `FuzzInput`, and starts the engine once with `startEngine` or `startStage`.
+namespace qiv {
+class Node;
+}
+
 namespace qiv::fuzz {
 
 /// Starts the engine once in the process, as a test does: the built content on the search paths behind a folder for
@@ -23,6 +30,16 @@ void startStage();
 void replaceContent(const std::string& name, std::string_view contents);
 /// Removes every file that `replaceContent` wrote, so that an input does not see what the last one left.
 void restoreContent();
+
+/// Shows `node` on the running scene for a frame that the real renderer draws, and takes it off again.
+void drawFrameWith(Node& node);
+
+/// The handler of every reply of the game server, as the channel has them.
+std::span<const HandlerRegistration> replyHandlerTable();
+/// The id in a message's header, which must be whole.
+std::uint32_t replyId(WireView message);
+/// Hands a whole message to its handler, as the channel does; one of an id that no handler takes is dropped.
+void handleReply(WireView message);
 
 /// A folder of this process's own, for files that a target makes; emptied at each call. Null when the disk refuses.
 std::optional<std::filesystem::path> emptyFolder();
@@ -42,5 +59,11 @@ public:
 private:
     std::span<const std::uint8_t> bytes_;
 };
+
+/// A layout file, as a downloaded resource pack could bring one, read with the game's skin and drawn for a frame.
+void drawLayout(std::string_view text);
+/// Three choices (width, font size, tight lines), then mark-up, laid out as the chat and the marquee lay it out and
+/// drawn for a frame.
+void drawRichText(FuzzInput& input);
 
 }  // namespace qiv::fuzz

@@ -4,12 +4,15 @@
 #include <minizip/zip.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <future>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "app/Handlers.h"
+#include "app/Windows.h"
 #include "configs/ConfigCenter.h"
 #include "configs/ConfigTable.h"
 #include "devserver/DevServer.h"
@@ -18,6 +21,7 @@
 #include "engine/HttpTransfer.h"
 #include "protocol/Message.h"
 #include "protocol/UserMessages.h"
+#include "tests/fuzz/support/WindowOperations.h"
 #include "util/I18N.h"
 #include "util/StringUtil.h"
 
@@ -123,6 +127,57 @@ std::string zipOf(const fs::path& path, const std::vector<std::pair<std::string,
     return contentFile(path.string());
 }
 
+/// Each window with a share of the kinds of reply in turn, each reply changed and cut as well, and the server's
+/// answers in between.
+void addWindowSeeds(Corpus& corpus, const std::vector<WireBytes>& replies) {
+    using fuzz::WindowOperation;
+    registerDialogs();
+    registerPanels();
+    const std::size_t windows = fuzz::windowOpenings().size();
+    for (std::size_t window = 0; window < windows; ++window) {
+        std::string input{static_cast<char>(WindowOperation::Answers)};
+        for (std::size_t next = window * 5; input.size() < kLongestSeed - 1 && next < window * 5 + replies.size();
+             ++next) {
+            const WireBytes& message = replies[next % replies.size()];
+            fuzz::appendReply(input, message);
+            // A count of -1 at the start of its payload, and the message cut in half.
+            input += {static_cast<char>(WindowOperation::Poke), 0, 0};
+            input +=
+                {static_cast<char>(WindowOperation::Cut), static_cast<char>((message.size() - kWireHeaderSize) / 2)};
+            if (next % 4 == 3) input += {static_cast<char>(WindowOperation::Answers)};
+        }
+        input += {static_cast<char>(WindowOperation::Frames), 3};
+        corpus.add("windows", fmt::format("window-{}", window), input, {static_cast<std::uint8_t>(window)});
+    }
+}
+
+/// The pictures of the content, the small ones whole and the large ones cut, their headers and the start of their
+/// pixels, and some of the layouts and texts.
+void addDrawings(Corpus& corpus) {
+    constexpr std::size_t kOfEachKind = 12;
+    const fs::path root = programFolder() / "content";
+    std::map<std::string, std::vector<std::pair<std::uintmax_t, fs::path>>> pictures;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "images")) {
+        if (entry.is_regular_file()) pictures[entry.path().extension()].emplace_back(entry.file_size(), entry.path());
+    }
+    for (const auto& [extension, kind] : {std::pair{".png", 0}, std::pair{".jpg", 1}}) {
+        auto& files = pictures[extension];
+        std::ranges::sort(files);
+        for (std::size_t i = 0; i < files.size(); i += std::max<std::size_t>(1, files.size() / kOfEachKind)) {
+            const fs::path& file = files[i].second;
+            corpus.add("draw", fmt::format("{}-{}", file.parent_path().filename().string(), file.filename().string()),
+                       contentFile(file.string()), {static_cast<std::uint8_t>(kind)});
+        }
+    }
+    int layouts = 0;
+    for (const auto& entry : fs::directory_iterator(root / "UIRES")) {
+        if (entry.path().extension() == ".ccbi" && layouts++ % 10 == 0)
+            corpus.add("draw", entry.path().stem().string(), contentFile(entry.path().string()), {2});
+    }
+    corpus.add("draw", "rich-text",
+               "<p color=#FFCC00 size=24>Mei</p> says <img>V1.png</img><br><h color=#ABCDEF>head</h>", {3, 200, 12, 0});
+}
+
 /// Fetches a page while the server is polled, since pages that read the world are answered by `poll`.
 std::string fetch(devserver::DevServer& server, const std::string& page) {
     std::string body;
@@ -164,6 +219,7 @@ void addServerAnswers(Corpus& corpus, const fs::path& scratch) {
         replies.push_back(std::move(message));
     }
     std::set<std::string> kinds;
+    std::vector<WireBytes> distinct;
     std::string run;
     int runs = 0;
     for (const WireBytes& message : replies) {
@@ -172,10 +228,14 @@ void addServerAnswers(Corpus& corpus, const fs::path& scratch) {
         std::string kind = fmt::format("{:x}", id ? static_cast<unsigned>(*id) : 0u);
         // Each type of broadcast has a layout of its own.
         if (id == MessageId::ChatBroadcast && message.size() > kWireHeaderSize) kind += fmt::format("-{}", message[8]);
-        if (kinds.insert(kind).second) corpus.add("replies", kind, bytes);
+        if (kinds.insert(kind).second) {
+            corpus.add("replies", kind, bytes);
+            distinct.push_back(message);
+        }
         if (run.size() + bytes.size() > kLongestSeed) corpus.add("replies", fmt::format("run-{}", runs++), run);
         run = run.size() + bytes.size() > kLongestSeed ? bytes : run + bytes;
     }
+    addWindowSeeds(corpus, distinct);
 
     const std::int64_t code = server.world().findByLogin("veteran")->code;
     const std::string query = fmt::format("?high={}&low={}&serverId=1", static_cast<std::int32_t>(code),
@@ -219,6 +279,7 @@ int main(int argc, char** argv) {
         I18N::preInit();
         ConfigCenter::sharedConfigCenter().init();
         addLayouts(corpus);
+        addDrawings(corpus);
         addDataFiles(corpus);
         addServerAnswers(corpus, scratch);
     } catch (const std::exception& error) {
