@@ -6,6 +6,7 @@
 #include "configs/TableRow.h"
 #include "util/I18N.h"
 #include "util/Saturate.h"
+#include "util/StringUtil.h"
 
 namespace qiv {
 namespace {
@@ -55,12 +56,24 @@ void ItemConfig::parseRow(const TableRow& row) {
            .dropFloor = row.integer(34)});
 }
 
+namespace {
+
+/// A money's name as an item's: the texts begin it with a space, to part it from a figure before it ("10 Copper"),
+/// which a name that stands alone has no use for.
+std::string moneyItemName(int id) {
+    std::string name = I18N::getMoneyName(id);
+    StringUtil::trim(name);
+    return name;
+}
+
+}  // namespace
+
 void ItemConfig::parseFinish() {
     constexpr int kMoneyQuality = 3;
     for (int id = 0; id <= kLastMoneyId; ++id) {
         ITEM_INFO money;
         money.itemId = id;
-        money.name = I18N::getMoneyName(id);
+        money.name = moneyItemName(id);
         money.description = tr(formatText("MONEYDESC_%d", id));
         money.icon = id;
         money.quality = kMoneyQuality;
@@ -77,7 +90,7 @@ const ITEM_INFO* ItemConfig::getSealItem(int attribute, int sealId) const {
 
 std::string ItemConfig::getItemName(int id, int count) const {
     if (id <= kLastMoneyId) {
-        const std::string name = I18N::getMoneyName(id);
+        const std::string name = moneyItemName(id);
         return count < 0 ? name : formatText("%s : %d", name, count);
     }
     const ITEM_INFO* item = find(id);

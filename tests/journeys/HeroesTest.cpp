@@ -218,7 +218,7 @@ TEST_F(Heroes, PracticeRollsAreKeptOrLetGoForTheHeroTheyWereRolledFor) {
 
     account().state<devserver::Wallet>()[MoneyType::Copper] = 10;
     game->tap("onClickXiulianBtn");
-    EXPECT_TRUE(game->comesToSee(tr("ERROR_PRACTICE", "Copper")));
+    EXPECT_TRUE(game->comesToSee(tr("ERROR_PRACTICE", I18N::getMoneyName(static_cast<int>(MoneyType::Copper)))));
     EXPECT_EQ(game->find("mSaveBtn"), nullptr);
 }
 

@@ -96,13 +96,13 @@ TEST_F(PlayerTest, GainsShowFromTheSecondCurrencyMessageOnAndWaitDuringAFight) {
     EXPECT_THAT(notes(), ElementsAre(note::CURRENCY_CHANGE));
 
     receive(CurrencyUpdatePush{.group = 1, .currencies = {40, 600, 10, 0, 0}});
-    EXPECT_THAT(hints(), ElementsAre("Copper : +500 Spirit Stones : +10 "));
+    EXPECT_THAT(hints(), ElementsAre(" Copper : +500  Spirit Stones : +10 "));
     EXPECT_THAT(notes(), ElementsAre(note::FACTION_CHANGE, note::CURRENCY_CHANGE));
 
     startFight();
     receive(CurrencyUpdatePush{.group = 1, .currencies = {40, 600, 10, 0, 7}});
     EXPECT_THAT(hints(), IsEmpty());
-    EXPECT_THAT(player().fightHints, ElementsAre("Qi : +7 "));
+    EXPECT_THAT(player().fightHints, ElementsAre(" Qi : +7 "));
     EXPECT_THAT(notes(), ElementsAre(note::ENTER_FIGHTSCENE, note::CHANNEL_SPARK_CHANGE, note::CURRENCY_CHANGE));
 }
 

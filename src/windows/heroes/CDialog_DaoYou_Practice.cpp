@@ -31,8 +31,8 @@ constexpr Color kLoss{255, 0, 0};
 std::string typeText(int type) {
     const PRACTICE_INFO* row = tables().practice.getPracticeInfo(type);
     if (!row) return {};
-    // The price and the currency's name would otherwise run into one word.
-    return formatText("%s%d %s", tr(formatText("PRACTICE_TYPE%d", type + 1)), row->price,
+    // The money's name begins with the space that parts it from the price.
+    return formatText("%s%d%s", tr(formatText("PRACTICE_TYPE%d", type + 1)), row->price,
                       I18N::getMoneyName(row->moneyType));
 }
 
