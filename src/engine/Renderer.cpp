@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/Log.h"
 #include "engine/PieceCache.h"
 #include "engine/Sdl.h"
 
@@ -25,9 +26,67 @@ std::unique_ptr<Renderer> Renderer::offscreen(Size pixels) {
     return std::make_unique<Renderer>(std::shared_ptr<SDL_Renderer>(renderer, destroy), nullptr);
 }
 
-std::unique_ptr<Renderer> Renderer::forWindow(std::shared_ptr<SDL_Window> window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
+namespace {
+
+/// What glGetString is asked for to learn the renderer's name.
+constexpr unsigned kGlRenderer = 0x1F01;
+
+OfferedRenderer describe(SDL_Renderer* renderer) {
+    OfferedRenderer offered;
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return offered;
+    offered.driver = info.name;
+    offered.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    // SDL's OpenGL renderers leave their context current once they are made.
+    if (SDL_GL_GetCurrentContext()) {
+        using GetString = const unsigned char* (*)(unsigned);
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        if (const unsigned char* name = getString ? getString(kGlRenderer) : nullptr) {
+            offered.glRenderer = reinterpret_cast<const char*>(name);
+        }
+    }
+    return offered;
+}
+
+SDL_Renderer* makeSoftwareRenderer(SDL_Window* window) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "software") {
+            return SDL_CreateRenderer(window, index, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    SDL_SetError("SDL has no software renderer");
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::forWindow(std::shared_ptr<SDL_Window> window, RendererForcing forcing) {
+    // Otherwise SDL shows a software renderer's pixels through OpenGL, which may be the very rasteriser that it
+    // stands in for. An accelerated renderer has no use for the hint.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = nullptr;
+    OfferedRenderer offered;
+    if (forcing != RendererForcing::Software) {
+        // Asked for an accelerated one, SDL still makes what its hints name, the software renderer among them.
+        renderer = SDL_CreateRenderer(window.get(), -1,
+                                      forcing == RendererForcing::Accelerated
+                                          ? SDL_RENDERER_PRESENTVSYNC
+                                          : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        offered = describe(renderer);
+    }
+    const RendererChoice choice = chooseRenderer(offered, forcing);
+    if (choice.kind == RendererKind::Software && !(renderer && offered.driver == "software")) {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        renderer = makeSoftwareRenderer(window.get());
+    }
     if (!renderer) return nullptr;
+    const OfferedRenderer made = describe(renderer);
+    if (choice.kind == RendererKind::Accelerated && !made.accelerated) {
+        logInfo("the window is drawn by {}: an accelerated renderer was asked for, and SDL made none", made.driver);
+    } else {
+        logInfo("the window is drawn by {}, since {}", made.driver, choice.why);
+    }
     const auto destroy = [window](SDL_Renderer* old) { SDL_DestroyRenderer(old); };
     return std::make_unique<Renderer>(std::shared_ptr<SDL_Renderer>(renderer, destroy), window.get());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/RendererChoice.h"
 #include "engine/Texture.h"
 
 struct SDL_Rect;
@@ -30,8 +31,9 @@ class Renderer {
 public:
     /// Draws into memory; needs no display.
     static std::unique_ptr<Renderer> offscreen(Size pixels);
-    /// Null when SDL cannot draw into the window.
-    static std::unique_ptr<Renderer> forWindow(std::shared_ptr<SDL_Window> window);
+    /// The renderer that `chooseRenderer` picks for the window, unless forced; null when SDL cannot draw into it.
+    static std::unique_ptr<Renderer> forWindow(std::shared_ptr<SDL_Window> window,
+                                               RendererForcing forcing = RendererForcing::None);
 
     Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Window* window);
     ~Renderer();

@@ -45,7 +45,7 @@ bool isInvisibleDriver(std::string_view driver) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, Size size) {
+std::unique_ptr<Window> Window::open(const std::string& title, Size size, RendererForcing forcing) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     std::shared_ptr<SDL_Window> window;
@@ -58,7 +58,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size) {
             window.reset(made, SDL_DestroyWindow);
         }
     }
-    auto renderer = window ? Renderer::forWindow(window) : nullptr;
+    auto renderer = window ? Renderer::forWindow(window, forcing) : nullptr;
     if (!renderer) {
         logError("cannot open a window: {}", SDL_GetError());
         return nullptr;
@@ -72,9 +72,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size) {
     return std::make_unique<Window>(std::move(window));
 }
 
-void Window::run(Application& application) {
+void Window::run(Application& application, const std::function<bool()>& done) {
     nextStep_ = Clock::now();
-    while (!director().isQuitting()) {
+    while (!director().isQuitting() && !(done && done())) {
         frame(application);
         std::this_thread::sleep_until(nextStep_);
     }
