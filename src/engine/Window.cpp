@@ -99,6 +99,7 @@ void Window::handle(const SDL_Event& event, Application& application) {
         if (std::exchange(inBackground_, background) == background) return;
         input().touchCancelled();
         background ? application.onEnterBackground() : application.onEnterForeground();
+        if (!background) director().renderer()->invalidate();
     };
     TextInputClient* const focus = input().textFocus();
     switch (event.type) {
@@ -108,7 +109,15 @@ void Window::handle(const SDL_Event& event, Application& application) {
             return setBackground(true);
         case SDL_APP_WILLENTERFOREGROUND:
             return setBackground(false);
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            return director().renderer()->invalidate();
         case SDL_WINDOWEVENT:
+            // What the window showed may be gone, or of another size.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                director().renderer()->invalidate();
+            }
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setBackground(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
                 setBackground(false);
