@@ -1,10 +1,8 @@
 #include "engine/Renderer.h"
 
 #include <algorithm>
-#include <limits>
 #include <numbers>
 #include <optional>
-#include <tuple>
 #include <unordered_map>
 
 #include "engine/Log.h"
