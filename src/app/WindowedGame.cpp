@@ -65,11 +65,14 @@ void WindowedGame::stand(float seconds) {
 
     // The way in is tapped as the player would, again while it is still there: the list of servers may come late.
     constexpr auto kBetweenTaps = std::chrono::seconds(1);
+    // An account without a character, or a server that refuses it, never gets there.
+    constexpr auto kPatience = std::chrono::minutes(1);
+    const auto givesUp = Clock::now() + kPatience;
     auto nextTap = Clock::now();
     std::optional<Vec2> pressed;
     window_->run(*application_, [&] {
         if (pressed) input().touchEnded(*std::exchange(pressed, std::nullopt));
-        if (shows(SceneTypeId::Main)) return true;
+        if (shows(SceneTypeId::Main) || Clock::now() >= givesUp) return true;
         const Node* enter =
             shows(SceneTypeId::Login) ? director().runningScene()->findByName("OnClickEnterGameBtnCallBack") : nullptr;
         if (enter && enter->isShown() && Clock::now() >= nextTap) {
@@ -80,6 +83,7 @@ void WindowedGame::stand(float seconds) {
         return false;
     });
     if (director().isQuitting()) return;
+    if (!shows(SceneTypeId::Main)) throw LaunchError("the game did not come into the town within a minute");
     say("town");
     const auto townEnds = Clock::now() + standing;
     window_->run(*application_, [&] { return Clock::now() >= townEnds; });

@@ -370,8 +370,13 @@ std::vector<Renderer::Mark> Renderer::marks() const {
 
 void Renderer::render() {
     const Size screen = outputSize();
+    // Pictures and measurements are drawn whole, and are not compared with anything.
+    if (redraw_ == Redraw::Always) {
+        markedScreen_ = screen;
+        return redrawWhole();
+    }
     std::vector<Mark> marks = this->marks();
-    const bool unknown = redraw_ == Redraw::Always || whole_ || screen != markedScreen_;
+    const bool unknown = whole_ || screen != markedScreen_;
     std::vector<SDL_Rect> changed;
     if (!unknown) changed = changes(marks_, marks);
     marks_ = std::move(marks);
