@@ -22,6 +22,11 @@ constexpr double kMovesPerSecond = 500'000;
 constexpr double kTablesMs = 20;
 constexpr double kLaunchMs = 500;
 constexpr double kResidentMb = 75;
+/// Processor time per second of wall time, of the game standing still with the renderer that it chooses.
+constexpr double kLoginCores = 0.3;
+constexpr double kTownCores = 0.5;
+/// The choice may cost no more than the software renderer, whichever it makes.
+constexpr double kChoiceOverSoftware = 1.1;
 
 struct Row {
     std::string name;
@@ -59,17 +64,33 @@ void LimitReporter::ReportRuns(const std::vector<Run>& runs) {
         Figure& figure = figures_[name];
         if (run.error_occurred) figure.error = run.error_message;
         if (run.iterations > 0) figure.runs.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
-        for (const auto& [counter, value] : run.counters) figure.counters[counter] = value;
+        for (const auto& [counter, value] : run.counters) {
+            figure.counters[counter] = value;
+            figure.counterRuns[counter].push_back(value);
+        }
     }
     ConsoleReporter::ReportRuns(named);
 }
 
+namespace {
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+}  // namespace
+
 double LimitReporter::Figure::seconds() const {
-    if (runs.empty()) return 0;
-    std::vector<double> sorted = runs;
-    std::ranges::sort(sorted);
-    const std::size_t middle = sorted.size() / 2;
-    return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    return median(runs);
+}
+
+std::optional<double> LimitReporter::Figure::counter(const std::string& name) const {
+    const auto found = counterRuns.find(name);
+    if (found == counterRuns.end() || found->second.empty()) return std::nullopt;
+    return median(found->second);
 }
 
 bool LimitReporter::judge(std::FILE* out) const {
@@ -164,6 +185,38 @@ bool LimitReporter::judge(std::FILE* out) const {
             }
         } else if (name == "launch") {
             rows.push_back(atMost(name, ms, kLaunchMs, "ms"));
+        } else if (name.starts_with("stand/")) {
+            // The game's own choice has limits, and is held against the software renderer; the forced choices are
+            // shown beside it.
+            const bool chosen = name == "stand/default";
+            const auto software = figures_.find("stand/software");
+            for (const auto& [phase, limit] : {std::pair("login", kLoginCores), std::pair("town", kTownCores)}) {
+                const std::string key = fmt::format("{}_cores", phase);
+                const std::string row = fmt::format("{}: {}", name, phase);
+                const auto cores = figure.counter(key);
+                if (!cores) {
+                    rows.push_back(missing(row, "", "not measured"));
+                    continue;
+                }
+                if (!chosen) {
+                    rows.push_back({row, fmt::format("{:.3f} cores", *cores), "", {}});
+                    continue;
+                }
+                rows.push_back(atMost(row, *cores, limit, "cores"));
+                double forced = 0;
+                if (software != figures_.end() && software->second.error.empty()) {
+                    forced = software->second.counter(key).value_or(0);
+                }
+                const std::string ratioRow = fmt::format("{}: {} over stand/software", name, phase);
+                if (forced > 0) {
+                    rows.push_back(atMost(ratioRow, *cores / forced, kChoiceOverSoftware, "x"));
+                } else if (filtered_ && software == figures_.end()) {
+                    notJudged.push_back(ratioRow);
+                } else {
+                    rows.push_back(missing(ratioRow, fmt::format("<= {:g} x", kChoiceOverSoftware),
+                                           "stand/software gave no figure"));
+                }
+            }
         } else if (name == "town_memory") {
             // What stays once every window has been opened and closed; the peak is shown beside it.
             const std::string row = "town_memory: resident";

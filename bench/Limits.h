@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,12 @@ private:
         /// a burst of other work on the machine slowed so counts once.
         double seconds() const;
 
+        /// The median of the counter's values in the runs, or nothing.
+        std::optional<double> counter(const std::string& name) const;
+
         std::vector<double> runs;
         std::map<std::string, double> counters;  ///< Those of the last repetition.
+        std::map<std::string, std::vector<double>> counterRuns;
         std::string error;
     };
 

@@ -8,9 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -29,13 +33,21 @@ std::array<int, 2> makePipe() {
 
 }  // namespace
 
-Program::Program(const std::string& name, const std::vector<std::string>& arguments) {
+Program::Program(const std::string& name, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& unset) {
     const std::string path = (programFolder() / name).string();
     std::vector<std::string> words{path};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry(*variable);
+        const std::string_view variableName = entry.substr(0, entry.find('='));
+        if (std::ranges::find(unset, variableName) == unset.end()) environment.push_back(*variable);
+    }
+    environment.push_back(nullptr);
 
     const auto [readsInput, input] = makePipe();
     const auto [output, writesOutput] = makePipe();
@@ -45,7 +57,7 @@ Program::Program(const std::string& name, const std::vector<std::string>& argume
     posix_spawn_file_actions_adddup2(&actions, writesOutput, STDOUT_FILENO);
     pid_t id = 0;
     started_ = std::chrono::steady_clock::now();
-    const int error = posix_spawn(&id, path.c_str(), &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawn(&id, path.c_str(), &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     close(readsInput);
     close(writesOutput);
@@ -94,6 +106,21 @@ std::optional<std::string> Program::readLine(std::chrono::seconds patience, cons
         if (got == 0 || (got < 0 && errno != EINTR)) return std::nullopt;
         if (got > 0) unread_.append(buffer.data(), static_cast<std::size_t>(got));
     }
+}
+
+double Program::processorSeconds() const {
+    std::ifstream stat(fmt::format("/proc/{}/stat", id_));
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The name, in parentheses, may hold blanks; the fields after it are counted from its end.
+    const std::size_t nameEnd = text.rfind(')');
+    if (nameEnd == std::string::npos) throw std::runtime_error(fmt::format("{} has ended", id_));
+    std::istringstream fields(text.substr(nameEnd + 2));
+    std::vector<std::string> values{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+    // The state is the third field and user and system time the 14th and 15th, in clock ticks.
+    constexpr std::size_t kUserTime = 14 - 3, kSystemTime = 15 - 3;
+    if (values.size() <= kSystemTime) throw std::runtime_error(fmt::format("cannot read the times of {}", id_));
+    const double ticks = std::stod(values[kUserTime]) + std::stod(values[kSystemTime]);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 int Program::wait() {

@@ -13,8 +13,10 @@ namespace qiv {
 /// this program's go.
 class Program {
 public:
-    /// Throws `std::runtime_error` when it cannot be started.
-    Program(const std::string& name, const std::vector<std::string>& arguments);
+    /// Throws `std::runtime_error` when it cannot be started. It has this program's environment, less the variables
+    /// named in `unset`.
+    Program(const std::string& name, const std::vector<std::string>& arguments,
+            const std::vector<std::string>& unset = {});
     /// Ends it, unless it has been waited for.
     ~Program();
     Program(const Program&) = delete;
@@ -28,6 +30,8 @@ public:
     /// The next line it prints, or nothing once it has ended or `patience` has run out. `meanwhile` runs between
     /// looks, for the work that the program waits for in this one.
     std::optional<std::string> readLine(std::chrono::seconds patience, const std::function<void()>& meanwhile = {});
+    /// The processor time that all its threads have taken so far, in seconds.
+    double processorSeconds() const;
     /// Its exit status.
     int wait();
 

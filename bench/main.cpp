@@ -359,6 +359,51 @@ void launch(benchmark::State& state) {
     }
 }
 
+/// What is measured of the game standing still.
+constexpr std::chrono::seconds kSettling(2);
+constexpr std::chrono::seconds kStanding(4);
+/// SDL's own choice of renderer, which the script that makes the display sets for the other programs.
+const std::vector<std::string> kRendererChoices{"SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION", "QIV_RENDERER"};
+
+/// Not a time: the processor time per second of wall time that the real game takes, all its threads together, while
+/// its login screen and then the town stand still, as the veteran against a development server in this process. Empty
+/// `renderer` leaves the choice to the game.
+void standing(benchmark::State& state, const std::string& renderer) {
+    devserver::DevServer server;
+    const auto passTime = [&](std::chrono::steady_clock::duration span) {
+        for (const auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;) {
+            server.poll(std::chrono::milliseconds(1));
+        }
+    };
+    const int seconds = static_cast<int>((kSettling + kStanding).count()) + 1;
+    for (auto _ : state) {
+        const ScratchFolder userFolder;
+        std::vector<std::string> arguments{
+            "--stand",    std::to_string(seconds), "--server", server.webAddress(), "--account", "veteran",
+            "--user-dir", userFolder.path.string()};
+        if (!renderer.empty()) arguments.insert(arguments.end(), {"--renderer", renderer});
+        Program game("qiv", arguments, kRendererChoices);
+        double measured = 0;
+        for (const std::string phase : {"login", "town"}) {
+            if (game.readLine(std::chrono::seconds(60), [&] { server.poll(); }) != phase) {
+                state.SkipWithError(("qiv did not stand on its " + phase + " screen").c_str());
+                return;
+            }
+            passTime(kSettling);
+            const double before = game.processorSeconds();
+            const auto start = std::chrono::steady_clock::now();
+            passTime(kStanding);
+            const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+            state.counters[phase + "_cores"] = (game.processorSeconds() - before) / wall.count();
+            measured += wall.count();
+        }
+        state.SetIterationTime(measured);
+        while (game.readLine(std::chrono::seconds(1), [&] { server.poll(); })) {
+        }
+        if (game.wait() != 0) state.SkipWithError("qiv did not end cleanly");
+    }
+}
+
 /// Not a time: the resident size of qiv-drive, at its peak and at the end, once the veteran has been a while in the
 /// town among the development server's players and has opened and closed every built dialog there.
 void townMemory(benchmark::State& state, const std::vector<DialogTypeId>& dialogs) {
@@ -418,6 +463,13 @@ int main(int argc, char** argv) {
     // These start programs of their own, so they come before this one has anything in memory or on the clock.
     add("launch", launch)->UseManualTime()->Iterations(kLaunches)->Unit(kMs);
     add("town_memory", townMemory, dialogs)->Iterations(1)->Unit(benchmark::kSecond);
+    // The game's own choice is held against the software renderer, so they are measured by turns, as the frames are.
+    for (int round = 0; round < kMeasuringRounds; ++round) {
+        add("stand/default", standing, "")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+        add("stand/software", standing, "software")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+    }
+    // Only beside them: where OpenGL rasterises on the processor, it takes several cores.
+    add("stand/accelerated", standing, "accelerated")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
     add("load_tables", loadTables)->Unit(kMs);
     for (const DialogTypeId type : dialogs) {
         // Each opening waits half a second of game time for the window to go, so a count is set rather than a time.

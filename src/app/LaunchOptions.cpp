@@ -36,6 +36,21 @@ std::string parseUrl(const std::string& text) {
     throw LaunchError(fmt::format("--server takes an address that begins with http:// or https://, not \"{}\"", text));
 }
 
+RendererForcing parseRenderer(std::string_view source, std::string_view text) {
+    if (const auto forcing = parseRendererForcing(text)) return *forcing;
+    throw LaunchError(fmt::format("{} takes auto, software or accelerated, not \"{}\"", source, text));
+}
+
+float parseSeconds(std::string_view source, std::string_view text) {
+    constexpr float kLongest = 3600;
+    float seconds = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), seconds);
+    if (error != std::errc() || end != text.end() || !(seconds > 0 && seconds <= kLongest)) {
+        throw LaunchError(fmt::format("{} takes seconds from 0 to {}, not \"{}\"", source, kLongest, text));
+    }
+    return seconds;
+}
+
 /// The XDG convention ignores a variable that holds no absolute path.
 fs::path defaultUserDir() {
     const auto folderIn = [](const char* variable) {
@@ -55,7 +70,11 @@ const std::string_view LaunchOptions::kHelp =
   --user-dir DIR  where settings and downloads are kept (default: $XDG_DATA_HOME/qiv)
   --content DIR   the game's tables, texts and pictures (default: "content" beside the program)
   --size WxH      the size of the screen in pixels (default: 1280x720)
+  --renderer WHAT auto, software or accelerated (default: $QIV_RENDERER, or else auto): auto draws with SDL's
+                  software renderer where OpenGL would rasterise on the processor, and with the graphics card elsewhere
   --until-drawn   prints "drawn" and ends as soon as the login screen is shown, to time the launch
+  --stand SECONDS leaves the login screen standing for that long, enters the world, leaves the town standing as long
+                  and ends, printing "login" and "town" as each begins, to measure what standing still costs
   --help          prints this text
 )";
 
@@ -77,6 +96,10 @@ LaunchOptions LaunchOptions::parse(std::span<const std::string> arguments) {
             options.content = value();
         } else if (name == "--size") {
             options.size = parseSize(value());
+        } else if (name == "--renderer") {
+            options.renderer = parseRenderer(name, value());
+        } else if (name == "--stand") {
+            options.standSeconds = parseSeconds(name, value());
         } else if (name == "--until-drawn") {
             options.untilDrawn = true;
         } else if (name == "--help") {
@@ -86,6 +109,12 @@ LaunchOptions LaunchOptions::parse(std::span<const std::string> arguments) {
         }
     }
     return options;
+}
+
+RendererForcing LaunchOptions::rendererForcing(const char* variable) const {
+    if (renderer) return *renderer;
+    if (!variable || !*variable) return RendererForcing::None;
+    return parseRenderer(kRendererVariable, variable);
 }
 
 void LaunchOptions::useFolders() const {

@@ -61,7 +61,7 @@ void Director::step(bool drawing) {
 
 void Director::draw() {
     readyFrame();
-    if (renderer_) renderer_->submit();
+    if (renderer_) renderer_->render();
 }
 
 void Director::readyFrame() {

@@ -61,6 +61,11 @@ PieceCache::Source PieceCache::find(SDL_Texture* texture, std::uint64_t upload, 
     return {entry.piece.get(), {source.x - part.x, source.y - part.y, source.w, source.h}};
 }
 
+bool PieceCache::holdsStretched(std::uint64_t upload, SDL_Rect source, SDL_Point size) const {
+    const auto found = entries_.find(Key{upload, source, size});
+    return found != entries_.end() && found->second.piece;
+}
+
 SDL_Texture* PieceCache::pieceFor(SDL_Texture* texture, const SDL_Rect& part, SDL_Point size) {
     Uint32 format = 0;
     int access = 0;

@@ -38,6 +38,9 @@ public:
     /// of the picture wherever rounding puts it.
     Source find(SDL_Texture* texture, std::uint64_t upload, SDL_Point texturePixels, SDL_Rect part, SDL_Rect source,
                 SDL_Point size);
+    /// Whether `find` would take `source` of that upload, drawn at `size` other than its own, from a piece that is
+    /// stretched already, rather than have SDL stretch it.
+    bool holdsStretched(std::uint64_t upload, SDL_Rect source, SDL_Point size) const;
     /// Counts the frame, and lets go of the pieces that have not been drawn for a while.
     void endFrame();
     /// Lets go of every piece that the last frame did not draw.

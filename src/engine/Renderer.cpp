@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <numbers>
+#include <optional>
+#include <unordered_map>
 
+#include "engine/Log.h"
 #include "engine/PieceCache.h"
 #include "engine/Sdl.h"
 
@@ -15,6 +18,164 @@ SDL_Rect toPixels(const Rect& rect) {
     return {x, y, round(rect.maxX()) - x, round(rect.maxY()) - y};
 }
 
+namespace {
+
+/// A frame that differs in more than this share of the screen is drawn whole, which costs no more.
+constexpr double kMostChangedShare = 0.5;
+
+bool intersects(const SDL_Rect& one, const SDL_Rect& other) {
+    return SDL_HasIntersection(&one, &other) == SDL_TRUE;
+}
+
+SDL_Rect intersect(const SDL_Rect& one, const SDL_Rect& other) {
+    SDL_Rect common{};
+    return SDL_IntersectRect(&one, &other, &common) ? common : SDL_Rect{};
+}
+
+/// The screen in tiles, each of which is drawn again whole or not at all, so that many small changes make few parts.
+class Tiles {
+public:
+    static constexpr int kSize = 32;
+
+    explicit Tiles(SDL_Rect screen)
+        : screen_(screen),
+          columns_((screen.w + kSize - 1) / kSize),
+          rows_((screen.h + kSize - 1) / kSize),
+          marked_(static_cast<std::size_t>(columns_) * rows_) {}
+
+    void mark(const SDL_Rect& rect) {
+        forEach(rect, [this](std::size_t tile) {
+            marked_[tile] = true;
+            return true;
+        });
+    }
+    bool touches(const SDL_Rect& rect) const {
+        bool any = false;
+        forEach(rect, [&](std::size_t tile) { return !(any = marked_[tile]); });
+        return any;
+    }
+    bool covers(const SDL_Rect& rect) const {
+        bool all = true;
+        forEach(rect, [&](std::size_t tile) { return all = marked_[tile]; });
+        return all;
+    }
+    /// The marked tiles as rectangles: runs along each row, and runs of rows with the same runs.
+    std::vector<SDL_Rect> parts() const {
+        std::vector<SDL_Rect> parts;
+        std::vector<std::size_t> above;
+        for (int row = 0; row < rows_; ++row) {
+            std::vector<std::size_t> here;
+            for (int column = 0; column < columns_;) {
+                if (!marked_[index(column, row)]) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < columns_ && marked_[index(column, row)]) ++column;
+                const SDL_Rect run = intersect({first * kSize, row * kSize, (column - first) * kSize, kSize}, screen_);
+                const auto same = std::ranges::find_if(
+                    above, [&](std::size_t i) { return parts[i].x == run.x && parts[i].w == run.w; });
+                if (same != above.end()) {
+                    parts[*same].h += run.h;
+                    here.push_back(*same);
+                } else {
+                    here.push_back(parts.size());
+                    parts.push_back(run);
+                }
+            }
+            above = std::move(here);
+        }
+        return parts;
+    }
+
+private:
+    std::size_t index(int column, int row) const { return static_cast<std::size_t>(row) * columns_ + column; }
+    /// Calls `visit` with each tile that `rect` reaches, until it answers false.
+    template <class Visit>
+    void forEach(const SDL_Rect& rect, Visit visit) const {
+        const SDL_Rect on = intersect(rect, screen_);
+        if (SDL_RectEmpty(&on)) return;
+        for (int row = on.y / kSize; row <= (on.y + on.h - 1) / kSize; ++row) {
+            for (int column = on.x / kSize; column <= (on.x + on.w - 1) / kSize; ++column) {
+                if (!visit(index(column, row))) return;
+            }
+        }
+    }
+
+    SDL_Rect screen_;
+    int columns_;
+    int rows_;
+    std::vector<bool> marked_;
+};
+
+}  // namespace
+
+struct Renderer::Mark {
+    /// Which of the frame's draws it is.
+    std::size_t draw = 0;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t upload = 0;
+    SDL_Rect source{};
+    bool mirrored = false;
+    SDL_Rect target{};
+    SDL_Rect clip{};
+    float degrees = 0;
+    Paint paint;
+    /// The pixels that it may change.
+    SDL_Rect bounds{};
+    /// SDL stretches, turns or flips it as a whole and then clips it, taking other pixels for a part of it than for
+    /// the whole: it is drawn again whole or not at all.
+    bool whole = false;
+
+    bool looksLike(const Mark& other) const {
+        return texture == other.texture && upload == other.upload && SDL_RectEquals(&source, &other.source) &&
+               mirrored == other.mirrored && SDL_RectEquals(&target, &other.target) &&
+               SDL_RectEquals(&clip, &other.clip) && degrees == other.degrees && paint == other.paint;
+    }
+    std::size_t hash() const {
+        std::size_t hash = std::hash<const void*>()(texture) ^ std::hash<std::uint64_t>()(upload);
+        for (const int value : {source.x, source.y, source.w, source.h, target.x, target.y, target.w, target.h, clip.x,
+                                clip.y, clip.w, clip.h, paint.opacity}) {
+            hash = hash * 1000003 ^ std::hash<int>()(value);
+        }
+        return hash;
+    }
+};
+
+/// The parts of the screen where frame `now` may differ from frame `before`. A pixel outside all of them is covered by
+/// draws that look alike in both, in the same order, and so is the same.
+std::vector<SDL_Rect> Renderer::changes(const std::vector<Mark>& before, const std::vector<Mark>& now) {
+    std::vector<SDL_Rect> parts;
+    if (std::ranges::equal(before, now, [](const Mark& a, const Mark& b) { return a.looksLike(b); })) return parts;
+    std::unordered_multimap<std::size_t, std::size_t> earlier;
+    earlier.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) earlier.emplace(before[i].hash(), i);
+    std::vector<bool> matched(before.size());
+    const auto change = [&parts](const SDL_Rect& bounds) {
+        if (!SDL_RectEmpty(&bounds)) parts.push_back(bounds);
+    };
+    // Draws that are in both frames but not in the same order change what lies where both cover.
+    std::optional<std::size_t> latest;
+    for (const Mark& mark : now) {
+        std::optional<std::size_t> match;
+        for (auto [at, end] = earlier.equal_range(mark.hash()); at != end; ++at) {
+            const std::size_t i = at->second;
+            if (!matched[i] && before[i].looksLike(mark) && (!match || i < *match)) match = i;
+        }
+        if (!match) {
+            change(mark.bounds);
+            continue;
+        }
+        matched[*match] = true;
+        if (latest && *match < *latest) change(mark.bounds);
+        latest = std::max(latest.value_or(0), *match);
+    }
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!matched[i]) change(before[i].bounds);
+    }
+    return parts;
+}
+
 std::unique_ptr<Renderer> Renderer::offscreen(Size pixels) {
     const SDL_Rect size = toPixels({{}, pixels});
     const std::shared_ptr<SDL_Surface> surface(
@@ -25,11 +186,72 @@ std::unique_ptr<Renderer> Renderer::offscreen(Size pixels) {
     return std::make_unique<Renderer>(std::shared_ptr<SDL_Renderer>(renderer, destroy), nullptr);
 }
 
-std::unique_ptr<Renderer> Renderer::forWindow(std::shared_ptr<SDL_Window> window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
+namespace {
+
+/// What glGetString is asked for to learn the renderer's name.
+constexpr unsigned kGlRenderer = 0x1F01;
+
+OfferedRenderer describe(SDL_Renderer* renderer) {
+    OfferedRenderer offered;
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return offered;
+    offered.driver = info.name;
+    offered.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    // SDL's OpenGL renderers leave their context current once they are made.
+    if (SDL_GL_GetCurrentContext()) {
+        using GetString = const unsigned char* (*)(unsigned);
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        if (const unsigned char* name = getString ? getString(kGlRenderer) : nullptr) {
+            offered.glRenderer = reinterpret_cast<const char*>(name);
+        }
+    }
+    return offered;
+}
+
+SDL_Renderer* makeSoftwareRenderer(SDL_Window* window) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "software") {
+            return SDL_CreateRenderer(window, index, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    SDL_SetError("SDL has no software renderer");
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::forWindow(std::shared_ptr<SDL_Window> window, RendererForcing forcing) {
+    // Otherwise SDL shows a software renderer's pixels through OpenGL, which may be the very rasteriser that it
+    // stands in for. An accelerated renderer has no use for the hint.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = nullptr;
+    OfferedRenderer offered;
+    if (forcing != RendererForcing::Software) {
+        // Asked for an accelerated one, SDL still makes what its hints name, the software renderer among them.
+        renderer = SDL_CreateRenderer(window.get(), -1,
+                                      forcing == RendererForcing::Accelerated
+                                          ? SDL_RENDERER_PRESENTVSYNC
+                                          : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        offered = describe(renderer);
+    }
+    const RendererChoice choice = chooseRenderer(offered, forcing);
+    if (choice.kind == RendererKind::Software && !(renderer && offered.driver == "software")) {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        renderer = makeSoftwareRenderer(window.get());
+    }
     if (!renderer) return nullptr;
+    const OfferedRenderer made = describe(renderer);
+    if (choice.kind == RendererKind::Accelerated && !made.accelerated) {
+        logInfo("the window is drawn by {}: an accelerated renderer was asked for, and SDL made none", made.driver);
+    } else {
+        logInfo("the window is drawn by {}, since {}", made.driver, choice.why);
+    }
     const auto destroy = [window](SDL_Renderer* old) { SDL_DestroyRenderer(old); };
-    return std::make_unique<Renderer>(std::shared_ptr<SDL_Renderer>(renderer, destroy), window.get());
+    auto drawing = std::make_unique<Renderer>(std::shared_ptr<SDL_Renderer>(renderer, destroy), window.get());
+    // The software renderer draws straight into the window's pixels, which stay until it draws there again.
+    drawing->setRedraw(made.accelerated ? Redraw::WhenChanged : Redraw::ChangedParts);
+    return drawing;
 }
 
 Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Window* window)
@@ -42,6 +264,11 @@ Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Window* window)
 }
 
 Renderer::~Renderer() = default;
+
+void Renderer::setRedraw(Redraw redraw) {
+    redraw_ = redraw;
+    whole_ = true;
+}
 
 Size Renderer::outputSize() const {
     int width = 0, height = 0;
@@ -103,6 +330,112 @@ void Renderer::submit() {
         submit(draw);
     }
     SDL_RenderFlush(renderer_.get());
+    if (pieces_) pieces_->endFrame();
+}
+
+std::vector<Renderer::Mark> Renderer::marks() const {
+    std::vector<Mark> marks;
+    marks.reserve(draws_.size());
+    for (std::size_t i = 0; i < draws_.size(); ++i) {
+        const Draw& draw = draws_[i];
+        Mark mark{.draw = i, .clip = toPixels(draw.clip), .degrees = draw.degrees, .paint = draw.paint};
+        mark.target = toPixels(draw.target);
+        if (draw.texture) {
+            const Copy copy = copyOf(draw);
+            // A texture that cannot be made draws nothing.
+            if (!copy.texture) continue;
+            mark.texture = copy.texture;
+            mark.upload = copy.upload;
+            mark.source = {copy.x, copy.y, copy.width, copy.height};
+            mark.mirrored = copy.mirrored;
+            // A part that a piece holds stretched already is copied as it is.
+            const bool stretched = (copy.width != mark.target.w || copy.height != mark.target.h) &&
+                                   !(pieces_ && draw.degrees == 0 &&
+                                     pieces_->holdsStretched(copy.upload, mark.source, {mark.target.w, mark.target.h}));
+            mark.whole = stretched || draw.degrees != 0 || (draw.paint.flipX && !copy.mirrored) || draw.paint.flipY;
+        }
+        SDL_Rect reach = mark.target;
+        if (draw.degrees != 0) {
+            // However it is turned, it stays within the circle through its corners.
+            const int radius =
+                static_cast<int>(std::ceil(std::hypot(draw.target.size.width, draw.target.size.height) / 2)) + 1;
+            const SDL_Point centre{reach.x + reach.w / 2, reach.y + reach.h / 2};
+            reach = {centre.x - radius - 1, centre.y - radius - 1, 2 * radius + 2, 2 * radius + 2};
+        }
+        mark.bounds = intersect(reach, mark.clip);
+        marks.push_back(mark);
+    }
+    return marks;
+}
+
+void Renderer::render() {
+    const Size screen = outputSize();
+    // Pictures and measurements are drawn whole, and are not compared with anything.
+    if (redraw_ == Redraw::Always) {
+        markedScreen_ = screen;
+        return redrawWhole();
+    }
+    std::vector<Mark> marks = this->marks();
+    const bool unknown = whole_ || screen != markedScreen_;
+    std::vector<SDL_Rect> changed;
+    if (!unknown) changed = changes(marks_, marks);
+    marks_ = std::move(marks);
+    markedScreen_ = screen;
+    whole_ = false;
+    if (unknown || (redraw_ == Redraw::WhenChanged && !changed.empty())) return redrawWhole();
+    redrawn_.clear();
+    if (changed.empty()) return;
+
+    Tiles tiles(toPixels({{}, screen}));
+    for (const SDL_Rect& rect : changed) tiles.mark(rect);
+    // What SDL stretches, turns or flips as a whole is drawn again whole, or not at all.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Mark& mark : marks_) {
+            if (!mark.whole || !tiles.touches(mark.bounds) || tiles.covers(mark.bounds)) continue;
+            tiles.mark(mark.bounds);
+            grown = true;
+        }
+    }
+    std::vector<SDL_Rect> parts = tiles.parts();
+    std::int64_t area = 0;
+    for (const SDL_Rect& part : parts) area += static_cast<std::int64_t>(part.w) * part.h;
+    if (static_cast<double>(area) > kMostChangedShare * screen.width * screen.height) return redrawWhole();
+    submitParts(parts, marks_);
+    redrawn_ = parts;
+    if (shown_ == Shown::Whole) return;
+    shown_ = Shown::Parts;
+    toShow_.insert(toShow_.end(), parts.begin(), parts.end());
+}
+
+void Renderer::redrawWhole() {
+    submit();
+    const SDL_Rect screen = toPixels({{}, markedScreen_});
+    redrawn_.assign(1, screen);
+    shown_ = Shown::Whole;
+    toShow_.clear();
+}
+
+void Renderer::submitParts(const std::vector<SDL_Rect>& parts, const std::vector<Mark>& marks) {
+    SDL_Renderer* const renderer = renderer_.get();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    // SDL clears the whole screen whatever the clip, so the parts are filled instead.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRects(renderer, parts.data(), static_cast<int>(parts.size()));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Draw by draw, each over all the parts it reaches, as the whole frame would have it. One that is drawn whole lies
+    // wholly within the parts, once it reaches any.
+    for (const Mark& mark : marks) {
+        for (const SDL_Rect& part : parts) {
+            if (!intersects(mark.bounds, part)) continue;
+            const SDL_Rect clip = mark.whole ? mark.clip : intersect(mark.clip, part);
+            SDL_RenderSetClipRect(renderer, &clip);
+            submit(draws_[mark.draw]);
+            if (mark.whole) break;
+        }
+    }
+    SDL_RenderFlush(renderer);
     if (pieces_) pieces_->endFrame();
 }
 
@@ -181,8 +514,15 @@ Renderer::Copy Renderer::copyOf(const Draw& draw) const {
 }
 
 void Renderer::present() {
-    SDL_RenderPresent(renderer_.get());
     ++presents_;
+    // A frame that looked as the one before leaves the screen as it is.
+    if (shown_ == Shown::Parts && window_) {
+        SDL_UpdateWindowSurfaceRects(window_, toShow_.data(), static_cast<int>(toShow_.size()));
+    } else if (shown_ != Shown::Nothing || redraw_ == Redraw::Always) {
+        SDL_RenderPresent(renderer_.get());
+    }
+    shown_ = Shown::Nothing;
+    toShow_.clear();
 }
 
 Image Renderer::capture() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/RendererChoice.h"
 #include "engine/Texture.h"
 
 struct SDL_Rect;
@@ -19,6 +20,8 @@ struct Paint {
     bool flipX = false;
     bool flipY = false;
     bool additive = false;
+
+    bool operator==(const Paint&) const = default;
 };
 
 /// The whole pixels that a rectangle in screen pixels covers.
@@ -30,8 +33,9 @@ class Renderer {
 public:
     /// Draws into memory; needs no display.
     static std::unique_ptr<Renderer> offscreen(Size pixels);
-    /// Null when SDL cannot draw into the window.
-    static std::unique_ptr<Renderer> forWindow(std::shared_ptr<SDL_Window> window);
+    /// The renderer that `chooseRenderer` picks for the window, unless forced; null when SDL cannot draw into it.
+    static std::unique_ptr<Renderer> forWindow(std::shared_ptr<SDL_Window> window,
+                                               RendererForcing forcing = RendererForcing::None);
 
     Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Window* window);
     ~Renderer();
@@ -85,14 +89,35 @@ public:
     const std::shared_ptr<SDL_Renderer>& sdlRenderer() const { return renderer_; }
     /// Null where a graphics card draws, which reads a sheet as fast as a piece of it.
     PieceCache* pieces() const { return pieces_.get(); }
+    /// How much of a frame is drawn again.
+    enum class Redraw {
+        /// Every frame whole, as pictures and measurements of frames want.
+        Always,
+        /// A frame like the last one is neither drawn nor shown; one that differs is drawn whole, as a graphics
+        /// card's, whose buffers hold nothing certain once shown, must be.
+        WhenChanged,
+        /// Only where the frame differs from the last one, and only that is shown: for pixels that stay from one
+        /// frame to the next, as those of SDL's software renderer do.
+        ChangedParts,
+    };
+    void setRedraw(Redraw redraw);
+    Redraw redraw() const { return redraw_; }
+
     /// Readies the textures of the collected draws, as submitting them would.
     void upload();
     /// Sends the collected draws to SDL; it may be called again to replay them.
     void submit();
+    /// Sends the collected draws to SDL, or as much of them as the redraw asks for.
+    void render();
+    /// The next frame is drawn and shown whole, as it must be once the window has been uncovered or resized.
+    void invalidate() { whole_ = true; }
+    /// The pixels that the last `render` drew again: all of the screen, some parts of it, or none.
+    const std::vector<SDL_Rect>& redrawn() const { return redrawn_; }
     /// Lets go of what the last frame did not draw.
     void purge();
+    /// Shows what was rendered since the last time; nothing, if nothing was.
     void present();
-    /// How many frames have been shown.
+    /// How many frames have been shown, counting those that looked as the one before.
     int presentCount() const { return presents_; }
     /// What was last submitted.
     Image capture() const;
@@ -100,8 +125,18 @@ public:
     void showMessageBox(const std::string& text, const std::string& title) const;
 
 private:
+    /// What a draw leaves on the screen, to be compared with the last frame's.
+    struct Mark;
+    /// What the next present shows.
+    enum class Shown { Nothing, Parts, Whole };
+
     void add(Texture* texture, Rect source, const Transform& toScreen, Rect area, Paint paint);
     void submit(const Draw& draw);
+    std::vector<Mark> marks() const;
+    static std::vector<SDL_Rect> changes(const std::vector<Mark>& before, const std::vector<Mark>& now);
+    /// Draws again the pixels of `parts`, from the collected draws and their `marks`.
+    void submitParts(const std::vector<SDL_Rect>& parts, const std::vector<Mark>& marks);
+    void redrawWhole();
 
     std::shared_ptr<SDL_Renderer> renderer_;
     /// Its textures go before the renderer.
@@ -111,6 +146,14 @@ private:
     Rect clip_;
     float pixelScale_ = 1;
     int presents_ = 0;
+    Redraw redraw_ = Redraw::Always;
+    /// The last frame rendered, and the size of the screen it was rendered for.
+    std::vector<Mark> marks_;
+    Size markedScreen_;
+    bool whole_ = true;
+    std::vector<SDL_Rect> redrawn_;
+    Shown shown_ = Shown::Nothing;
+    std::vector<SDL_Rect> toShow_;
 };
 
 }  // namespace qiv

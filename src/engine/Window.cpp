@@ -45,7 +45,7 @@ bool isInvisibleDriver(std::string_view driver) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, Size size) {
+std::unique_ptr<Window> Window::open(const std::string& title, Size size, RendererForcing forcing) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     std::shared_ptr<SDL_Window> window;
@@ -58,7 +58,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size) {
             window.reset(made, SDL_DestroyWindow);
         }
     }
-    auto renderer = window ? Renderer::forWindow(window) : nullptr;
+    auto renderer = window ? Renderer::forWindow(window, forcing) : nullptr;
     if (!renderer) {
         logError("cannot open a window: {}", SDL_GetError());
         return nullptr;
@@ -72,9 +72,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size) {
     return std::make_unique<Window>(std::move(window));
 }
 
-void Window::run(Application& application) {
+void Window::run(Application& application, const std::function<bool()>& done) {
     nextStep_ = Clock::now();
-    while (!director().isQuitting()) {
+    while (!director().isQuitting() && !(done && done())) {
         frame(application);
         std::this_thread::sleep_until(nextStep_);
     }
@@ -99,6 +99,7 @@ void Window::handle(const SDL_Event& event, Application& application) {
         if (std::exchange(inBackground_, background) == background) return;
         input().touchCancelled();
         background ? application.onEnterBackground() : application.onEnterForeground();
+        if (!background) director().renderer()->invalidate();
     };
     TextInputClient* const focus = input().textFocus();
     switch (event.type) {
@@ -108,7 +109,15 @@ void Window::handle(const SDL_Event& event, Application& application) {
             return setBackground(true);
         case SDL_APP_WILLENTERFOREGROUND:
             return setBackground(false);
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            return director().renderer()->invalidate();
         case SDL_WINDOWEVENT:
+            // What the window showed may be gone, or of another size.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                director().renderer()->invalidate();
+            }
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setBackground(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
                 setBackground(false);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/DesktopShake.h"
 #include "engine/Director.h"
+#include "engine/RendererChoice.h"
 
 struct SDL_Window;
 struct _SDL_Sensor;
@@ -24,12 +26,13 @@ public:
     static constexpr const char* kShakeKeyName = "F6";
 
     /// Gives the director its renderer and opens the sound device. Null, with the reason logged, without a display.
-    static std::unique_ptr<Window> open(const std::string& title, Size size);
+    static std::unique_ptr<Window> open(const std::string& title, Size size,
+                                        RendererForcing forcing = RendererForcing::None);
 
     explicit Window(std::shared_ptr<SDL_Window> window) : window_(std::move(window)) {}
 
-    /// Makes frames until the window is closed or the director is asked to quit.
-    void run(Application& application);
+    /// Makes frames until the window is closed, the director is asked to quit, or `done` holds.
+    void run(Application& application, const std::function<bool()>& done = {});
     /// Takes the waiting events, makes the steps that are due by now and shows the result.
     void frame(Application& application);
 

@@ -10,11 +10,13 @@ refuses() {
 }
 
 for program in qiv qiv-drive; do
-    [[ $("$programs/$program" --help) == *--user-dir* ]] || fail "$program --help"
+    [[ $("$programs/$program" --help) == *--user-dir*--renderer* ]] || fail "$program --help"
     refuses 'unknown option "--fast"' $program --fast
     refuses '--account needs a value' $program --account
     refuses '--size takes' $program --size 1280
     refuses '--server takes' $program --server example.org
+    refuses '--renderer takes auto, software or accelerated, not "fast"' $program --renderer fast
+    refuses '--stand takes seconds' $program --stand soon
     refuses "content is not in $work/nowhere" $program --content nowhere
 done
 refuses 'tap mNothing: nothing named mNothing is shown' qiv-drive <<<'tap mNothing'

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Which renderer qiv picks for a real window of a virtual display, whose OpenGL, if any, draws on the processor: SDL's
+# software renderer, unless it is told otherwise. Standing still, it shows the login screen and then the town.
+source "$(dirname "$0")/common.sh"
+
+start_display 1024x768
+unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+start_devserver "$programs" 2>/dev/null
+
+# stand LOG OPTION...: the veteran stands a moment on the login screen and in the town, and the game ends by itself.
+stand() {
+    local log=$1
+    shift
+    ASAN_OPTIONS=detect_leaks=0 "$programs/qiv" --server "$devserver_url" --account veteran --user-dir "$log.user" \
+        --stand 0.5 "$@" >"$log.out" 2>"$log" || fail "qiv $*: status $?, $(<"$log")"
+    [[ $(<"$log.out") == $'login\ntown' ]] || fail "qiv $*: $(<"$log.out")"
+}
+
+stand default
+grep -q 'the window is drawn by software, since' default || fail "by default: $(<default)"
+[[ $(grep -c 'the window is drawn by' default) == 1 ]] || fail "the choice is not told once: $(<default)"
+QIV_RENDERER=software stand variable
+grep -q 'the window is drawn by software, since it was asked for' variable || fail "QIV_RENDERER: $(<variable)"
+QIV_RENDERER=accelerated stand option --renderer software
+grep -q 'the window is drawn by software, since it was asked for' option || fail "--renderer: $(<option)"
