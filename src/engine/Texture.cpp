@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <unordered_map>
@@ -24,6 +25,51 @@ constexpr int kBytesPerPixel = 4;
 /// What the decoder itself takes from a header: the most that the format allows, so that what a header claims is
 /// weighed against `kLargestPictureSide` and `kLargestPictureArea`, and the refusal can say what was claimed.
 constexpr std::uint32_t kLargestPngSide = 0x7FFF'FFFF;
+/// What a PNG decoder may take for itself, beyond the pixels that it writes into memory of ours: its rows, its inflater
+/// and the chunks that it keeps. It inflates text and colour profiles as it reads the header, a megabyte of them into a
+/// gigabyte, and bounds none of that, so its memory is bounded here.
+constexpr std::size_t kPngDecoderBudget = std::size_t{8} << 20;
+
+/// What the PNG decoders of this thread hold now. Each of their blocks begins with its size, which a reallocation and
+/// a release must know.
+thread_local std::size_t pngDecodersHold = 0;
+constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
+
+std::size_t blockSize(void* pointer) {
+    std::size_t size = 0;
+    std::memcpy(&size, static_cast<unsigned char*>(pointer) - kBlockHeader, sizeof size);
+    return size;
+}
+
+void* SPNG_CDECL budgetedRealloc(void* pointer, std::size_t size) {
+    const std::size_t old = pointer ? blockSize(pointer) : 0;
+    if (size > old && size - old > kPngDecoderBudget - pngDecodersHold) return nullptr;
+    auto* block = static_cast<unsigned char*>(
+        std::realloc(pointer ? static_cast<unsigned char*>(pointer) - kBlockHeader : nullptr, kBlockHeader + size));
+    if (!block) return nullptr;
+    std::memcpy(block, &size, sizeof size);
+    pngDecodersHold = pngDecodersHold - old + size;
+    return block + kBlockHeader;
+}
+
+void* SPNG_CDECL budgetedMalloc(std::size_t size) {
+    return budgetedRealloc(nullptr, size);
+}
+
+void* SPNG_CDECL budgetedCalloc(std::size_t count, std::size_t size) {
+    if (size != 0 && count > kPngDecoderBudget / size) return nullptr;
+    void* pointer = budgetedMalloc(count * size);
+    if (pointer) std::memset(pointer, 0, count * size);
+    return pointer;
+}
+
+void SPNG_CDECL budgetedFree(void* pointer) {
+    if (!pointer) return;
+    pngDecodersHold -= blockSize(pointer);
+    std::free(static_cast<unsigned char*>(pointer) - kBlockHeader);
+}
+
+spng_alloc budgetedAllocation{budgetedMalloc, budgetedRealloc, budgetedCalloc, budgetedFree};
 
 /// A surface over the image's own pixels.
 sdl::Surface viewOf(const Image& image) {
@@ -38,18 +84,6 @@ std::shared_ptr<SDL_Surface> shared(sdl::Surface surface) {
 
 SDL_PixelFormatEnum formatFor(bool opaque) {
     return opaque ? SDL_PIXELFORMAT_RGB888 : sdl::kPixelFormat;
-}
-
-bool endsWith(std::string_view file, std::string_view ending) {
-    const auto lower = [](char letter) { return std::tolower(static_cast<unsigned char>(letter)); };
-    return file.size() > ending.size() &&
-           std::ranges::equal(file.substr(file.size() - ending.size()), ending,
-                              [&](char one, char other) { return lower(one) == lower(other); });
-}
-
-/// Whether the file is named as one of the formats whose size is read from a header.
-bool isNamedAsPngOrJpeg(std::string_view file) {
-    return endsWith(file, ".png") || endsWith(file, ".jpg") || endsWith(file, ".jpeg");
 }
 
 /// The format of a picture file, told by its first bytes, which its name need not agree with.
@@ -72,6 +106,13 @@ bool withinTheBound(std::string_view file, Size size) {
     logError("the picture {} claims {} x {} pixels, more than a picture may have; it is not drawn", file, width,
              height);
     return false;
+}
+
+/// The game's pictures are PNGs and JPEGs, whose headers tell their size before any pixel is read. A file of any
+/// other format, whatever its name, could only be weighed by decoding it, which takes the memory that weighing is
+/// meant to spare, so it is not drawn.
+void refuseOtherFormat(std::string_view file) {
+    logError("the picture {} is neither a PNG nor a JPEG; it is not drawn", file);
 }
 
 /// A JPEG's size from the header of its frame, which comes before any of its pixels, so that the picture need not be
@@ -122,7 +163,7 @@ void toArgb(std::uint32_t* pixels, std::size_t count) {
 class PngReader {
 public:
     explicit PngReader(const std::filesystem::path& path)
-        : file_(std::fopen(path.c_str(), "rb")), context_(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32)) {
+        : file_(std::fopen(path.c_str(), "rb")), context_(spng_ctx_new2(&budgetedAllocation, SPNG_CTX_IGNORE_ADLER32)) {
         if (!file_ || !context_) return;
         // The checksums guard against damage in transit, which the download checks already.
         spng_set_crc_action(context_, SPNG_CRC_USE, SPNG_CRC_USE);
@@ -205,8 +246,8 @@ Image Image::load(std::string_view file) {
         const auto size = jpegSize(*path);
         if (!size || !withinTheBound(file, *size)) return {};
     }
-    if (format == PictureFormat::Other && isNamedAsPngOrJpeg(file)) return {};
-    if (format != PictureFormat::Png) return sdl::toImage(sdl::Surface(IMG_Load(path->c_str())));
+    if (format == PictureFormat::Other) return refuseOtherFormat(file), Image();
+    if (format == PictureFormat::Jpeg) return sdl::toImage(sdl::Surface(IMG_Load(path->c_str())));
     PngReader reader(*path);
     if (!reader.ok() || !withinTheBound(file, reader.size())) return {};
     Image image{pixelsOf(reader.size().width), pixelsOf(reader.size().height)};
@@ -272,18 +313,8 @@ Ref<Texture> Texture::fromFile(std::string_view file) {
         remember(format, *size, true);
         return make<Texture>(std::string(file), format, *size, true, nullptr);
     }
-    // A file named as a PNG or a JPEG that is neither is damaged: it is not handed to a decoder that would take its
-    // memory before its size could be weighed.
-    if (isNamedAsPngOrJpeg(file)) return nullptr;
-    // Other formats cannot be asked their size alone, so they are decoded now and uploaded as they are.
-    const sdl::Surface decoded(IMG_Load(path->c_str()));
-    if (!decoded) return nullptr;
-    const bool opaque = !decoded->format->Amask && !decoded->format->palette && !SDL_HasColorKey(decoded.get());
-    auto converted = shared(sdl::Surface(SDL_ConvertSurfaceFormat(decoded.get(), formatFor(opaque), 0)));
-    if (!converted) return nullptr;
-    const Size size(converted->w, converted->h);
-    remember(format, size, opaque);
-    return make<Texture>(std::string(file), format, size, opaque, std::move(converted));
+    refuseOtherFormat(file);
+    return nullptr;
 }
 
 int Texture::alphaAt(int x, int y) {
@@ -304,7 +335,7 @@ std::shared_ptr<SDL_Surface> Texture::readPixels() {
     // is weighed again before it is decoded.
     if (formatOf(*path) != format_) return nullptr;
     if (format_ == PictureFormat::Jpeg && jpegSize(*path) != size_) return nullptr;
-    if (format_ != PictureFormat::Png) {
+    if (format_ == PictureFormat::Jpeg) {
         const sdl::Surface decoded(IMG_Load(path->c_str()));
         if (!decoded || Size(decoded->w, decoded->h) != size_) return nullptr;
         return shared(sdl::Surface(SDL_ConvertSurfaceFormat(decoded.get(), formatFor(opaque_), 0)));

@@ -1,3 +1,4 @@
+#include "handlers/Failures.h"
 #include "handlers/Modules.h"
 #include "model/manager/ChatManager.h"
 #include "protocol/ChatMessages.h"
@@ -12,9 +13,12 @@ unsigned GC_CHAT_BROADCAST_Handler(GameServerChannel* /*channel*/, WireView mess
     return kNextMessage;
 }
 
+/// A refusal is told in the chat itself, where the line that was refused was typed.
+constexpr Failures kSendErrors{.numbered = "ERROR_CHAT_SEND_MSG", .last = 5};
+
 void GC_CHAT_SEND_MSG_Handler(const ChatSendMsgReply& reply) {
     if (reply.result == 0) return;
-    ChatManager::sharedManager().pushErrorMessage(tr(formatText("ERROR_CHAT_SEND_MSG%d", reply.result)));
+    ChatManager::sharedManager().pushErrorMessage(tr(kSendErrors.keyOf(reply.result)));
 }
 
 // The reward itself arrives in the messages about items and currencies.

@@ -9,6 +9,7 @@
 #include "engine/PieceCache.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
+#include "tests/support/Memory.h"
 #include "tests/support/TestRun.h"
 #include "tools/drive/Driver.h"
 
@@ -16,6 +17,7 @@ namespace qiv {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -194,6 +196,70 @@ TEST_F(Pictures, ThatClaimMorePixelsThanAPictureMayHaveAreNotDrawnWhateverTheirN
     ASSERT_TRUE(largest);
     EXPECT_EQ(largest->size(), Size(kSide, kSide / 2));
     EXPECT_FALSE(largest->isOpaque());
+}
+
+/// A PNG of one pixel whose compressed text inflates to `inflated` bytes, more than the pixels ever could.
+std::string pngWithInflatingText(std::size_t inflated) {
+    std::string png = pngHeader(1, 1);
+    std::string text = std::string("Comment") + '\0' + '\0';  // the keyword, its end, and deflate as the method
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    std::vector<Bytef> zeros(1 << 20), out(1 << 20);
+    for (std::size_t done = 0; done < inflated; done += zeros.size()) {
+        stream.next_in = zeros.data();
+        stream.avail_in = static_cast<uInt>(zeros.size());
+        const int flush = done + zeros.size() >= inflated ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, flush);
+            text.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    const auto word = [&png](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(value >> shift & 0xFF);
+    };
+    word(static_cast<std::uint32_t>(text.size()));
+    const std::size_t start = png.size();
+    png += "zTXt" + text;
+    word(static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(png.data() + start), static_cast<uInt>(png.size() - start))));
+    return png;
+}
+
+/// 54 bytes of a BMP whose header claims 12000 x 12000 pixels of three bytes, followed by none of them.
+std::string hollowBmp() {
+    std::string bmp = "BM";
+    const auto word = [&bmp](std::uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) bmp += static_cast<char>(value >> (8 * byte) & 0xFF);
+    };
+    word(54 + 12000u * 12000u * 3, 4), word(0, 4), word(54, 4);
+    word(40, 4), word(12000, 4), word(12000, 4), word(1, 2), word(24, 2), word(0, 4), word(12000u * 12000u * 3, 4);
+    bmp.append(16, '\0');  // resolution and palette, none
+    return bmp;
+}
+
+TEST_F(Pictures, ThatHoldMoreThanTheirPixelsOrWhoseSizeNoHeaderTellsTakeLittleMemory) {
+    std::ofstream(picture("words.png"), std::ios::binary) << pngWithInflatingText(std::size_t{256} << 20);
+    std::ofstream(picture("claims.bmp"), std::ios::binary) << hollowBmp();
+    std::ofstream(picture("bmp-inside.png"), std::ios::binary) << hollowBmp();
+    const std::int64_t growth = test::peakGrowthOf([this] {
+        for (const char* name : {"words.png", "claims.bmp", "bmp-inside.png"}) {
+            (void)drawAt(picture(name), 0);
+            (void)Image::load(picture(name));
+        }
+    });
+    // The text inflates to 256 MB and the BMP claims 432 MB; what is left is the decoder's own bounded memory, which
+    // the address sanitizer keeps a while after it is freed.
+    EXPECT_LT(growth, 64 * 1024) << "kB";
+    // A format that no header weighs is not drawn, whatever its name, and the log says why.
+    for (const char* name : {"claims.bmp", "bmp-inside.png"}) {
+        EXPECT_FALSE(textureCache().load(picture(name))) << name;
+    }
+    EXPECT_THAT(test::takeLog(LogLevel::Error), Contains(AllOf(HasSubstr("claims.bmp"), HasSubstr("neither"))));
+    (void)test::takeLog(LogLevel::Error);
+    (void)test::takeLog(LogLevel::Missing);
 }
 
 TEST_F(Pictures, OpaqueOrNotShowWhatIsBehindThemRightly) {

@@ -81,12 +81,14 @@ TEST_F(BroadcastTest, WhispersEmotesGatheringCallsAndErrorsHaveFormsOfTheirOwn) 
     receive(ChatBroadcast{.text = "/wave", .senderName = "Lin"});
     receive(ChatBroadcast{.channel = ChatChannelId::Guild, .text = "-", .senderName = "Lin", .kind = 3});
     receive(ChatSendMsgReply{1});
+    receive(ChatSendMsgReply{200});  // a refusal of a kind that this client does not know
 
     EXPECT_THAT(lines(),
                 ElementsAre(AllOf(HasSubstr("</font><img>V0.png</img><btn"), EndsWith(" whispers:\u00a0/wave</font>")),
                             AllOf(HasSubstr("<font color=#ffffff><btn"), EndsWith("</btn> waves.</font>")),
                             EndsWith(tr("GANG_JUYI_NOTIFY_CHAT") + "</font>"),
-                            "<font color=#ff8560>" + tr("ERROR_CHAT_SEND_MSG1") + "</font>"));
+                            "<font color=#ff8560>" + tr("ERROR_CHAT_SEND_MSG1") + "</font>",
+                            "<font color=#ff8560>" + tr("STRING_ERROR_UNKNOWN") + "</font>"));
     EXPECT_THAT(hints(), IsEmpty());
 }
 

@@ -6,35 +6,19 @@
 #include "engine/Files.h"
 #include "model/user/CUserOwn.h"
 #include "tests/support/JourneyTest.h"
+#include "tests/support/Memory.h"
 
 namespace qiv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::peakGrowthOf;
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
 /// What a resident memory of this process may grow by beyond the usual, with pictures that claim gigabytes.
 constexpr std::int64_t kLeewayKilobytes = 10 * 1024;
-
-std::int64_t statusKilobytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line[field.size()] == ':') return std::stoll(line.substr(field.size() + 1));
-    }
-    ADD_FAILURE() << "no " << field << " in /proc/self/status";
-    return 0;
-}
-
-/// How far the resident memory rises above where it stood while `run` runs.
-std::int64_t peakGrowthOf(const std::function<void()>& run) {
-    // Writing 5 sets the high-water mark back to what is resident now.
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const std::int64_t before = statusKilobytes("VmRSS");
-    run();
-    return statusKilobytes("VmHWM") - before;
-}
 
 void appendChunk(std::string& png, std::string_view type, std::string_view data) {
     const auto appendWord = [&png](std::uint32_t word) {
