@@ -81,6 +81,24 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+/// The ratio of a counter of two figures measured by turns: the median of each round's ratio, so that a machine that
+/// grows busier or quieter over the rounds moves both sides of a ratio, not one. Without rounds of both, the ratio of
+/// their medians.
+std::optional<double> roundByRound(const LimitReporter::Figure& figure, const LimitReporter::Figure& against,
+                                   const std::string& counter) {
+    const auto rounds = figure.counterRuns.find(counter), others = against.counterRuns.find(counter);
+    if (rounds == figure.counterRuns.end() || others == against.counterRuns.end()) return std::nullopt;
+    if (rounds->second.size() == others->second.size()) {
+        std::vector<double> ratios;
+        for (std::size_t round = 0; round < rounds->second.size(); ++round) {
+            if (others->second[round] > 0) ratios.push_back(rounds->second[round] / others->second[round]);
+        }
+        if (ratios.size() == rounds->second.size() && !ratios.empty()) return median(ratios);
+    }
+    const double below = median(others->second);
+    return below > 0 ? std::optional(median(rounds->second) / below) : std::nullopt;
+}
+
 }  // namespace
 
 double LimitReporter::Figure::seconds() const {
@@ -203,13 +221,13 @@ bool LimitReporter::judge(std::FILE* out) const {
                     continue;
                 }
                 rows.push_back(atMost(row, *cores, limit, "cores"));
-                double forced = 0;
+                std::optional<double> ratio;
                 if (software != figures_.end() && software->second.error.empty()) {
-                    forced = software->second.counter(key).value_or(0);
+                    ratio = roundByRound(figure, software->second, key);
                 }
                 const std::string ratioRow = fmt::format("{}: {} over stand/software", name, phase);
-                if (forced > 0) {
-                    rows.push_back(atMost(ratioRow, *cores / forced, kChoiceOverSoftware, "x"));
+                if (ratio) {
+                    rows.push_back(atMost(ratioRow, *ratio, kChoiceOverSoftware, "x"));
                 } else if (filtered_ && software == figures_.end()) {
                     notJudged.push_back(ratioRow);
                 } else {

@@ -25,7 +25,7 @@ public:
     /// benchmarks has nothing to judge.
     bool judge(std::FILE* out) const;
 
-private:
+    /// What the runs of one benchmark gave.
     struct Figure {
         /// The time of an iteration: the median of the runs of the benchmark, each of which gives its mean. A run that
         /// a burst of other work on the machine slowed so counts once.
@@ -40,6 +40,7 @@ private:
         std::string error;
     };
 
+private:
     std::size_t nameWidth_;
     std::vector<std::string> expected_;
     bool filtered_;

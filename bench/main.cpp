@@ -361,7 +361,7 @@ void launch(benchmark::State& state) {
 
 /// What is measured of the game standing still.
 constexpr std::chrono::seconds kSettling(2);
-constexpr std::chrono::seconds kStanding(4);
+constexpr std::chrono::seconds kStanding(8);
 /// SDL's own choice of renderer, which the script that makes the display sets for the other programs.
 const std::vector<std::string> kRendererChoices{"SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION", "QIV_RENDERER"};
 
