@@ -12,7 +12,6 @@
 namespace qiv {
 namespace {
 
-// In this module a code beyond the known ones shows nothing.
 constexpr Failures kOnlineRewardTexts{.numbered = "ERROR_GET_ONLINE_AWARD", .last = 2};
 constexpr Failures kRewardTexts{.numbered = "ERROR_ACTIVITY_GETAWARD", .last = 2};
 constexpr Failures kExchangeTexts{.numbered = "ERROR_CARD_EXCHANGE", .last = 5};
