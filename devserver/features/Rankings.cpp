@@ -6,6 +6,7 @@
 #include "devserver/features/Flowers.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Heroes.h"
+#include "devserver/features/Rankings.h"
 #include "devserver/features/Scenes.h"
 #include "devserver/features/Users.h"
 #include "protocol/RankMessages.h"
@@ -114,6 +115,8 @@ std::vector<Entry> guildBoard(World& world) {
     return entries;
 }
 
+}  // namespace
+
 void showBoard(Account& account, const RankListRequest& request) {
     const auto board = static_cast<std::uint8_t>(request.type);
     if (board > kTotalFlowers) return account.send(RankListReply{request.type});
@@ -130,8 +133,6 @@ void showBoard(Account& account, const RankListRequest& request) {
     }
     account.send(std::move(reply));
 }
-
-}  // namespace
 
 void installRankings(World& world) {
     world.on(showBoard);

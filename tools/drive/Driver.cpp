@@ -101,13 +101,14 @@ void Driver::tapText(std::string_view part) {
     tap(visibleCenter(*label));
 }
 
-void Driver::drag(Vec2 from, Vec2 to) {
+void Driver::drag(Vec2 from, Vec2 to, const std::function<void()>& whileHeld) {
     constexpr int kMoves = 12, kRests = 8;
     input().touchBegan(from);
     for (int i = 1; i <= kMoves + kRests; ++i) {
         step();
         input().touchMoved(i < kMoves ? from + (to - from) * (static_cast<float>(i) / kMoves) : to);
     }
+    if (whileHeld) whileHeld();
     input().touchEnded(to);
     wait(kAfterGesture);
 }

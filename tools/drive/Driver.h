@@ -42,8 +42,8 @@ public:
     void tap(std::string_view name, std::size_t number);
     /// Taps the frontmost shown label that holds `part`.
     void tapText(std::string_view part);
-    /// The finger rests before it lifts, so nothing keeps gliding.
-    void drag(Vec2 from, Vec2 to);
+    /// The finger rests before it lifts, so nothing keeps gliding; `whileHeld` runs just before it lifts.
+    void drag(Vec2 from, Vec2 to, const std::function<void()>& whileHeld = {});
     /// Into the edit box that has the focus; a line feed confirms.
     void type(std::string_view text);
     void back();

@@ -10,8 +10,10 @@ constexpr std::string_view kMotion = "scroll";
 
 /// A finger that has moved less than this is still tapping.
 constexpr float kSlop = 8;
-/// The share of the finger's movement that content beyond its end follows.
-constexpr float kOverscrollGive = 0.4f;
+/// The share of the finger's movement that content beyond its end follows: enough that a pull of 150 past the end
+/// brings a list's page hint fully into view and over the usual 100 at which it pages, while the lag tells the finger
+/// that the end has come.
+constexpr float kOverscrollGive = 0.75f;
 // The shares of the speed that are left after a frame, and of the way home that is covered in one.
 constexpr float kFriction = 0.95f;
 constexpr float kOverscrollFriction = 0.5f;
@@ -91,16 +93,23 @@ void ScrollView::onTouchMoved(const Touch& touch) {
     scrolled_ = true;
     finger_ = finger;
 
-    const Vec2 beyond = overscroll();
-    if (beyond.x != 0) step.x *= kOverscrollGive;
-    if (beyond.y != 0) step.y *= kOverscrollGive;
-    movedThisFrame_ += step;
-    moveTo(contentOffset() + step);
+    // Measured where the finger would hold the content, so that a step across the end gives only past it, and one
+    // back from beyond follows the finger again once inside.
+    const Vec2 offset = contentOffset();
+    const Vec2 rest = clampOffset(offset);
+    const Vec2 held = rest + (offset - rest) / kOverscrollGive + step;
+    const Vec2 heldRest = clampOffset(held);
+    const Vec2 moved = alongDirection(heldRest + (held - heldRest) * kOverscrollGive - offset);
+    movedThisFrame_ += moved;
+    moveTo(offset + moved);
 }
 
 void ScrollView::onTouchEnded(const Touch&) {
     if (!std::exchange(dragging_, false)) return;
     schedule(kMotion, 0, [this] { coast(); });
+    // Where the finger left the content, before the spring takes it home: a list that pages at a pull sees the pull.
+    // Last, as the delegate may close the window.
+    if (const auto delegate = delegate_) delegate();
 }
 
 void ScrollView::onExit() {
@@ -139,6 +148,8 @@ void ScrollView::approach(Vec2 target) {
     const Vec2 way = target - contentOffset();
     const bool arrives = way.length() < kAtRest;
     if (arrives) stopAtEnd();
+    // Nothing moves, so there is nothing to tell: a release is told as it comes.
+    if (way == Vec2()) return;
     moveTo(arrives ? target : contentOffset() + way * kSpring);
 }
 
