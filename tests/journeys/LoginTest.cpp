@@ -1,5 +1,6 @@
 #include "engine/Audio.h"
 #include "engine/Input.h"
+#include "engine/controls/Button.h"
 #include "model/user/CUserOwn.h"
 #include "network/GameServerChannel.h"
 #include "network/GameServerClient.h"
@@ -9,6 +10,7 @@
 #include "scene/login/LoginScene.h"
 #include "services/GameConfiguration.h"
 #include "services/SoundManager.h"
+#include "services/TextHintManager.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "util/I18N.h"
@@ -22,6 +24,7 @@ namespace qiv {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 constexpr std::string_view kEnter = "OnClickEnterGameBtnCallBack";
 
@@ -120,18 +123,67 @@ TEST_F(Login, ADeadPortShowsTheErrorBox) {
     game->enterWorld();
 }
 
-TEST_F(Login, AServerThatIsNotOpenIsRefusedWithAHint) {
+TEST_F(Login, AServerThatIsNotOpenIsMarkedInTheListAndItsRefusalStandsWhereNothingCoversIt) {
     launch();
-    for (const auto& [name, key] :
-         {std::pair{"Old Harbour", "ERROR_SERVER_MAINTAINING"}, {"Hidden Valley", "ERROR_SERVER_UNPUBLISH"}}) {
-        chooseServer(name);
-        game->tap(kEnter);
-        EXPECT_TRUE(shows(key));
+    // The refusal is read off the screen: it stands as long as the choice does, and nothing lies over it.
+    const auto refusalStands = [this](std::string_view key, const Node* window) {
+        const Label* refusal = game->find<Label>("mRefusal");
+        if (!refusal || refusal->text() != tr(key)) return testing::AssertionFailure() << "unseen";
+        const Rect band = game->find("mRefusalNode")->worldBox();
+        std::vector<const Label*> texts;
+        for (const Label* label : game->findAll<Label>()) texts.push_back(label);
+        if (const auto pairs = test::overlapping(texts); !pairs.empty()) return testing::AssertionFailure() << pairs[0];
+        for (const Button* button : game->findAll<Button>()) {
+            if (button->worldBox().intersects(band)) return testing::AssertionFailure() << "a button";
+        }
+        if (window && window->worldBox().intersects(band)) return testing::AssertionFailure() << "a window";
+        return testing::AssertionSuccess();
+    };
+
+    game->tap("OnClickEGServerBtnCallBack");
+    std::map<std::string, std::string> marks;
+    for (const CDialog_Server_Panel* panel : game->findAll<CDialog_Server_Panel>()) {
+        const auto* mark = panel->findByName("mServerState");
+        marks[client().getServerName(panel->serverId())] =
+            mark && mark->isShown() ? dynamic_cast<const Label*>(mark)->text() : "";
     }
+    EXPECT_THAT(marks, ElementsAre(Pair("Cloudrest Peak", ""), Pair("Hidden Valley", tr("SELECTSERVER_UNPUBLISHED")),
+                                   Pair("Old Harbour", tr("SELECTSERVER_MAINTAINING")), Pair("Willow Creek", "")));
+    game->tapText("Old Harbour");
+
+    // On the first press, at once, and long after.
+    game->tap(kEnter);
+    EXPECT_TRUE(refusalStands("ERROR_SERVER_MAINTAINING", nullptr));
+    game->wait(5);
+    EXPECT_TRUE(refusalStands("ERROR_SERVER_MAINTAINING", nullptr));
+    // Over the account's row as well, and over the window of a typed account.
+    game->tap("OnClickEGAccountBtnCallBack");
+    EXPECT_FALSE(game->find("mRefusal")) << "a new group, a new start";
+    game->tap("OnClickLACancelBtnCallBack");
+    ASSERT_EQ(state(), LoginSceneState::EnterGame);
+    game->tap(kEnter);
+    EXPECT_TRUE(refusalStands("ERROR_SERVER_MAINTAINING", nullptr));
+    game->tap("OnClickEGAccountBtnCallBack");
+    game->fillIn("mLAAccountNode", "veteran");
+    game->fillIn("mLAPasswordNode", "secret");
+    game->tap("OnClickLALoginBtnCallBack");
+    EXPECT_TRUE(refusalStands("ERROR_SERVER_MAINTAINING", game->find("mLoginAccountNode")));
+    game->tap("OnClickLACancelBtnCallBack");
+
+    chooseServer("Hidden Valley");
+    EXPECT_FALSE(game->find("mRefusal")) << "another choice";
+    game->tap(kEnter);
+    EXPECT_TRUE(refusalStands("ERROR_SERVER_UNPUBLISH", nullptr));
     client().clearServerList();
     game->tap(kEnter);
-    EXPECT_TRUE(shows("ERROR_SELECTSERVER"));
+    EXPECT_TRUE(refusalStands("ERROR_SELECTSERVER", nullptr));
     EXPECT_EQ(server().connectionCount(), 0u);
+    EXPECT_TRUE(TextHintManager::sharedManager().pendingTexts().empty()) << "said once, where it stands";
+
+    HttpManager::sharedManager().requestServerlist();
+    ASSERT_TRUE(game->waitUntil([] { return !client().serverList().empty(); }, 5));
+    game->wait(0.1f);
+    EXPECT_FALSE(game->find("mRefusal")) << "a server to choose";
 }
 
 TEST_F(Login, EnterWorksAgainAfterARefusal) {

@@ -2,6 +2,7 @@
 
 #include "network/GameServerClient.h"
 #include "network/HttpManager.h"
+#include "util/I18N.h"
 #include "util/Notes.h"
 
 namespace qiv {
@@ -11,6 +12,19 @@ constexpr int kColumns = 3;
 constexpr float kLeftMargin = 19;
 constexpr float kColumnGap = 16;
 constexpr float kRowGap = 13;
+
+/// The word for a server that lets no one in, or none.
+std::string_view closedServerKey(ServerState state) {
+    switch (state) {
+        case ServerState::Maintaining:
+            return "SELECTSERVER_MAINTAINING";
+        case ServerState::Unpublished:
+            return "SELECTSERVER_UNPUBLISHED";
+        case ServerState::Open:
+            break;
+    }
+    return {};
+}
 
 float leftOfColumn(int column, const Node& panel) {
     return kLeftMargin + (panel.width() + kColumnGap) * static_cast<float>(column);
@@ -25,8 +39,10 @@ Ref<CDialog_Server_Panel> CDialog_Server_Panel::create(const ServerInfo& server)
 }
 
 void CDialog_Server_Panel::bind(LayoutBinder& layout) {
+    layout.member("mServerBtn", mServerBtn);
     layout.member("mSelectServerBtn", mSelectServerBtn);
     layout.member("mSeverName", mSeverName);
+    layout.member("mServerState", mServerState);
     layout.member("mNewServer", mNewServer);
     layout.member("mHotServer", mHotServer);
 }
@@ -36,6 +52,11 @@ void CDialog_Server_Panel::setServerInfo(const ServerInfo& server) {
     mSeverName->setText(server.name);
     mNewServer->setVisible(server.isNew());
     mHotServer->setVisible(server.isHot() && !server.isNew());
+    const std::string_view closed = closedServerKey(server.state);
+    mServerState->setVisible(!closed.empty());
+    if (closed.empty()) return;
+    mServerState->setText(tr(closed));
+    mServerBtn->setPicture("server_face_closed.png");
 }
 
 void CDialog_Server_Panel::onTap(const Touch&) {

@@ -9,7 +9,7 @@ namespace qiv {
 
 struct ServerInfo;
 
-/// One server to pick.
+/// One server to pick. One that the list says is closed says so, so that it is not chosen in vain.
 class CDialog_Server_Panel final : public TapCell {
 public:
     static Ref<CDialog_Server_Panel> create(const ServerInfo& server);
@@ -22,8 +22,9 @@ private:
     void onPressed(bool pressed) override { mSelectServerBtn->setVisible(pressed); }
     void onTap(const Touch&) override;
 
+    Ref<Sprite> mServerBtn;
     Ref<Node> mSelectServerBtn;
-    Ref<Label> mSeverName;
+    Ref<Label> mSeverName, mServerState;
     Ref<Sprite> mNewServer, mHotServer;
     int serverId_ = 0;
 };

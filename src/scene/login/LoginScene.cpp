@@ -78,6 +78,8 @@ void LoginLayer::bind(LayoutBinder& layout) {
     layout.member("mHotServer", mHotServer);
     layout.member("mPlatformNode", mPlatformNode);
     layout.member("mPlatformServerName", mPlatformServerName);
+    layout.member("mRefusalNode", mRefusalNode);
+    layout.member("mRefusal", mRefusal);
 
     const auto show = [this](LoginSceneState state) { return [this, state] { setLoginSceneStateShow(state); }; };
     layout.selector("OnClickRegisterBtnCallBack", [this] { registerAccount(); });
@@ -154,6 +156,7 @@ void LoginLayer::setLoginSceneStateShow(LoginSceneState state) {
     mPlatformNode->setVisible(state == Platform);
     // A box that has just been hidden would go on taking the keys.
     input().setTextFocus(nullptr);
+    mRefusalNode->setVisible(false);
 
     account_->setPlaceholder(userNameOrHint());
     mEGAccount->setText(accountOrHint());
@@ -188,6 +191,9 @@ void LoginLayer::onUpdateServer() {
     const bool named = server && (mEnterGameNode->isVisible() || mPlatformNode->isVisible());
     mHotServer->setVisible(named && server->isHot());
     mNewServer->setVisible(named && server->isNew());
+    const bool stillRefused =
+        server ? server->id == refusedServer_ && server->state != ServerState::Open : refusedServer_ == 0;
+    if (!stillRefused) mRefusalNode->setVisible(false);
 }
 
 void LoginLayer::registerAccount() {
@@ -211,6 +217,12 @@ void LoginLayer::logInWithAccount() {
     login();
 }
 
+void LoginLayer::refuse(std::string_view key, int serverId) {
+    refusedServer_ = serverId;
+    mRefusal->setText(tr(key));
+    mRefusalNode->setVisible(true);
+}
+
 void LoginLayer::login() {
     if (!host().isLogined()) return host().login();
     if (const auto account = host().getLoginUIN()) setAccount(*account);
@@ -220,9 +232,9 @@ void LoginLayer::login() {
     client.stopGameServerClient();
 
     const ServerInfo* server = client.getLastestServerInfo();
-    if (!server) return showHint("ERROR_SELECTSERVER");
-    if (server->state == ServerState::Unpublished) return showHint("ERROR_SERVER_UNPUBLISH");
-    if (server->state == ServerState::Maintaining) return showHint("ERROR_SERVER_MAINTAINING");
+    if (!server) return refuse("ERROR_SELECTSERVER", 0);
+    if (server->state == ServerState::Unpublished) return refuse("ERROR_SERVER_UNPUBLISH", server->id);
+    if (server->state == ServerState::Maintaining) return refuse("ERROR_SERVER_MAINTAINING", server->id);
     if (!client.startGameServerClient(server->id, server->ip, server->port)) {
         CDialogManager::getInstance().openErrorDialog(tr("STRING_ERROR_NETWORKDISCONNECT2"));
     }

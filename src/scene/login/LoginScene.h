@@ -34,6 +34,9 @@ private:
     void onChangeServer();
     void registerAccount();
     void logInWithAccount();
+    /// Says why the way into the server of that id (0 for none) is barred, until the choice changes or the player
+    /// turns to another group: a hint that floats away is gone before it is read, and a refused choice is kept.
+    void refuse(std::string_view key, int serverId);
 
     Ref<Node> mCreateAccountNode, mAccountNode, mPasswordNode, mConfirmPasswordNode;
     Ref<Label> mShowTip;
@@ -45,6 +48,9 @@ private:
     Ref<Node> mEnterGameNode, mPlatformNode;
     Ref<Label> mEGAccount, mEGServerName, mPlatformServerName;
     Ref<Sprite> mNewServer, mHotServer;
+    Ref<Node> mRefusalNode;
+    Ref<Label> mRefusal;
+    int refusedServer_ = 0;
 
     LoginSceneState state_ = LoginSceneState::Nothing;
 };
