@@ -131,25 +131,25 @@ TEST_F(Controls, ScrollViewSpringsBackCoastsAndStops) {
     EXPECT_EQ(view->contentOffset(), Vec2(0, 40));
 }
 
-TEST_F(Controls, ContentPastTheEndGivesThreeQuartersOfTheFingerAndTheReleaseIsToldWhereItWasLeft) {
+TEST_F(Controls, ContentPastTheEndLagsTheFingerAndTheReleaseIsToldWhereItWasLeft) {
     ScrollView* view = addList();
     std::vector<std::pair<float, bool>> heard;
     view->setDelegate([&] { heard.emplace_back(view->contentOffset().y, view->isDragging()); });
 
-    // 400 brings the bottom, and the 150 beyond it move the content by 112.5, a step across the end included.
+    // 400 brings the bottom, and the 150 beyond it move the content by 127.5, a step across the end included.
     pull({200, 120}, {200, 670});
-    EXPECT_FLOAT_EQ(view->contentOffset().y, 112.5f);
+    EXPECT_FLOAT_EQ(view->contentOffset().y, 127.5f);
     // Back from beyond, the content follows the finger in full again once inside.
     input().touchMoved({200, 570});
-    EXPECT_FLOAT_EQ(view->contentOffset().y, 37.5f);
+    EXPECT_FLOAT_EQ(view->contentOffset().y, 42.5f);
     input().touchMoved({200, 420});
     EXPECT_FLOAT_EQ(view->contentOffset().y, -100);
     input().touchMoved({200, 690});
-    ASSERT_FLOAT_EQ(view->contentOffset().y, 127.5f);
+    ASSERT_FLOAT_EQ(view->contentOffset().y, 144.5f);
 
     heard.clear();
     input().touchEnded({200, 690});
-    EXPECT_THAT(heard, testing::ElementsAre(std::pair(127.5f, false))) << "before any frame of the spring";
+    EXPECT_THAT(heard, testing::ElementsAre(std::pair(144.5f, false))) << "before any frame of the spring";
     wait(2);
     EXPECT_EQ(view->contentOffset(), Vec2(0, 0));
     EXPECT_GT(heard.size(), 2u);

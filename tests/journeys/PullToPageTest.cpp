@@ -18,6 +18,7 @@ struct PagedWindow {
     std::string name;
     DialogTypeId type;
     std::string account;  ///< The browser is the window of a player without a guild, the ranking of one with.
+    float pagesPast;      ///< How far past its bottom the content must lie, and a little more, for the next page.
 };
 
 void PrintTo(const PagedWindow& window, std::ostream* out) {
@@ -59,8 +60,8 @@ struct PullToPage : test::JourneyTest, testing::WithParamInterface<PagedWindow> 
         }
     }
 
-    /// Drags the list up from near its foot as far as brings its bottom into view, and `past` further; the finger
-    /// rests, then lifts. Answers how far past its bottom the content lay as the finger lifted.
+    /// Drags the list up from near its foot as far as brings its bottom into view, and the finger `past` further; the
+    /// finger rests, then lifts. Answers how far past its bottom the content lay as the finger lifted.
     float pullUp(float past) {
         const auto* view = game->find<ScrollView>("mScrollView");
         EXPECT_TRUE(view);
@@ -90,8 +91,10 @@ TEST_P(PullToPage, APullOf150PastTheEndPagesOnceAndOneOf50DoesNot) {
     EXPECT_EQ(pagesAfter(50), Asked{0}) << "a short pull springs back and asks for nothing";
     EXPECT_EQ(list().page(), 0);
 
-    // Content held 120 past the end is where the finger leaves it when the list looks.
-    EXPECT_NEAR(pullUp(160), 120, 0.01);
+    // The content held past the end is where the finger leaves it when the list looks: 120 past for the lists that
+    // page at 100, 125 for the guild ranking, which pages only above 120.
+    const float content = std::max(120.f, GetParam().pagesPast + 5);
+    EXPECT_NEAR(pullUp(content / ScrollView::kOverscrollGive), content, 0.01);
     game->wait(1.5f);
     EXPECT_EQ(asked(), (Asked{0, 1})) << "once, however long the list springs back";
     EXPECT_EQ(list().page(), 1);
@@ -101,9 +104,9 @@ TEST_P(PullToPage, APullOf150PastTheEndPagesOnceAndOneOf50DoesNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, PullToPage,
-                         testing::Values(PagedWindow{"Leaderboards", DialogTypeId::Ranking, "veteran"},
-                                         PagedWindow{"GuildBrowser", DialogTypeId::Faction, "anna"},
-                                         PagedWindow{"GuildRanking", DialogTypeId::FactionList, "veteran"}),
+                         testing::Values(PagedWindow{"Leaderboards", DialogTypeId::Ranking, "veteran", 100},
+                                         PagedWindow{"GuildBrowser", DialogTypeId::Faction, "anna", 100},
+                                         PagedWindow{"GuildRanking", DialogTypeId::FactionList, "veteran", 120}),
                          [](const testing::TestParamInfo<PagedWindow>& info) { return info.param.name; });
 
 }  // namespace

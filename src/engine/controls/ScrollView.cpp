@@ -10,10 +10,6 @@ constexpr std::string_view kMotion = "scroll";
 
 /// A finger that has moved less than this is still tapping.
 constexpr float kSlop = 8;
-/// The share of the finger's movement that content beyond its end follows: enough that a pull of 150 past the end
-/// brings a list's page hint fully into view and over the usual 100 at which it pages, while the lag tells the finger
-/// that the end has come.
-constexpr float kOverscrollGive = 0.75f;
 // The shares of the speed that are left after a frame, and of the way home that is covered in one.
 constexpr float kFriction = 0.95f;
 constexpr float kOverscrollFriction = 0.5f;
@@ -97,9 +93,9 @@ void ScrollView::onTouchMoved(const Touch& touch) {
     // back from beyond follows the finger again once inside.
     const Vec2 offset = contentOffset();
     const Vec2 rest = clampOffset(offset);
-    const Vec2 held = rest + (offset - rest) / kOverscrollGive + step;
+    const Vec2 held = rest + (offset - rest) / ScrollView::kOverscrollGive + step;
     const Vec2 heldRest = clampOffset(held);
-    const Vec2 moved = alongDirection(heldRest + (held - heldRest) * kOverscrollGive - offset);
+    const Vec2 moved = alongDirection(heldRest + (held - heldRest) * ScrollView::kOverscrollGive - offset);
     movedThisFrame_ += moved;
     moveTo(offset + moved);
 }

@@ -124,10 +124,9 @@ void CDialog_FactionList::bind(LayoutBinder& layout) {
 
 void CDialog_FactionList::onLoaded() {
     readColumns(mHeaders, *mScrollView, columns_);
-    // The ranking leaves the list where the finger let it go. It pages at the pull of the guild browser's list, whose
-    // shape it has, so that the two answer one pull alike.
+    // The ranking leaves the list where the finger let it go.
     list_.emplace(
-        *mScrollView, PagedList::Pull{.settle = false},
+        *mScrollView, PagedList::Pull{.next = 120, .previous = 160, .settle = false},
         [](int page) { requests::CG_GUILD_LIST_Generator(gameChannel(), page, false, ""); },
         [](int page) { return tr("FactionListITEM_INFO_LOADINGTIP", page); });
     mScrollView->setDelegate([this] { list_->onScroll(); });
