@@ -68,7 +68,12 @@ void TabStripEdges::attach(ScrollView& view) {
                                             {after_, "moreAfter", "skin_arrow_right_normal.png"}}) {
         edge->setName(name);
         edge->setContentSize({kEdgeWidth, view.height()});
-        edge->add<Sprite>(arrow)->place(anchor::center, edge->contentSize().center());
+        const auto sign = edge->add<Sprite>(arrow);
+        sign->place(anchor::center, edge->contentSize().center());
+        // The view clips: an arrow wider than its shade or taller than the strip would lose its point.
+        const float room = std::min(kEdgeWidth, view.height());
+        const float largest = std::max(sign->width(), sign->height());
+        if (largest > room) sign->setScale(room / largest);
         // In front of the container, which the view holds first.
         view.addChild(edge, 1);
     }

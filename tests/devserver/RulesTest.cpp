@@ -377,11 +377,11 @@ TEST_F(Rules, AFightIsShownBeforeItsRewardsAndAnAutomaticOneNotAtAll) {
     EXPECT_TRUE(novice.last<InstanceFightResultPush>().automatic);
     EXPECT_EQ(novice.ask<InstanceAutoFlushReply>(InstanceAutoFlushRequest{1, 0, 3}).result, 0);
     EXPECT_EQ(std::tuple(bag.count(401), money[MoneyType::Energy], money[MoneyType::SpiritStones]),
-              std::tuple(5, 175, 94));
-    money[MoneyType::Energy] = 10;
+              std::tuple(5, 150, 94));
+    money[MoneyType::Energy] = 20;
     novice.send(InstanceAutoFlushRequest{1, 0, 5});
     EXPECT_EQ(money[MoneyType::SpiritStones], 90) << "only the two fights that the energy allowed are paid for";
-    money[MoneyType::Energy] = 4;
+    money[MoneyType::Energy] = 9;
     EXPECT_NE(fight(0, false), 0);
 
     EXPECT_FALSE(resolveFight(sideOf(novice.account()), monsterSide(1103)).attackerWon);

@@ -128,9 +128,12 @@ TEST_F(Arena, TheNumbersShowTheStandingThatTheServerSends) {
 TEST_F(Arena, TheWaitShowsOnlyWhileItRuns) {
     openArena();
     ASSERT_EQ(arena().fightCdEnd, 0);
+    const auto caption = [&] { return game->find<Label>("mNextWarCaption")->text(); };
     EXPECT_FALSE(game->find("mNextWarTime")) << "no wait, nothing shown on opening";
+    EXPECT_EQ(caption(), tr("TIANTI_FIGHT_READY")) << "no caption stands without its figure";
     receive(TournamentFightReply{.result = 2, .fightCdSeconds = 90});
     ASSERT_TRUE(game->find("mNextWarTime")) << "a refused challenge tells the wait";
+    EXPECT_EQ(caption(), tr("TIANTI_NEXT_FIGHT"));
     EXPECT_THAT(game->find<Label>("mNextWarTime")->text(),
                 testing::AnyOf(TimeManager::getTimeLeftStr(90), TimeManager::getTimeLeftStr(89)));
     receive(TournamentInfoReply{.fightsLeft = 10, .fightCdSeconds = 0});
@@ -139,6 +142,7 @@ TEST_F(Arena, TheWaitShowsOnlyWhileItRuns) {
     EXPECT_TRUE(game->find("mNextWarTime")) << "the standing tells a wait";
     game->wait(3);
     EXPECT_FALSE(game->find("mNextWarTime")) << "the wait has run out";
+    EXPECT_EQ(caption(), tr("TIANTI_FIGHT_READY"));
 }
 
 TEST_F(Arena, ClearingTheWaitCostsOneForEachMinuteBegun) {

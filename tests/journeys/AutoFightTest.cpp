@@ -1,5 +1,6 @@
 #include "devserver/features/Items.h"
 #include "devserver/features/Scenes.h"
+#include "devserver/features/Users.h"
 #include "engine/Clock.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/user/CUserInstance.h"
@@ -76,6 +77,7 @@ TEST_F(AutoFight, EnergyBoundsTheCountAndTheRunGoesOnBehindAClosedWindow) {
     game->tap("OnClickMaxOnHookCountBtnCallBack");
     EXPECT_TRUE(game->sees(tr("INSTANCE_SET_JINGLI_1", 30)));
 
+    const int energy = account().state<devserver::Wallet>()[MoneyType::Energy];
     game->tap("OnClickStartBtnCallBack");
     const double started = wallClock();
     ASSERT_TRUE(instances().autoFighting);
@@ -105,6 +107,7 @@ TEST_F(AutoFight, EnergyBoundsTheCountAndTheRunGoesOnBehindAClosedWindow) {
     ASSERT_TRUE(game->waitUntil([this] { return fought.size() == 3; }, 2));
     game->wait(1);
     ASSERT_EQ(fought.size(), 3u) << "three fights and no more";
+    EXPECT_EQ(account().state<devserver::Wallet>()[MoneyType::Energy], energy - 30) << "the cost that the window names";
     for (std::size_t i = 0; i < fought.size(); ++i)
         EXPECT_NEAR(fought[i] - started, 10.0 * static_cast<double>(i + 1), 1) << "a fight every ten seconds";
 }

@@ -478,6 +478,7 @@ TEST_F(Guilds, SigningInTheChosenWayPaysItsPriceAndEarnsItsPrestige) {
                   std::to_string(row->price) + I18N::getMoneyName(row->moneyType));
     }
     EXPECT_TRUE(game->comesToSee("青云子")) << "who signed in an hour ago";
+    EXPECT_FALSE(game->find("mNoRecords")) << "no word of an empty list beside its records";
     const int contribution = devserver::guildOf(account())->members.at(account().code).contribution;
     const int money = account().state<devserver::Wallet>()[MoneyType{way->moneyType}];
     game->tap(chosen);
@@ -500,6 +501,21 @@ TEST_F(Guilds, SigningInTheChosenWayPaysItsPriceAndEarnsItsPrestige) {
     const auto* records = game->find<ScrollView>("mScrollView");
     ASSERT_TRUE(records);
     EXPECT_EQ(records->container().children().size(), events) << "a line for each event";
+}
+
+TEST_F(Guilds, WithoutAGuildTheRecordWindowsSaySoAndNothingOffersASignIn) {
+    logIn("anna");
+    ASSERT_EQ(GuildManager::sharedManager().myGuild.guildId, 0);
+    open(DialogTypeId::FactionQianDao);
+    for (const Button* button : game->findAll<Button>()) {
+        if (button->hasName("OnClickQianDaoBtnCallBack")) {
+            EXPECT_FALSE(button->isEnabled()) << button->tag();
+        }
+    }
+    EXPECT_EQ(game->find<Label>("mLossNum0")->text(), "-") << "a sign-in's figures stand as dashes, not blanks";
+    EXPECT_TRUE(game->sees(tr("FACTION_NO_GUILD_RECORDS")));
+    open(DialogTypeId::FactionRecord);
+    EXPECT_TRUE(game->sees(tr("FACTION_NO_GUILD_RECORDS")));
 }
 
 /// The veteran's guild as seen by the veteran in a post below its lead.

@@ -210,6 +210,8 @@ TEST_F(Inventory, AStripOfHeroTabsLongerThanItsFrameKeepsTheSelectedTabInViewAnd
         EXPECT_TRUE(selectedInView());
         EXPECT_FALSE(game->find("moreBefore"));
         EXPECT_TRUE(game->find("moreAfter")) << "the strip is cut on the right";
+        const Rect arrow = game->find("moreAfter")->firstChild()->worldBox();
+        EXPECT_EQ(frame.intersection(arrow), arrow) << "the arrow is whole, not clipped by the view";
 
         // A tap on the cut tab at either end selects it and brings it into view, past the arrow.
         const auto tapEdge = [&](float x) {

@@ -73,7 +73,7 @@ TEST_F(Marriage, AProposalByATapIsAnsweredAndTheTreeIsTendedUntilAForcedDivorce)
     ASSERT_TRUE(dialogs().isOpen(DialogTypeId::Marriage));
     EXPECT_FALSE(game->find("mFindMateBtn"));
     EXPECT_TRUE(game->sees("Partner: " + name));
-    EXPECT_TRUE(game->sees("Tree of level 1"));
+    EXPECT_TRUE(game->sees(tr("MARRIAGE_LEVEL", 1)));
     EXPECT_TRUE(game->sees("0/400"));
     EXPECT_EQ(treeFrame(), "marriage_tree0.png");
     EXPECT_FLOAT_EQ(treeScale(), 0.33f);

@@ -420,10 +420,17 @@ TEST_F(Rewards, TheCardWonStaysInsideItsFrameInFrontOfTheOthersAndGoesHomeWhenTu
         const Rect frame = chosen->parent()->worldBox();
         EXPECT_EQ(grown.intersection(frame), grown) << "card " << card << " leaves the frame of the cards";
         EXPECT_EQ(chosen->parent()->children().back().get(), chosen) << "card " << card << " is behind another";
+        for (const char* text : {"mFanPaiNumStr", "mTimeStr", "mCardTip"})
+            EXPECT_FALSE(grown.intersects(game->find(text)->worldBox())) << "card " << card << " covers " << text;
+        const auto& won = player().activities().cardRewards[static_cast<std::size_t>(card)];
+        EXPECT_EQ(game->find<Label>("mCardTip")->text(),
+                  tr("DAILYLOGIN_WON", tables().item.getItem(won.itemId)->name, won.count))
+            << "card " << card;
 
         game->tap(fmt::format("mPaiZiBtn{}", card));
         game->wait(1);
         EXPECT_EQ(chosen->worldBox(), home) << "card " << card;
+        EXPECT_EQ(game->find<Label>("mCardTip")->text(), tr("DAILYLOGIN_CARD_TIP"));
         player().activities().nextCardTime = 0;
         account().state<devserver::LoginStreak>().lastCardTime = 0;
     }

@@ -51,6 +51,7 @@ void CDialog_TianTi::bind(LayoutBinder& layout) {
     layout.member("mTipInfo", mTipInfo);
     layout.member("mWinNum", mWinNum);
     layout.member("mNextWarTime", mNextWarTime);
+    layout.member("mNextWarCaption", mNextWarCaption);
     layout.member("mLeaveBtn", mLeaveBtn);
     layout.member("mScrollView", mScrollView);
     layout.member("mTipNode", mTipNode);
@@ -126,7 +127,9 @@ void CDialog_TianTi::onUpdateUserlist() {
 }
 
 void CDialog_TianTi::onUpdateFightTime() {
-    mNextWarTime->setVisible(arena().fightCdEnd > 0);
+    const bool waiting = arena().fightCdEnd > 0;
+    mNextWarTime->setVisible(waiting);
+    mNextWarCaption->setText(tr(waiting ? "TIANTI_NEXT_FIGHT" : "TIANTI_FIGHT_READY"));
 }
 
 void CDialog_TianTi::CloudMove() {

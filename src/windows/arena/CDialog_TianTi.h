@@ -64,6 +64,8 @@ private:
     Ref<Node> mTipInfo;
     Ref<Label> mWinNum;
     Ref<Label> mNextWarTime;
+    /// Names the wait while it runs and says that the next fight may begin once there is none.
+    Ref<Label> mNextWarCaption;
     Ref<Button> mLeaveBtn;
     Ref<Button> mHelpTipBtn;
     Ref<ScrollView> mScrollView;

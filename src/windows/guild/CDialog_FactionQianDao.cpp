@@ -19,10 +19,23 @@ void backToMyGuild() {
     CDialogManager::getInstance().openDialog(DialogTypeId::FactionItem);
 }
 
+bool inGuild() {
+    return guilds().myGuild.guildId != 0;
+}
+
 /// No records are shown to a player who has left the guild.
 const std::vector<std::string>& recordsOf(const std::vector<std::string>& log) {
     static const std::vector<std::string> kNone;
-    return guilds().myGuild.guildId == 0 ? kNone : log;
+    return inGuild() ? log : kNone;
+}
+
+/// An empty list says whether the guild has nothing to show yet or the player has no guild.
+void showRecords(GuildRecordList& list, Label& emptyWord, const std::vector<std::string>& log,
+                 std::string_view noneYetKey) {
+    const auto& shown = recordsOf(log);
+    list.show(shown);
+    emptyWord.setVisible(shown.empty());
+    emptyWord.setText(tr(inGuild() ? noneYetKey : "FACTION_NO_GUILD_RECORDS"));
 }
 
 }  // namespace
@@ -38,6 +51,8 @@ void CDialog_FactionQianDao::bind(LayoutBinder& layout) {
     layout.members("mAddExpNum%d", mAddExpNum);
     layout.members("mAddWeiWangNum%d", mAddWeiWangNum);
     layout.members("mLossNum%d", mLossNum);
+    layout.members("mQianDaoBtn%d", mQianDaoBtn);
+    layout.member("mNoRecords", mNoRecords);
     layout.selector("OnClickCloseBtn", backToMyGuild);
     layout.selector("OnClickReturnFactionBtnCallBack", backToMyGuild);
     layout.selector("OnClickQianDaoBtnCallBack", [this](Button& sender) { OnClickQianDaoBtnCallBack(sender.tag()); });
@@ -59,6 +74,8 @@ void CDialog_FactionQianDao::onEnter() {
 }
 
 void CDialog_FactionQianDao::onUpdateGuildLevel() {
+    // Without a guild there is nothing to sign in to, and no level to say what a sign-in brings.
+    for (const auto& button : mQianDaoBtn) button->setEnabled(inGuild());
     const GUILD_INFO* level = tables().guild.getGuildInfo(guilds().myGuild.level);
     if (!level) return;
     for (int kind = 0; kind < kKinds; ++kind) {
@@ -76,7 +93,7 @@ void CDialog_FactionQianDao::onUpdatePunch() {
 }
 
 void CDialog_FactionQianDao::onUpdateRecordInfoList() {
-    records_->show(recordsOf(guilds().signInLog));
+    showRecords(*records_, *mNoRecords, guilds().signInLog, "FACTION_QIANDAO_NONE");
 }
 
 void CDialog_FactionQianDao::OnClickQianDaoBtnCallBack(int kind) {
@@ -93,6 +110,7 @@ Ref<CDialog> CDialog_FactionRecord::createDialog(int, int) {
 void CDialog_FactionRecord::bind(LayoutBinder& layout) {
     layout.member("mNode", mNode);
     layout.member("mScrollView", mScrollView);
+    layout.member("mNoRecords", mNoRecords);
     layout.selector("OnClickCloseBtn", [this] {
         close();
         backToMyGuild();
@@ -112,7 +130,7 @@ void CDialog_FactionRecord::onEnter() {
 }
 
 void CDialog_FactionRecord::onUpdateRecordInfoList() {
-    records_->show(recordsOf(guilds().eventLog));
+    showRecords(*records_, *mNoRecords, guilds().eventLog, "FACTION_RECORD_NONE");
 }
 
 }  // namespace qiv

@@ -34,6 +34,9 @@ private:
     Ref<ScrollView> mScrollView;
     Ref<Label> mTip;
     std::array<Ref<Label>, kKinds> mAddExpNum, mAddWeiWangNum, mLossNum;
+    std::array<Ref<Button>, kKinds> mQianDaoBtn;
+    /// Says why the list is empty.
+    Ref<Label> mNoRecords;
     std::optional<GuildRecordList> records_;
 };
 
@@ -53,6 +56,7 @@ private:
 
     Ref<Node> mNode;
     Ref<ScrollView> mScrollView;
+    Ref<Label> mNoRecords;
     std::optional<GuildRecordList> records_;
 };
 

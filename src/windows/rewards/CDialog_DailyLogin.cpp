@@ -65,6 +65,7 @@ void CDialog_DailyLogin::bind(LayoutBinder& layout) {
     layout.member("mFanPaiNumStr", mFanPaiNumStr);
     layout.member("mTimeStr", mTimeStr);
     layout.member("mDayNumStr", mDayNumStr);
+    layout.member("mCardTip", mCardTip);
     layout.member("mGuang0", mGuang0);
     layout.member("mGuang1", mGuang1);
     layout.members("mPaiBgNode%d", mPaiBgNode);
@@ -205,10 +206,15 @@ void CDialog_DailyLogin::FanPaiEffect(int card) {
                             mGuang1->stopAllActions();
                             mPaiBgNode[card]->stopAllActions();
                             state_ = CardState::FaceUp;
+                            // The others are face up too, so the win is said in words as well.
+                            const auto& won = player().activities().cardRewards[static_cast<std::size_t>(card)];
+                            if (const ITEM_INFO* info = tables().item.getItem(won.itemId))
+                                mCardTip->setText(tr("DAILYLOGIN_WON", info->name, won.count));
                         })}));
 }
 
 void CDialog_DailyLogin::HePai_Update() {
+    mCardTip->setText(tr("DAILYLOGIN_CARD_TIP"));
     mGuang0->setVisible(false);
     mGuang1->setVisible(false);
     for (int i = 0; i < kCards; ++i) {

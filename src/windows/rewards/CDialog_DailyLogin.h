@@ -41,6 +41,8 @@ private:
     void onUpdateTime();
 
     Ref<Label> mFanPaiNumStr, mTimeStr, mDayNumStr;
+    /// How to play, and once the cards are face up, what the chosen one won.
+    Ref<Label> mCardTip;
     Ref<Sprite> mGuang0, mGuang1;
     std::array<Ref<Node>, kCards> mPaiBgNode, mPaiZiNode;
     std::array<Ref<Sprite>, kCards> mbg, mPaiZi, mIcon;
