@@ -26,6 +26,11 @@ constexpr int kBytesPerPixel = 4;
 int pixelsOf(float length) {
     return static_cast<int>(length);
 }
+
+/// Why a picture whose header was read could not be drawn after all.
+constexpr const char* kResized = "the file has changed its size since it was first read";
+constexpr const char* kGone = "the file is gone";
+
 /// What the decoder itself takes from a header: the most that the format allows, so that what a header claims is
 /// weighed against `kLargestPictureSide` and `kLargestPictureArea`, and the refusal can say what was claimed.
 constexpr std::uint32_t kLargestPngSide = 0x7FFF'FFFF;
@@ -359,12 +364,12 @@ std::shared_ptr<SDL_Surface> Texture::readPixels(std::string& why) {
     if (!image_.pixels.empty()) return shared(viewOf(image_));
     if (decoded_ || file_.empty()) return decoded_;
     const auto path = files().fullPath(file_);
-    if (!path) return why = "the file is gone", nullptr;
+    if (!path) return why = kGone, nullptr;
     // The texture is made for the size that the header gave, which a file written anew since need not have; the file
     // is weighed again before it is decoded.
     if (formatOf(*path) != format_) return why = "the file has changed its format since it was first read", nullptr;
     if (format_ == PictureFormat::Jpeg) {
-        if (jpegSize(*path) != size_) return why = "the file has changed its size since it was first read", nullptr;
+        if (jpegSize(*path) != size_) return why = kResized, nullptr;
         const sdl::Surface decoded = decodeJpeg(*path, size_, why);
         if (!decoded) return nullptr;
         auto converted = shared(sdl::Surface(SDL_ConvertSurfaceFormat(decoded.get(), formatFor(opaque_), 0)));
@@ -373,7 +378,7 @@ std::shared_ptr<SDL_Surface> Texture::readPixels(std::string& why) {
     }
     PngReader reader(*path);
     if (!reader.ok()) return why = "its header is damaged", nullptr;
-    if (reader.size() != size_) return why = "the file has changed its size since it was first read", nullptr;
+    if (reader.size() != size_) return why = kResized, nullptr;
     auto surface = shared(sdl::Surface(
         SDL_CreateRGBSurfaceWithFormat(0, pixelsOf(size_.width), pixelsOf(size_.height), 32, formatFor(opaque_))));
     if (!surface) return why = SDL_GetError(), nullptr;
@@ -394,10 +399,10 @@ bool Texture::fill(SDL_Texture* texture, bool lockable, Size pixels, std::string
     if (lockable && !scaled && !decoded_ && format_ == PictureFormat::Png &&
         pitch == pixelsOf(pixels.width) * kBytesPerPixel) {
         const auto path = files().fullPath(file_);
-        if (!path) return why = "the file is gone", unlock(false);
+        if (!path) return why = kGone, unlock(false);
         PngReader reader(*path);
         if (reader.ok() && reader.size() != size_) {
-            return why = "the file has changed its size since it was first read", unlock(false);
+            return why = kResized, unlock(false);
         }
         return unlock(reader.decode(static_cast<std::uint32_t*>(locked), why));
     }

@@ -123,7 +123,8 @@ TEST_F(Pictures, JpegsAreReadWhenFirstDrawnAtTheSizeTheirHeaderGave) {
     EXPECT_EQ(textureCache().load(picture("sky.jpg"))->size(), Size(4, 2));
     writeJpeg(picture("sky.jpg"), 64, 32, kBlue);
     EXPECT_EQ(drawAt(picture("sky.jpg"), 0).at(1, bottom()), 0xFF000000);
-    EXPECT_THAT(test::takeLog(LogLevel::Error), ElementsAre(HasSubstr("sky.jpg")));
+    EXPECT_THAT(test::takeLog(LogLevel::Error),
+                ElementsAre(AllOf(HasSubstr("sky.jpg"), HasSubstr("changed its size"))));
 
     std::ofstream(picture("none.jpg"), std::ios::binary) << "not a picture";
     EXPECT_FALSE(textureCache().load(picture("none.jpg")));
