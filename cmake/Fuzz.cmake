@@ -6,8 +6,8 @@
 set(QIV_PRECOMPILED qiv_headers)
 qiv_sources(fuzz_support tests/fuzz/support)
 list(FILTER fuzz_support EXCLUDE REGEX "/(Replay|Seeds)\\.cpp$")
-# The hostile peer of the journeys, which the windows target sends as well.
-add_library(qiv_fuzz_support STATIC ${fuzz_support} tests/support/HostileReplies.cpp)
+# The hostile peer of the journeys, which the windows target sends as well, and the lying pictures of their seeds.
+add_library(qiv_fuzz_support STATIC ${fuzz_support} tests/support/HostileReplies.cpp tests/support/LyingPictures.cpp)
 qiv_configure(qiv_fuzz_support qiv_harness)
 
 file(GLOB fuzz_targets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/fuzz ${PROJECT_SOURCE_DIR}/tests/fuzz/*.cpp)

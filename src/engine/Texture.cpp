@@ -22,6 +22,15 @@ namespace qiv {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+
+int pixelsOf(float length) {
+    return static_cast<int>(length);
+}
+
+/// Why a picture whose header was read could not be drawn after all.
+constexpr const char* kResized = "the file has changed its size since it was first read";
+constexpr const char* kGone = "the file is gone";
+
 /// What the decoder itself takes from a header: the most that the format allows, so that what a header claims is
 /// weighed against `kLargestPictureSide` and `kLargestPictureArea`, and the refusal can say what was claimed.
 constexpr std::uint32_t kLargestPngSide = 0x7FFF'FFFF;
@@ -147,6 +156,29 @@ std::optional<Size> jpegSize(const std::filesystem::path& path) {
     }
 }
 
+/// A JPEG's pixels, decoded as a JPEG and as nothing else. A loader that guesses the format from the content would
+/// take a file that opens as a JPEG and goes on as another format for that other one, at a size that no header
+/// weighed: a few hundred bytes can draw a picture of gigabytes. What a decoder delivers is held to the size that the
+/// header gave, which the bound and the texture were made for. Null, with the reason, when that cannot be had.
+sdl::Surface decodeJpeg(const std::filesystem::path& path, Size header, std::string& why) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return why = SDL_GetError(), nullptr;
+    SDL_ClearError();
+    sdl::Surface decoded(IMG_LoadJPG_RW(file));
+    SDL_RWclose(file);
+    if (!decoded) {
+        const std::string reason = SDL_GetError();
+        why = fmt::format("its pixels cannot be decoded as a JPEG ({})", reason.empty() ? "no reason given" : reason);
+        return nullptr;
+    }
+    if (const Size size(decoded->w, decoded->h); size != header) {
+        why = fmt::format("it decodes to {} x {} pixels, not to the {} x {} of its header", decoded->w, decoded->h,
+                          pixelsOf(header.width), pixelsOf(header.height));
+        return nullptr;
+    }
+    return decoded;
+}
+
 /// The decoder writes red, green, blue and alpha bytes; the textures hold 0xAARRGGBB words.
 void toArgb(std::uint32_t* pixels, std::size_t count) {
     for (std::uint32_t* pixel = pixels; pixel != pixels + count; ++pixel) {
@@ -189,11 +221,14 @@ public:
     Size size() const { return size_; }
     bool opaque() const { return opaque_; }
 
-    /// Into rows of exactly the image's width, as 0xAARRGGBB.
-    bool decode(std::uint32_t* pixels) {
+    /// Into rows of exactly the image's width, as 0xAARRGGBB. False, with the reason, when the pixels are damaged.
+    bool decode(std::uint32_t* pixels, std::string& why) {
         const std::size_t count = static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
-        if (!ok_ || spng_decode_image(context_, pixels, count * kBytesPerPixel, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
-            return false;
+        if (!ok_) return why = "its header is damaged", false;
+        if (const int error =
+                spng_decode_image(context_, pixels, count * kBytesPerPixel, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS)) {
+            return why = fmt::format("its pixels are damaged ({})", spng_strerror(error)), false;
+        }
         toArgb(pixels, count);
         return true;
     }
@@ -205,10 +240,6 @@ private:
     bool opaque_ = false;
     bool ok_ = false;
 };
-
-int pixelsOf(float length) {
-    return static_cast<int>(length);
-}
 
 /// What the files of pictures said of their size and transparency, kept across purges: a window names dozens of
 /// pictures, and the purge before it drops their textures, which would read every file's header again.
@@ -242,18 +273,21 @@ Image Image::load(std::string_view file) {
     const auto path = files().fullPath(file);
     if (!path) return {};
     const PictureFormat format = formatOf(*path);
+    if (format == PictureFormat::Other) return refuseOtherFormat(file), Image();
     if (format == PictureFormat::Jpeg) {
         const auto size = jpegSize(*path);
         if (!size || !withinTheBound(file, *size)) return {};
+        // A picture that cannot be read is logged when it is drawn.
+        std::string ignored;
+        return sdl::toImage(decodeJpeg(*path, *size, ignored));
     }
-    if (format == PictureFormat::Other) return refuseOtherFormat(file), Image();
-    if (format == PictureFormat::Jpeg) return sdl::toImage(sdl::Surface(IMG_Load(path->c_str())));
     PngReader reader(*path);
     if (!reader.ok() || !withinTheBound(file, reader.size())) return {};
     Image image{pixelsOf(reader.size().width), pixelsOf(reader.size().height)};
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
     image.opaque = reader.opaque();
-    return reader.decode(image.pixels.data()) ? image : Image();
+    std::string ignored;
+    return reader.decode(image.pixels.data(), ignored) ? image : Image();
 }
 
 bool Image::savePng(const std::string& path) const {
@@ -326,29 +360,33 @@ int Texture::alphaAt(int x, int y) {
     return static_cast<int>(alpha_.at(x, y) >> 24);
 }
 
-std::shared_ptr<SDL_Surface> Texture::readPixels() {
+std::shared_ptr<SDL_Surface> Texture::readPixels(std::string& why) {
     if (!image_.pixels.empty()) return shared(viewOf(image_));
     if (decoded_ || file_.empty()) return decoded_;
     const auto path = files().fullPath(file_);
-    if (!path) return nullptr;
+    if (!path) return why = kGone, nullptr;
     // The texture is made for the size that the header gave, which a file written anew since need not have; the file
     // is weighed again before it is decoded.
-    if (formatOf(*path) != format_) return nullptr;
-    if (format_ == PictureFormat::Jpeg && jpegSize(*path) != size_) return nullptr;
+    if (formatOf(*path) != format_) return why = "the file has changed its format since it was first read", nullptr;
     if (format_ == PictureFormat::Jpeg) {
-        const sdl::Surface decoded(IMG_Load(path->c_str()));
-        if (!decoded || Size(decoded->w, decoded->h) != size_) return nullptr;
-        return shared(sdl::Surface(SDL_ConvertSurfaceFormat(decoded.get(), formatFor(opaque_), 0)));
+        if (jpegSize(*path) != size_) return why = kResized, nullptr;
+        const sdl::Surface decoded = decodeJpeg(*path, size_, why);
+        if (!decoded) return nullptr;
+        auto converted = shared(sdl::Surface(SDL_ConvertSurfaceFormat(decoded.get(), formatFor(opaque_), 0)));
+        if (!converted) why = SDL_GetError();
+        return converted;
     }
     PngReader reader(*path);
-    if (!reader.ok() || reader.size() != size_) return nullptr;
+    if (!reader.ok()) return why = "its header is damaged", nullptr;
+    if (reader.size() != size_) return why = kResized, nullptr;
     auto surface = shared(sdl::Surface(
         SDL_CreateRGBSurfaceWithFormat(0, pixelsOf(size_.width), pixelsOf(size_.height), 32, formatFor(opaque_))));
-    if (!surface || surface->pitch != surface->w * kBytesPerPixel) return nullptr;
-    return reader.decode(static_cast<std::uint32_t*>(surface->pixels)) ? surface : nullptr;
+    if (!surface) return why = SDL_GetError(), nullptr;
+    if (surface->pitch != surface->w * kBytesPerPixel) return why = "its rows cannot be decoded in place", nullptr;
+    return reader.decode(static_cast<std::uint32_t*>(surface->pixels), why) ? surface : nullptr;
 }
 
-bool Texture::fill(SDL_Texture* texture, bool lockable, Size pixels) {
+bool Texture::fill(SDL_Texture* texture, bool lockable, Size pixels, std::string& why) {
     const bool scaled = pixels != size_;
     void* locked = nullptr;
     int pitch = 0;
@@ -361,13 +399,21 @@ bool Texture::fill(SDL_Texture* texture, bool lockable, Size pixels) {
     if (lockable && !scaled && !decoded_ && format_ == PictureFormat::Png &&
         pitch == pixelsOf(pixels.width) * kBytesPerPixel) {
         const auto path = files().fullPath(file_);
-        PngReader reader(path.value_or(""));
-        return unlock(reader.ok() && reader.size() == size_ && reader.decode(static_cast<std::uint32_t*>(locked)));
+        if (!path) return why = kGone, unlock(false);
+        PngReader reader(*path);
+        if (reader.ok() && reader.size() != size_) {
+            return why = kResized, unlock(false);
+        }
+        return unlock(reader.decode(static_cast<std::uint32_t*>(locked), why));
     }
-    const auto source = readPixels();
+    const auto source = readPixels(why);
     if (!source) return unlock(false);
+    const auto updated = [&why](const void* from, int pitch, SDL_Texture* to) {
+        if (SDL_UpdateTexture(to, nullptr, from, pitch) == 0) return true;
+        return why = SDL_GetError(), false;
+    };
     if (!scaled) {
-        if (!lockable) return SDL_UpdateTexture(texture, nullptr, source->pixels, source->pitch) == 0;
+        if (!lockable) return updated(source->pixels, source->pitch, texture);
         for (int row = 0; row < source->h; ++row) {
             std::memcpy(static_cast<char*>(locked) + static_cast<std::ptrdiff_t>(row) * pitch,
                         static_cast<const char*>(source->pixels) + static_cast<std::ptrdiff_t>(row) * source->pitch,
@@ -379,8 +425,10 @@ bool Texture::fill(SDL_Texture* texture, bool lockable, Size pixels) {
     const sdl::Surface target(
         lockable ? SDL_CreateRGBSurfaceWithFormatFrom(locked, width, height, 32, pitch, source->format->format)
                  : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format));
-    if (!target || SDL_SoftStretchLinear(source.get(), nullptr, target.get(), nullptr) != 0) return unlock(false);
-    if (!lockable) return SDL_UpdateTexture(texture, nullptr, target->pixels, target->pitch) == 0;
+    if (!target || SDL_SoftStretchLinear(source.get(), nullptr, target.get(), nullptr) != 0) {
+        return why = SDL_GetError(), unlock(false);
+    }
+    if (!lockable) return updated(target->pixels, target->pitch, texture);
     return unlock(true);
 }
 
@@ -413,8 +461,10 @@ Upload Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer, float pixe
     const std::shared_ptr<SDL_Texture> made(texture, [renderer](SDL_Texture* old) {
         if (old) SDL_DestroyTexture(old);
     });
-    if (!texture || !fill(texture, lockable, pixels)) {
-        logError("cannot make a texture of {}: {}", file_.empty() ? "an image" : file_, SDL_GetError());
+    std::string why;
+    if (!texture) why = SDL_GetError();
+    if (!texture || !fill(texture, lockable, pixels, why)) {
+        logError("cannot make a texture of {}: {}", file_.empty() ? "an image" : file_, why);
         failed_ = !handle_;
         return upload_;
     }

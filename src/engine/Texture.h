@@ -80,9 +80,10 @@ public:
     static int liveCount() { return liveTextures_; }
 
 private:
-    /// The picture's pixels at its own size, or null.
-    std::shared_ptr<SDL_Surface> readPixels();
-    bool fill(SDL_Texture* texture, bool lockable, Size pixels);
+    /// The picture's pixels at its own size, or null with the reason.
+    std::shared_ptr<SDL_Surface> readPixels(std::string& why);
+    /// False with the reason, which the log gives.
+    bool fill(SDL_Texture* texture, bool lockable, Size pixels, std::string& why);
 
     std::string file_;
     PictureFormat format_ = PictureFormat::Other;

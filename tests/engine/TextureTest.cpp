@@ -9,6 +9,7 @@
 #include "engine/PieceCache.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
+#include "tests/support/LyingPictures.h"
 #include "tests/support/Memory.h"
 #include "tests/support/TestRun.h"
 #include "tools/drive/Driver.h"
@@ -122,7 +123,8 @@ TEST_F(Pictures, JpegsAreReadWhenFirstDrawnAtTheSizeTheirHeaderGave) {
     EXPECT_EQ(textureCache().load(picture("sky.jpg"))->size(), Size(4, 2));
     writeJpeg(picture("sky.jpg"), 64, 32, kBlue);
     EXPECT_EQ(drawAt(picture("sky.jpg"), 0).at(1, bottom()), 0xFF000000);
-    EXPECT_THAT(test::takeLog(LogLevel::Error), ElementsAre(HasSubstr("sky.jpg")));
+    EXPECT_THAT(test::takeLog(LogLevel::Error),
+                ElementsAre(AllOf(HasSubstr("sky.jpg"), HasSubstr("changed its size"))));
 
     std::ofstream(picture("none.jpg"), std::ios::binary) << "not a picture";
     EXPECT_FALSE(textureCache().load(picture("none.jpg")));
@@ -137,8 +139,38 @@ TEST_F(Pictures, ThatTurnOutDamagedAreReportedOnceAndDrawNothing) {
     sprite->setPosition({10, 10});
     director().draw();
     director().draw();
-    EXPECT_THAT(test::takeLog(LogLevel::Error), ElementsAre(HasSubstr("cut.png")));
+    EXPECT_THAT(test::takeLog(LogLevel::Error), ElementsAre(AllOf(HasSubstr("cut.png"), HasSubstr("damaged"))));
     EXPECT_EQ(driver.capture().at(10, bottom() - 10), 0xFF000000);
+}
+
+TEST_F(Pictures, ThatOpenAsAJpegAndGoOnAsSomethingElseAreNotDrawnAndTakeLittleMemory) {
+    const struct {
+        std::string name;
+        std::string contents;
+        std::string why;
+    } lying[] = {
+        {"svg-6000.jpg", test::svgBehindAJpegHeader(6000), "cannot be decoded as a JPEG"},
+        {"svg-20000.png", test::svgBehindAJpegHeader(20000), "cannot be decoded as a JPEG"},
+        {"svg-30000.jpg", test::svgBehindAJpegHeader(30000), "cannot be decoded as a JPEG"},
+        {"larger.jpg", test::jpegLargerThanItsHeader(), "decodes to 64 x 48 pixels, not to the 16 x 16 of its header"},
+    };
+    for (const auto& [name, contents, why] : lying) {
+        std::ofstream(picture(name), std::ios::binary) << contents;
+        ASSERT_TRUE(textureCache().load(picture(name))) << name << " is known by its header, as any JPEG";
+    }
+    const std::int64_t growth = test::peakGrowthOf([&] {
+        for (const auto& each : lying) {
+            EXPECT_EQ(drawAt(picture(each.name), 0).at(1, bottom()), 0xFF000000) << each.name;
+            EXPECT_TRUE(Image::load(picture(each.name)).pixels.empty()) << each.name;
+        }
+    });
+    // The largest of them claims 257 x 257 pixels, a quarter of a megabyte; decoded as what they go on as, the least
+    // would take 144 MB.
+    EXPECT_LT(growth, 16 * 1024) << "kB";
+    const auto log = test::takeLog(LogLevel::Error);
+    for (const auto& [name, contents, why] : lying) {
+        EXPECT_THAT(log, Contains(AllOf(HasSubstr("cannot make a texture of " + picture(name)), HasSubstr(why))));
+    }
 }
 
 /// A PNG that is all header: what it claims, and not one row of pixels.

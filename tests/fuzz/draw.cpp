@@ -1,13 +1,78 @@
 // What a downloaded resource pack could bring that is drawn: pictures, PNG or JPEG, headers and bodies alike, layouts
 // and rich text, each on the screen for a frame that the real renderer draws. A picture is shown as the game shows
 // them: as it is, mirrored, stretched with fixed borders, and scaled.
+//
+// A picture that takes more memory than its header lets it is a finding as much as a crash is, though it may stay far
+// below the limit of the whole process: a few hundred bytes that decode as gigabytes on a phone end the game there.
+#include <sanitizer/common_interface_defs.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "tests/fuzz/support/Fuzzing.h"
 
+// The allocator's hooks, which both compilers' sanitizers have, and only one of them declares.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                                         void (*onFree)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* block);
+
 namespace {
+
+/// A picture's header lets it take its pixels a few times over: decoded, converted, uploaded, mirrored and cut into
+/// the pieces of a stretched frame. No block of memory is larger than twice its pixels, and the decoders take at least
+/// this much beside them for rows, tables and the chunks of text that a PNG may hold.
+constexpr std::size_t kLeastBlockAllowed = std::size_t{16} << 20;
+/// The most that a picture within the bound takes at once, with room: the largest that the bound lets through, 4096 x
+/// 2048 pixels of noise (32 MB), takes 72 MB here as a PNG and 109 MB as a progressive JPEG of full colour resolution,
+/// which its decoder holds whole before it writes a pixel.
+constexpr std::int64_t kMostAPictureTakes = std::int64_t{256} << 20;
+
+/// What the heap holds, by the allocator's count, and what it held when the picture was named.
+std::atomic<std::int64_t> held{0};
+std::atomic<std::int64_t> heldAtTheStart{0};
+/// The largest block that the picture being drawn may take; 0 while none is drawn.
+std::atomic<std::size_t> largestBlockAllowed{0};
+
+/// Reports from inside the allocator, where nothing may allocate, and ends the run as a crash does.
+[[noreturn]] void blowUp(const char* what) {
+    (void)!write(STDERR_FILENO, what, __builtin_strlen(what));
+    __sanitizer_print_stack_trace();
+    std::abort();
+}
+
+void onMalloc(const volatile void*, std::size_t size) {
+    const std::int64_t now = held.fetch_add(static_cast<std::int64_t>(size)) + static_cast<std::int64_t>(size);
+    const std::size_t allowed = largestBlockAllowed.load();
+    if (allowed == 0) return;
+    if (size > allowed) blowUp("finding: a block larger than the pixels of the picture's header allow\n");
+    if (now - heldAtTheStart.load() > kMostAPictureTakes) {
+        blowUp("finding: a picture takes more memory than any picture within the bound\n");
+    }
+}
+
+void onFree(const volatile void* block) {
+    if (block) held.fetch_sub(static_cast<std::int64_t>(__sanitizer_get_allocated_size(block)));
+}
+
+/// Holds what the frame's picture takes to what its header claims while it is drawn.
+class PictureWatch {
+public:
+    explicit PictureWatch(qiv::Size header) {
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
+        (void)installed;
+        const auto pixels = static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height);
+        heldAtTheStart = held.load();
+        largestBlockAllowed = std::max(kLeastBlockAllowed, 2 * pixels * 4);
+    }
+    ~PictureWatch() { largestBlockAllowed = 0; }
+    PictureWatch(const PictureWatch&) = delete;
+    PictureWatch& operator=(const PictureWatch&) = delete;
+};
 
 enum class Kind : std::uint8_t { Png, Jpeg, Layout, RichText, Count };
 
@@ -17,6 +82,7 @@ void drawPicture(const std::string& name, std::string_view contents) {
     {
         const Ref<SpriteFrame> frame = picture(name);
         if (frame) {
+            const PictureWatch watch(frame->texture->size());
             const auto shown = make<Node>();
             shown->setPosition(director().visibleSize().center());
             shown->addChild(make<Sprite>(frame));
@@ -32,9 +98,11 @@ void drawPicture(const std::string& name, std::string_view contents) {
             fuzz::drawFrameWith(*shown);
         }
     }
-    // The next input's picture of the same name is read afresh, as after a change of the pack.
+    // The next input's picture of the same name is read afresh, as after a change of the pack: a frame drawn without
+    // it lets the renderer drop it, which the purge needs, or the next input's picture would be drawn from this one's
+    // texture without being decoded.
     fuzz::restoreContent();
-    director().step();
+    director().step(/*drawing=*/true);
     director().purgeCachedData();
 }
 

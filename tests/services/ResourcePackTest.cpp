@@ -1,7 +1,6 @@
 #include "services/ResourcePack.h"
 
 #include <gmock/gmock.h>
-#include <minizip/zip.h>
 
 #include "engine/Files.h"
 #include "engine/Scheduler.h"
@@ -10,24 +9,12 @@
 #include "tests/support/FakeWebServer.h"
 #include "tests/support/Loopback.h"
 #include "tests/support/TestRun.h"
+#include "tests/support/Zip.h"
 #include "util/I18N.h"
 
 namespace qiv::test {
 namespace {
 namespace fs = std::filesystem;
-
-/// Stored without compression, so that a test can find and damage the contents.
-std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entries) {
-    const std::string path = (tempFolder() / "made.zip").string();
-    const zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    for (const auto& [name, contents] : entries) {
-        zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
-        zipWriteInFileInZip(zip, contents.data(), static_cast<unsigned>(contents.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-    return *files().read(path);
-}
 
 GameConfiguration& config() {
     return GameConfiguration::sharedConfig();

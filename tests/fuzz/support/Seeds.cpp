@@ -22,6 +22,7 @@
 #include "protocol/Message.h"
 #include "protocol/UserMessages.h"
 #include "tests/fuzz/support/WindowOperations.h"
+#include "tests/support/LyingPictures.h"
 #include "util/I18N.h"
 #include "util/StringUtil.h"
 
@@ -174,6 +175,13 @@ void addDrawings(Corpus& corpus) {
         if (entry.path().extension() == ".ccbi" && layouts++ % 10 == 0)
             corpus.add("draw", entry.path().stem().string(), contentFile(entry.path().string()), {2});
     }
+    // Files that open as a JPEG and go on as something else, which a decoder that guessed the format would draw at a
+    // size that no header weighed.
+    for (const int side : {6000, 20000, 30000}) {
+        corpus.add("draw", fmt::format("svg-{0}x{0}-behind-a-jpeg-header", side), test::svgBehindAJpegHeader(side),
+                   {1});
+    }
+    corpus.add("draw", "jpeg-larger-than-its-header", test::jpegLargerThanItsHeader(), {1});
     corpus.add("draw", "rich-text",
                "<p color=#FFCC00 size=24>Mei</p> says <img>V1.png</img><br><h color=#ABCDEF>head</h>", {3, 200, 12, 0});
 }
