@@ -448,7 +448,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     setLogSink([](LogLevel level, std::string_view text) {
-        if (level != LogLevel::Info) fmt::print(stderr, "{}\n", text);
+        if (level > LogLevel::Info) fmt::print(stderr, "{}\n", text);
     });
 
     constexpr auto kMs = benchmark::kMillisecond;
