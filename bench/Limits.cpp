@@ -237,10 +237,10 @@ bool LimitReporter::judge(std::FILE* out) const {
             const bool chosen = name == "stand/default";
             const auto software = figures_.find("stand/software");
             const bool againstSoftware = software != figures_.end() && software->second.error.empty();
-            for (const auto& [key, unit, limit] :
-                 {std::tuple("login_mb", "MB", kChoiceMbOverSoftware),
-                  std::tuple("login_threads", "threads", kChoiceThreadsOverSoftware)}) {
-                const std::string row = fmt::format("{}: {}", name, key);
+            for (const auto& [key, what, unit, limit] :
+                 {std::tuple("login_mb", "resident on the login screen", "MB", kChoiceMbOverSoftware),
+                  std::tuple("login_threads", "threads on the login screen", "threads", kChoiceThreadsOverSoftware)}) {
+                const std::string row = fmt::format("{}: {}", name, what);
                 const auto value = figure.counter(key);
                 if (!value) {
                     rows.push_back(missing(row, "", "not measured"));
@@ -248,7 +248,7 @@ bool LimitReporter::judge(std::FILE* out) const {
                 }
                 rows.push_back({row, fmt::format("{:.1f} {}", *value, unit), "", {}});
                 if (!chosen) continue;
-                const std::string overRow = fmt::format("{}: {} over stand/software", name, key);
+                const std::string overRow = fmt::format("{}: {} over stand/software", name, what);
                 const auto over = againstSoftware ? differenceByRound(figure, software->second, key) : std::nullopt;
                 if (over) {
                     rows.push_back(atMost(overRow, *over, limit, unit));
