@@ -230,6 +230,7 @@ SDL_Renderer* makeOffered(SDL_Window* window, RendererForcing forcing) {
 }  // namespace
 
 OfferedRenderer Renderer::offeredFor(SDL_Window* window) {
+    // With the hints of `forWindow`, so that what is offered here is what it would be offered.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = makeOffered(window, RendererForcing::None);
     OfferedRenderer offered = describe(renderer);
