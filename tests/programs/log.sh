@@ -10,12 +10,10 @@ start_devserver "$programs" 2>/dev/null
 
 ASAN_OPTIONS=detect_leaks=0 "$programs/qiv" --server "$devserver_url" --account veteran --user-dir user --stand 0.5 \
     >/dev/null 2>start || fail "qiv: status $?, $(<start)"
-grep -v -e '^the window is drawn by software, since ' start >others || true
-if [[ ! -e /dev/snd ]]; then
-    [[ $(grep -c '^playing without sound, since no sound device could be opened (.*); SDL_AUDIODRIVER' others) == 1 ]] ||
-        fail "the missing sound card is not told in one line: $(<start)"
-    sed -i '/^playing without sound, since/d' others
-fi
+silent=$(grep -c '^playing without sound, since no sound device could be opened (.*); SDL_AUDIODRIVER' start || true)
+[[ -e /dev/snd ]] || ((silent == 1)) || fail "the missing sound card is not told in one line: $(<start)"
+((silent <= 1)) || fail "the missing sound is told more than once: $(<start)"
+grep -v -e '^the window is drawn by software, since ' -e '^playing without sound, since ' start >others || true
 [[ ! -s others ]] || fail "the log of a start holds more: $(<others)"
 [[ $(grep -c 'the window is drawn by' start) == 1 ]] || fail "the renderer is not told once: $(<start)"
 
