@@ -17,7 +17,7 @@ void logLine(LogLevel level, std::string_view text) {
     const std::lock_guard lock(sinkMutex);
     if (currentSink) return currentSink(level, text);
     if (!isShown(level)) return;
-    fmt::print(stderr, "{}{}\n", level == LogLevel::Info || level == LogLevel::Debug ? "" : "error: ", text);
+    fmt::print(stderr, "{}{}\n", level <= LogLevel::Info ? "" : "error: ", text);
 }
 
 bool isShown(LogLevel level) {
