@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace qiv {
 namespace {
@@ -27,6 +28,9 @@ constexpr double kLoginCores = 0.3;
 constexpr double kTownCores = 0.5;
 /// The choice may cost no more than the software renderer, whichever it makes.
 constexpr double kChoiceOverSoftware = 1.1;
+/// Nor may learning which to make leave more behind on the login screen than this, beside the software renderer.
+constexpr double kChoiceMbOverSoftware = 5;
+constexpr double kChoiceThreadsOverSoftware = 2;
 
 struct Row {
     std::string name;
@@ -97,6 +101,24 @@ std::optional<double> roundByRound(const LimitReporter::Figure& figure, const Li
     }
     const double below = median(others->second);
     return below > 0 ? std::optional(median(rounds->second) / below) : std::nullopt;
+}
+
+/// The same for a difference: the median of each round's.
+std::optional<double> differenceByRound(const LimitReporter::Figure& figure, const LimitReporter::Figure& against,
+                                        const std::string& counter) {
+    const auto rounds = figure.counterRuns.find(counter), others = against.counterRuns.find(counter);
+    if (rounds == figure.counterRuns.end() || others == against.counterRuns.end() || rounds->second.empty() ||
+        others->second.empty()) {
+        return std::nullopt;
+    }
+    if (rounds->second.size() == others->second.size()) {
+        std::vector<double> differences;
+        for (std::size_t round = 0; round < rounds->second.size(); ++round) {
+            differences.push_back(rounds->second[round] - others->second[round]);
+        }
+        return median(differences);
+    }
+    return median(rounds->second) - median(others->second);
 }
 
 }  // namespace
@@ -202,12 +224,41 @@ bool LimitReporter::judge(std::FILE* out) const {
                 }
             }
         } else if (name == "launch") {
+            // A player's start, which learns which renderer to make; the forced one beside it shows what that costs.
             rows.push_back(atMost(name, ms, kLaunchMs, "ms"));
+            if (const auto software = milliseconds("launch/software")) {
+                rows.back().figure += fmt::format(" ({:+.1f} ms over launch/software)", ms - *software);
+            }
+        } else if (name == "launch/software") {
+            rows.push_back({name, fmt::format("{:.3f} ms", ms), "the measure of launch", {}});
         } else if (name.starts_with("stand/")) {
             // The game's own choice has limits, and is held against the software renderer; the forced choices are
             // shown beside it.
             const bool chosen = name == "stand/default";
             const auto software = figures_.find("stand/software");
+            const bool againstSoftware = software != figures_.end() && software->second.error.empty();
+            for (const auto& [key, what, unit, limit] :
+                 {std::tuple("login_mb", "resident on the login screen", "MB", kChoiceMbOverSoftware),
+                  std::tuple("login_threads", "threads on the login screen", "threads", kChoiceThreadsOverSoftware)}) {
+                const std::string row = fmt::format("{}: {}", name, what);
+                const auto value = figure.counter(key);
+                if (!value) {
+                    rows.push_back(missing(row, "", "not measured"));
+                    continue;
+                }
+                rows.push_back({row, fmt::format("{:.1f} {}", *value, unit), "", {}});
+                if (!chosen) continue;
+                const std::string overRow = fmt::format("{}: {} over stand/software", name, what);
+                const auto over = againstSoftware ? differenceByRound(figure, software->second, key) : std::nullopt;
+                if (over) {
+                    rows.push_back(atMost(overRow, *over, limit, unit));
+                } else if (filtered_ && software == figures_.end()) {
+                    notJudged.push_back(overRow);
+                } else {
+                    rows.push_back(
+                        missing(overRow, fmt::format("<= {:g} {}", limit, unit), "stand/software gave no figure"));
+                }
+            }
             for (const auto& [phase, limit] : {std::pair("login", kLoginCores), std::pair("town", kTownCores)}) {
                 const std::string key = fmt::format("{}_cores", phase);
                 const std::string row = fmt::format("{}: {}", name, phase);
@@ -222,7 +273,7 @@ bool LimitReporter::judge(std::FILE* out) const {
                 }
                 rows.push_back(atMost(row, *cores, limit, "cores"));
                 std::optional<double> ratio;
-                if (software != figures_.end() && software->second.error.empty()) {
+                if (againstSoftware) {
                     ratio = roundByRound(figure, software->second, key);
                 }
                 const std::string ratioRow = fmt::format("{}: {} over stand/software", name, phase);

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "engine/Files.h"
+#include "tools/drive/ProcessStatus.h"
 
 extern char** environ;
 
@@ -121,6 +122,10 @@ double Program::processorSeconds() const {
     if (values.size() <= kSystemTime) throw std::runtime_error(fmt::format("cannot read the times of {}", id_));
     const double ticks = std::stod(values[kUserTime]) + std::stod(values[kSystemTime]);
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::optional<double> Program::status(std::string_view field) const {
+    return processStatus(field, std::to_string(id_));
 }
 
 int Program::wait() {

@@ -32,6 +32,8 @@ public:
     std::optional<std::string> readLine(std::chrono::seconds patience, const std::function<void()>& meanwhile = {});
     /// The processor time that all its threads have taken so far, in seconds.
     double processorSeconds() const;
+    /// A figure of the kernel's account of it, as `processStatus` tells it.
+    std::optional<double> status(std::string_view field) const;
     /// Its exit status.
     int wait();
 

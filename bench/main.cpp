@@ -341,13 +341,20 @@ void lifetimes(benchmark::State& state) {
     if (last != first) state.SkipWithError("the rounds leave engine objects or textures behind");
 }
 
+/// SDL's own choice of renderer, which the script that makes the display sets for the other programs.
+const std::vector<std::string> kRendererChoices{"SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION", "QIV_RENDERER"};
+
 /// From the start of the game's process to the first frame of its login screen on the display, against a development
-/// server in this process. Each launch is a first one, with a user folder of its own.
-void launch(benchmark::State& state) {
+/// server in this process. Each launch is a first one, with a user folder of its own. Empty `renderer` leaves the
+/// choice to the game, as a player's start does.
+void launch(benchmark::State& state, const std::string& renderer) {
     devserver::DevServer server;
     for (auto _ : state) {
         const ScratchFolder userFolder;
-        Program game("qiv", {"--until-drawn", "--server", server.webAddress(), "--user-dir", userFolder.path.string()});
+        std::vector<std::string> arguments{"--until-drawn", "--server", server.webAddress(), "--user-dir",
+                                           userFolder.path.string()};
+        if (!renderer.empty()) arguments.insert(arguments.end(), {"--renderer", renderer});
+        Program game("qiv", arguments, kRendererChoices);
         const auto line = game.readLine(std::chrono::seconds(30), [&] { server.poll(); });
         const auto drawn = std::chrono::steady_clock::now();
         if (line != "drawn") {
@@ -362,12 +369,10 @@ void launch(benchmark::State& state) {
 /// What is measured of the game standing still.
 constexpr std::chrono::seconds kSettling(2);
 constexpr std::chrono::seconds kStanding(8);
-/// SDL's own choice of renderer, which the script that makes the display sets for the other programs.
-const std::vector<std::string> kRendererChoices{"SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION", "QIV_RENDERER"};
 
 /// Not a time: the processor time per second of wall time that the real game takes, all its threads together, while
-/// its login screen and then the town stand still, as the veteran against a development server in this process. Empty
-/// `renderer` leaves the choice to the game.
+/// its login screen and then the town stand still, as the veteran against a development server in this process; and
+/// its resident size and threads on the login screen. Empty `renderer` leaves the choice to the game.
 void standing(benchmark::State& state, const std::string& renderer) {
     devserver::DevServer server;
     const auto passTime = [&](std::chrono::steady_clock::duration span) {
@@ -390,6 +395,15 @@ void standing(benchmark::State& state, const std::string& renderer) {
                 return;
             }
             passTime(kSettling);
+            if (phase == "login") {
+                const auto kilobytes = game.status("VmRSS"), threads = game.status("Threads");
+                if (!kilobytes || !threads) {
+                    state.SkipWithError("the kernel does not tell the size of qiv");
+                    return;
+                }
+                state.counters["login_mb"] = *kilobytes / 1024;
+                state.counters["login_threads"] = *threads;
+            }
             const double before = game.processorSeconds();
             const auto start = std::chrono::steady_clock::now();
             passTime(kStanding);
@@ -448,7 +462,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     setLogSink([](LogLevel level, std::string_view text) {
-        if (level != LogLevel::Info) fmt::print(stderr, "{}\n", text);
+        if (level > LogLevel::Info) fmt::print(stderr, "{}\n", text);
     });
 
     constexpr auto kMs = benchmark::kMillisecond;
@@ -461,7 +475,8 @@ int main(int argc, char** argv) {
     };
     const std::vector<DialogTypeId> dialogs = builtDialogs();
     // These start programs of their own, so they come before this one has anything in memory or on the clock.
-    add("launch", launch)->UseManualTime()->Iterations(kLaunches)->Unit(kMs);
+    add("launch", launch, "")->UseManualTime()->Iterations(kLaunches)->Unit(kMs);
+    add("launch/software", launch, "software")->UseManualTime()->Iterations(kLaunches)->Unit(kMs);
     add("town_memory", townMemory, dialogs)->Iterations(1)->Unit(benchmark::kSecond);
     // The game's own choice is held against the software renderer, so they are measured by turns, as the frames are.
     for (int round = 0; round < kMeasuringRounds; ++round) {

@@ -32,7 +32,7 @@ endforeach()
 target_link_libraries(qiv-tests-art PRIVATE qiv_art)
 
 # The built programs and the library, tried from outside.
-foreach(script command-line window renderer play controls java-host gallery-folder spirit-drag)
+foreach(script command-line window renderer log play controls java-host gallery-folder spirit-drag)
     add_test(NAME programs.${script} COMMAND ${PROJECT_SOURCE_DIR}/tests/programs/${script}.sh ${PROJECT_BINARY_DIR})
     set_tests_properties(programs.${script} PROPERTIES TIMEOUT 300)
 endforeach()

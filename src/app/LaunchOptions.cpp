@@ -76,6 +76,8 @@ const std::string_view LaunchOptions::kHelp =
   --stand SECONDS leaves the login screen standing for that long, enters the world, leaves the town standing as long
                   and ends, printing "login" and "town" as each begins, to measure what standing still costs
   --help          prints this text
+
+QIV_DEBUG_LOG=1 in the environment adds the lines for the game's developers to the log.
 )";
 
 LaunchOptions LaunchOptions::parse(std::span<const std::string> arguments) {

@@ -21,10 +21,11 @@ void say(std::string_view line) {
 
 }  // namespace
 
-WindowedGame::WindowedGame(const LaunchOptions& options, std::unique_ptr<Host> host)
+WindowedGame::WindowedGame(const LaunchOptions& options, std::unique_ptr<Host> host, const RendererProbe& probe)
     : untilDrawn_(options.untilDrawn), standSeconds_(options.standSeconds) {
     options.useFolders();
-    window_ = Window::open("qiv", options.size, options.rendererForcing(std::getenv(LaunchOptions::kRendererVariable)));
+    window_ = Window::open("qiv", options.size, options.rendererForcing(std::getenv(LaunchOptions::kRendererVariable)),
+                           probe);
     if (!window_) throw LaunchError("the game needs a display; qiv-drive runs it without one");
     application_ = std::make_unique<GameApplication>(std::move(host), options.server);
     if (!application_->onLaunch()) throw LaunchError("the game could not start");

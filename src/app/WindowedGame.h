@@ -14,8 +14,8 @@ struct EngineLifetime {
 /// The game in its window, from the launch until everything is taken down again.
 class WindowedGame {
 public:
-    /// Throws `LaunchError`.
-    WindowedGame(const LaunchOptions& options, std::unique_ptr<Host> host);
+    /// Throws `LaunchError`. `probe` as for `Window::open`.
+    WindowedGame(const LaunchOptions& options, std::unique_ptr<Host> host, const RendererProbe& probe = {});
 
     /// Plays until the player or the host ends the game, or with `untilDrawn` until the login screen is shown, or
     /// with `standSeconds` until the login screen and the town have stood still that long.

@@ -1,6 +1,7 @@
 #include "engine/Audio.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <map>
@@ -25,6 +26,21 @@ SDL_RWops* openSound(std::string_view file) {
     return path ? SDL_RWFromFile(path->c_str(), "rb") : nullptr;
 }
 
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// The ALSA library writes each error of its search for a device to standard error itself, line after line on a
+/// machine without a sound card. Where SDL plays through it, the one line that says why there is no sound is ours.
+void silenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // The same library that SDL loads when it tries ALSA, and which stays loaded, so that the handler stays set.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(ignoreAlsaError);
+    }
+}
+
 }  // namespace
 
 struct Audio::Device {
@@ -44,8 +60,12 @@ Audio::~Audio() = default;
 bool Audio::openDevice() {
     constexpr int kStereo = 2, kBufferSamples = 1024, kEffectsAtOnce = 16;
     if (device_) return true;
+    silenceAlsa();
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
-        logInfo("playing without sound: {}", Mix_GetError());
+        logInfo(
+            "playing without sound, since no sound device could be opened ({}); SDL_AUDIODRIVER can name another "
+            "of SDL's audio drivers",
+            Mix_GetError());
         return false;
     }
     device_ = std::make_unique<Device>();

@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <utility>
 
@@ -15,7 +16,16 @@ LogSink currentSink;
 void logLine(LogLevel level, std::string_view text) {
     const std::lock_guard lock(sinkMutex);
     if (currentSink) return currentSink(level, text);
-    fmt::print(stderr, "{}{}\n", level == LogLevel::Info ? "" : "error: ", text);
+    if (!isShown(level)) return;
+    fmt::print(stderr, "{}{}\n", level <= LogLevel::Info ? "" : "error: ", text);
+}
+
+bool isShown(LogLevel level) {
+    static const bool debugShown = [] {
+        const char* value = std::getenv(kDebugLogVariable);
+        return value && std::string_view(value) == "1";
+    }();
+    return level != LogLevel::Debug || debugShown;
 }
 
 void reportMissing(std::string_view kind, std::string_view name) {

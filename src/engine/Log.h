@@ -8,10 +8,22 @@
 
 namespace qiv {
 
-enum class LogLevel { Info, Error, Missing, Assertion };
+/// Debug lines are for the game's developers. Where the log goes to the player, they are left out unless the
+/// environment sets `kDebugLogVariable` to 1.
+enum class LogLevel { Debug, Info, Error, Missing, Assertion };
+
+inline constexpr const char* kDebugLogVariable = "QIV_DEBUG_LOG";
 
 /// Writes one line. Any thread may call it.
 void logLine(LogLevel level, std::string_view text);
+
+/// Whether a line of `level` is shown to the player.
+bool isShown(LogLevel level);
+
+template <class... Args>
+void logDebug(fmt::format_string<Args...> format, Args&&... args) {
+    logLine(LogLevel::Debug, fmt::vformat(format, fmt::make_format_args(args...)));
+}
 
 template <class... Args>
 void logInfo(fmt::format_string<Args...> format, Args&&... args) {

@@ -219,20 +219,40 @@ SDL_Renderer* makeSoftwareRenderer(SDL_Window* window) {
     return nullptr;
 }
 
+SDL_Renderer* makeOffered(SDL_Window* window, RendererForcing forcing) {
+    // Asked for an accelerated one, SDL still makes what its hints name, the software renderer among them.
+    return SDL_CreateRenderer(window, -1,
+                              forcing == RendererForcing::Accelerated
+                                  ? SDL_RENDERER_PRESENTVSYNC
+                                  : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+}
+
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::forWindow(std::shared_ptr<SDL_Window> window, RendererForcing forcing) {
+OfferedRenderer Renderer::offeredFor(SDL_Window* window) {
+    // With the hints of `forWindow`, so that what is offered here is what it would be offered.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = makeOffered(window, RendererForcing::None);
+    OfferedRenderer offered = describe(renderer);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    return offered;
+}
+
+std::unique_ptr<Renderer> Renderer::forWindow(std::shared_ptr<SDL_Window> window, RendererForcing forcing,
+                                              const RendererProbe& probe) {
     // Otherwise SDL shows a software renderer's pixels through OpenGL, which may be the very rasteriser that it
     // stands in for. An accelerated renderer has no use for the hint.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = nullptr;
     OfferedRenderer offered;
-    if (forcing != RendererForcing::Software) {
-        // Asked for an accelerated one, SDL still makes what its hints name, the software renderer among them.
-        renderer = SDL_CreateRenderer(window.get(), -1,
-                                      forcing == RendererForcing::Accelerated
-                                          ? SDL_RENDERER_PRESENTVSYNC
-                                          : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (forcing == RendererForcing::None && probe) {
+        // OpenGL is loaded here only when it is the one that draws.
+        offered = probe();
+        if (chooseRenderer(offered, forcing).kind == RendererKind::Accelerated) {
+            renderer = makeOffered(window.get(), forcing);
+        }
+    } else if (forcing != RendererForcing::Software) {
+        renderer = makeOffered(window.get(), forcing);
         offered = describe(renderer);
     }
     const RendererChoice choice = chooseRenderer(offered, forcing);

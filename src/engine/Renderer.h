@@ -34,8 +34,12 @@ public:
     /// Draws into memory; needs no display.
     static std::unique_ptr<Renderer> offscreen(Size pixels);
     /// The renderer that `chooseRenderer` picks for the window, unless forced; null when SDL cannot draw into it.
+    /// Without a `probe`, what SDL offers is learnt by making it here, which may leave its OpenGL loaded for good.
     static std::unique_ptr<Renderer> forWindow(std::shared_ptr<SDL_Window> window,
-                                               RendererForcing forcing = RendererForcing::None);
+                                               RendererForcing forcing = RendererForcing::None,
+                                               const RendererProbe& probe = {});
+    /// What SDL makes for the window when asked for an accelerated renderer, which is taken down again.
+    static OfferedRenderer offeredFor(SDL_Window* window);
 
     Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Window* window);
     ~Renderer();

@@ -37,6 +37,10 @@ std::optional<RendererForcing> parseRendererForcing(std::string_view text) {
 RendererChoice chooseRenderer(const OfferedRenderer& offered, RendererForcing forcing) {
     if (forcing == RendererForcing::Software) return {RendererKind::Software, "it was asked for"};
     if (forcing == RendererForcing::Accelerated) return {RendererKind::Accelerated, "it was asked for"};
+    if (!offered.unanswered.empty()) {
+        return {RendererKind::Software,
+                fmt::format("asking for an accelerated renderer failed: {}", offered.unanswered)};
+    }
     if (offered.driver.empty()) return {RendererKind::Software, "no accelerated renderer could be made"};
     if (!offered.accelerated) {
         return {RendererKind::Software, fmt::format("the offered renderer, {}, is not accelerated", offered.driver)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,12 @@ struct OfferedRenderer {
     bool accelerated = false;
     /// What OpenGL calls its renderer, for the drivers that draw through it.
     std::string glRenderer;
+    /// Why nothing is known of it, when asking for it failed.
+    std::string unanswered;
 };
+
+/// Learns what SDL would make, in a way that leaves nothing behind in this process.
+using RendererProbe = std::function<OfferedRenderer()>;
 
 struct RendererChoice {
     RendererKind kind = RendererKind::Software;

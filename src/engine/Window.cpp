@@ -45,7 +45,8 @@ bool isInvisibleDriver(std::string_view driver) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, Size size, RendererForcing forcing) {
+std::unique_ptr<Window> Window::open(const std::string& title, Size size, RendererForcing forcing,
+                                     const RendererProbe& probe) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     std::shared_ptr<SDL_Window> window;
@@ -58,7 +59,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size, Render
             window.reset(made, SDL_DestroyWindow);
         }
     }
-    auto renderer = window ? Renderer::forWindow(window, forcing) : nullptr;
+    auto renderer = window ? Renderer::forWindow(window, forcing, probe) : nullptr;
     if (!renderer) {
         logError("cannot open a window: {}", SDL_GetError());
         return nullptr;

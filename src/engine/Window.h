@@ -26,8 +26,10 @@ public:
     static constexpr const char* kShakeKeyName = "F6";
 
     /// Gives the director its renderer and opens the sound device. Null, with the reason logged, without a display.
+    /// `probe` is how the renderer's choice learns what SDL offers (see `Renderer::forWindow`).
     static std::unique_ptr<Window> open(const std::string& title, Size size,
-                                        RendererForcing forcing = RendererForcing::None);
+                                        RendererForcing forcing = RendererForcing::None,
+                                        const RendererProbe& probe = {});
 
     explicit Window(std::shared_ptr<SDL_Window> window) : window_(std::move(window)) {}
 

@@ -113,7 +113,7 @@ std::optional<PackError> ResourcePack::downLoad(const std::stop_token& stop) con
         logError("error when download package: {}", file ? outcome.error : "the file cannot be written");
         return PackError::DownloadFailed;
     }
-    logInfo("succeed downloading package {}", url);
+    logDebug("succeed downloading package {}", url);
     return std::nullopt;
 }
 
@@ -129,7 +129,7 @@ bool ResourcePack::uncompress(const std::stop_token& stop) const {
         if (entry > 0 && unzGoToNextFile(archive.get()) != UNZ_OK) return fail("can not read next file");
         if (stop.stop_requested() || !extractEntry(archive.get(), folder)) return false;
     }
-    logInfo("end uncompressing");
+    logDebug("end uncompressing");
     return true;
 }
 

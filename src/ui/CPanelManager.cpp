@@ -186,7 +186,7 @@ CPanel* CPanelManager::showTooltip(TooltipKind kind, Vec2 point) {
 }
 
 void CPanelManager::openNPCDialog(int npcId) {
-    logInfo("openNPCDialog({})", npcId);
+    logDebug("openNPCDialog({})", npcId);
     if (!director().runningScene()) return;
     if (isOpen(PanelSlot::RewardTip)) return bringToFront(*this, PanelSlot::RewardTip);
 

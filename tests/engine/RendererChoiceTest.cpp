@@ -23,6 +23,7 @@ TEST(RendererChoice, SoftwareWhereTheOfferedRendererRasterisesOnTheProcessor) {
         {"a graphics card through OpenGL", card, kNone, RendererKind::Accelerated},
         {"a graphics card without OpenGL", {"direct3d11", true, ""}, kNone, RendererKind::Accelerated},
         {"nothing accelerated could be made", {}, kNone, RendererKind::Software},
+        {"asking failed", {"opengl", true, "", "no answer came"}, kNone, RendererKind::Software},
         {"SDL's hint named the software renderer", {"software", false, ""}, kNone, RendererKind::Software},
         {"forced to software on a graphics card", card, RendererForcing::Software, RendererKind::Software},
         {"forced to OpenGL on llvmpipe", llvmpipe, RendererForcing::Accelerated, RendererKind::Accelerated},
@@ -33,6 +34,7 @@ TEST(RendererChoice, SoftwareWhereTheOfferedRendererRasterisesOnTheProcessor) {
         EXPECT_FALSE(choice.why.empty()) << c.what;
     }
     EXPECT_THAT(chooseRenderer(llvmpipe, kNone).why, testing::HasSubstr("llvmpipe"));
+    EXPECT_THAT(chooseRenderer({.unanswered = "no answer came"}, kNone).why, testing::HasSubstr("no answer came"));
 }
 
 TEST(RendererChoice, ForcingIsNamedInWords) {

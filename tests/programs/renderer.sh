@@ -8,11 +8,21 @@ unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
 start_devserver "$programs" 2>/dev/null
 
 # stand LOG OPTION...: the veteran stands a moment on the login screen and in the town, and the game ends by itself.
+# Meanwhile LOG.threads gets the number of the game's threads on the login screen, and LOG.maps what it has loaded.
 stand() {
-    local log=$1
+    local log=$1 game
     shift
     ASAN_OPTIONS=detect_leaks=0 "$programs/qiv" --server "$devserver_url" --account veteran --user-dir "$log.user" \
-        --stand 0.5 "$@" >"$log.out" 2>"$log" || fail "qiv $*: status $?, $(<"$log")"
+        --stand 1 "$@" >"$log.out" 2>"$log" &
+    game=$!
+    local deadline=$((SECONDS + 120))
+    until grep -q login "$log.out"; do
+        ((SECONDS < deadline)) || fail "qiv $*: no login screen, $(<"$log")"
+        sleep 0.1
+    done
+    awk '/^Threads:/ { print $2 }' "/proc/$game/status" >"$log.threads"
+    cp "/proc/$game/maps" "$log.maps"
+    wait "$game" || fail "qiv $*: status $?, $(<"$log")"
     [[ $(<"$log.out") == $'login\ntown' ]] || fail "qiv $*: $(<"$log.out")"
 }
 
@@ -23,3 +33,8 @@ QIV_RENDERER=software stand variable
 grep -q 'the window is drawn by software, since it was asked for' variable || fail "QIV_RENDERER: $(<variable)"
 QIV_RENDERER=accelerated stand option --renderer software
 grep -q 'the window is drawn by software, since it was asked for' option || fail "--renderer: $(<option)"
+
+# Learning that OpenGL would rasterise on the processor leaves neither it nor its threads in the game.
+! grep -q 'libGL' default.maps || fail "OpenGL stays loaded: $(grep libGL default.maps | head -3)"
+(($(<default.threads) <= $(<option.threads) + 2)) ||
+    fail "by default $(<default.threads) threads, $(<option.threads) with the software renderer asked for"

@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "scene/CSceneManager.h"
+#include "tools/drive/ProcessStatus.h"
 #include "ui/CDialogManager.h"
 
 namespace qiv {
@@ -45,13 +45,7 @@ Vec2 pointAt(std::string_view x, std::string_view y) {
 
 /// A size in kilobytes from the kernel's account of this process, in megabytes.
 double megabytesOf(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (!line.starts_with(field) || line.size() <= field.size() || line[field.size()] != ':') continue;
-        std::istringstream value(line.substr(field.size() + 1));
-        double kilobytes = 0;
-        if (value >> kilobytes) return kilobytes / 1024;
-    }
+    if (const auto kilobytes = processStatus(field)) return *kilobytes / 1024;
     throw DriveError(fmt::format("the kernel does not tell {}", field));
 }
 

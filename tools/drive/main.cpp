@@ -28,7 +28,7 @@ void drive(LaunchOptions options) {
     static std::atomic<int> assertions = 0;
     setLogSink([](LogLevel level, std::string_view text) {
         if (level == LogLevel::Assertion) ++assertions;
-        fmt::print(stderr, "{}\n", text);
+        if (isShown(level)) fmt::print(stderr, "{}\n", text);
     });
 
     const ScratchFolder scratch;

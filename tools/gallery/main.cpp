@@ -955,7 +955,7 @@ int gallery(Size screen, const fs::path& folder) {
     std::vector<std::string> faults;
     setLogSink([&faults](LogLevel level, std::string_view text) {
         if (level == LogLevel::Missing || level == LogLevel::Assertion) faults.emplace_back(text);
-        if (level != LogLevel::Info) fmt::print(stderr, "{}\n", text);
+        if (level > LogLevel::Info) fmt::print(stderr, "{}\n", text);
     });
     fs::create_directories(folder);
     const std::vector albums{newcomer(), veteran()};

@@ -269,7 +269,7 @@ Rect ScenePlayer::ownLabelsBox() const {
 
 bool ScenePlayer::hitTest(Vec2 point) const {
     if (!parent() || !body().frame() || !toParent().apply(body().boundingBox()).contains(point)) return false;
-    logInfo("clicked me: {}", nameLabel_->text());
+    logDebug("clicked me: {}", nameLabel_->text());
     return true;
 }
 

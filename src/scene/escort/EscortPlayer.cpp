@@ -55,7 +55,7 @@ void EscortPlayer::playAnimation() {
 
 bool EscortPlayer::covers(Vec2 point) const {
     if (!parent() || !isVisible() || !figure_->body().hitTest(parent()->convertToWorld(point))) return false;
-    logInfo("clicked me: {}", nameLabel_->text());
+    logDebug("clicked me: {}", nameLabel_->text());
     return true;
 }
 

@@ -91,7 +91,7 @@ void CDialog_ChouQian::startTimer() {
 }
 
 void CDialog_ChouQian::onAcceleration(const Acceleration& sample) {
-    logInfo("{:f},{:f},{:f},", sample.x, sample.y, sample.z);
+    logDebug("{:f},{:f},{:f},", sample.x, sample.y, sample.z);
     if (hasPrevious_ && checkShaking(previous_, sample, kShakeThreshold) && !drawing_) {
         SoundManager::sharedManager().playEffect(Sound::DrawShake);
         if (++shakeCount_ >= kShakesToSwing) {
