@@ -217,10 +217,13 @@ TEST_F(Teams, AFloorsDoorTellsAPlayerLeftWithoutATeamThatATeamNeedsTwo) {
 
     receive(TeamUpdatePush{.removed = true, .team = {.teamId = teams().myTeamId}});
     ASSERT_FALSE(teams().getMyTeam());
+    const Vec2 standing = player().scenePlayer->position();
     game->tap(where);
     EXPECT_TRUE(shows("ERROR_TEAM_ENTERINSTANCE0"));
     game->wait(5);
     EXPECT_EQ(player().mapId, kLobby) << "nobody goes in";
+    EXPECT_EQ(player().scenePlayer->position(), standing) << "the refusal takes the tap, which walks nobody there";
+    EXPECT_EQ(player().targetHotspot, 0);
 }
 
 TEST_F(Teams, TheLeaderSwapsHeroesByDraggingInTheGridsOwnSpace) {
