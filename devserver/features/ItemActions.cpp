@@ -187,7 +187,8 @@ Item* firstStored(Account& account, int itemId) {
 }
 
 /// A piece of equipment is upgraded by the recipe whose base it is, in its own place; a ticket makes its recipe's
-/// result from the first base piece held. Both use up the ticket. Missing materials are bought for spirit stones when
+/// result from the first base piece held. Both use up the ticket; a ticket that is its own base, as a herb ground into
+/// a salve, is one piece and is used up once. Missing materials are bought for spirit stones when
 /// asked by a VIP level that may buy them, and so is the strengthening that would otherwise drop by five levels.
 ComposeResult tryCompose(Account& account, const ItemComposeRequest& request) {
     const auto [named, info] = findOwned(account, request.code);
@@ -221,7 +222,11 @@ ComposeResult tryCompose(Account& account, const ItemComposeRequest& request) {
     if (!spend(account, MoneyType::SpiritStones, cost)) return kComposeLacksStones;
 
     for (const ItemCountInfo& material : recipe->materials) takeItem(account, material.id, material.count);
-    upgrades ? takeItem(account, recipe->ticketId, 1) : consume(account, *named, 1);
+    if (upgrades) {
+        takeItem(account, recipe->ticketId, 1);
+    } else if (recipe->baseItemId != recipe->ticketId) {
+        consume(account, *named, 1);
+    }
     const int heroId = base->isIn(ItemContainerType::Equipment) ? place->ownerHeroId : 0;
     consume(account, *base, 1);
     const std::int64_t code = account.world.newCode();

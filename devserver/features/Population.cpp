@@ -32,9 +32,9 @@ struct BotProfile {
 
 constexpr std::array<BotProfile, 10> kBots{{
     {"Willow", 1, 12, 0, 1, {330, 600}},
-    {"青云子", 2, 58, 6, 1, {1750, 630}},
+    {"青云子", 2, 58, 6, 1, {2050, 630}},
     {"小狐狸", 3, 24, 1, 1, {1080, 620}},
-    {"Stonefist", 4, 41, 2, 1, {2150, 610}},
+    {"Stonefist", 4, 41, 2, 1, {2550, 610}},
     {"Nightshade", 5, 55, 9, 2, {760, 600}},
     {"東方烈", 6, 47, 3, 2, {1300, 580}},
     {"Plum Rain", 1, 33, 0, 2, {2250, 620}},
@@ -43,7 +43,9 @@ constexpr std::array<BotProfile, 10> kBots{{
     {"Red Reed", 6, 29, 0, 4, {1400, 600}},
 }};
 
-constexpr int kStrollReach = 260;
+/// Small enough that a bot stays clear of where players arrive, of the doors' names and of the screen's left edge,
+/// which the quest tracker covers.
+constexpr int kStrollReach = 120;
 constexpr int kRedLotus = 16;
 
 /// Puts on the best that the hero may wear in each slot.
@@ -258,7 +260,9 @@ void populate(World& world) {
 
 void animateBots(World& world) {
     for (Account& account : world.accounts()) {
-        if (account.isBot()) stroll(account, account.state<Whereabouts>().position);
+        // Those who wait in a team's lobby stand in their row.
+        const Whereabouts& place = account.state<Whereabouts>();
+        if (account.isBot() && !tables().map.isTeamInstanceMap(place.mapId)) stroll(account, place.position);
     }
     startGossip(world);
 }

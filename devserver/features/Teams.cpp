@@ -16,6 +16,8 @@ namespace {
 constexpr int kResetPriceStep = 25;
 /// A room that its player has made alone is joined by a bot after this long, so that it can enter a floor.
 constexpr double kBotJoinSeconds = 3;
+/// Wider than two long names side by side.
+constexpr int kLobbySpacing = 240;
 /// Where a member's heroes stand, the first free place first: the main hero in the middle column.
 constexpr std::array<std::uint8_t, kTeamPlaces> kPlaceOrder{4, 3, 5, 1, 0, 2, 7, 6, 8};
 
@@ -393,14 +395,35 @@ void resetFloor(Account& account, const TeamInstanceResetRequest& request) {
     }
 }
 
+/// The next place in the row in which the team bots wait: right of where players arrive, beyond the room that a
+/// team's followers take behind their leader there, and far enough apart and from the doors that no name lies on
+/// another or on a door's.
+CPoint nextLobbySpot(World& world, const MAP_INFO& lobby) {
+    const auto near = [](int x, float other) { return std::abs(static_cast<float>(x) - other) < kLobbySpacing; };
+    const auto isFree = [&](int x) {
+        for (const HOTSPOT_INFO& door : tables().hotspot.getSpotInfoByMap(lobby.id)) {
+            if (near(x, door.position.x)) return false;
+        }
+        for (Account& other : world.accounts()) {
+            const Whereabouts& place = other.state<Whereabouts>();
+            if (other.isBot() && place.mapId == lobby.id && near(x, static_cast<float>(place.position.x))) return false;
+        }
+        return true;
+    };
+    int x = lobby.arrival[0] + 2 * kLobbySpacing;
+    while (!isFree(x)) x += kLobbySpacing / 2;
+    return {x, lobby.arrival[1]};
+}
+
 Account& addTeamBot(World& world, std::string_view name, int heroId, int level, int vipLevel) {
+    const MAP_INFO* lobby = tables().map.getMapInfo(lobbyMap());
+    const std::optional<CPoint> spot = lobby ? std::optional(nextLobbySpot(world, *lobby)) : std::nullopt;
     Account& bot = world.addAccount("", I18N::Utf8ToAnsi(name), heroId);
     bot.vipLevel = vipLevel;
     Party& party = bot.state<Party>();
     party.heroes[heroId] = {heroId, RecruitState::Recruited, level, 0, 4};
     party.heroes[10 + heroId] = {10 + heroId, RecruitState::Recruited, std::max(level - 4, 1), 0, 7};
-    const MAP_INFO* lobby = tables().map.getMapInfo(lobbyMap());
-    if (lobby) bot.state<Whereabouts>() = {lobby->id, {lobby->arrival[0] + 200 + 150 * heroId, lobby->arrival[1]}};
+    if (spot) bot.state<Whereabouts>() = {lobby->id, *spot};
     return bot;
 }
 
@@ -442,7 +465,7 @@ void formBotTeams(World& world) {
     locked.leaderIndex = 1;
     tellEveryone(world, locked);
 
-    world.state<Helpers>().push_back(&addTeamBot(world, "Wandering Sword", 1, 50, 1));
+    world.state<Helpers>().push_back(&addTeamBot(world, "游侠", 1, 50, 1));
     world.state<Helpers>().push_back(&addTeamBot(world, "Misty Lotus", 6, 44, 3));
 }
 

@@ -188,15 +188,22 @@ CPanel* CPanelManager::showTooltip(TooltipKind kind, Vec2 point) {
 void CPanelManager::openNPCDialog(int npcId) {
     logDebug("openNPCDialog({})", npcId);
     if (!director().runningScene()) return;
-    if (isOpen(PanelSlot::RewardTip)) return bringToFront(*this, PanelSlot::RewardTip);
 
     const bool wasOpen = isOpen(PanelSlot::NPCDialog);
     if (!wasOpen) {
         CDialogManager::getInstance().closeDialog();
         uiHooks().detachChatWindow();
     }
+    // The tip for something new has no way to close but acting on it. Were the talk to wait for it, every NPC would
+    // stay silent until the player had equipped, used or composed what they were given; were the talk to clear it,
+    // the offer would be lost. So the talk opens beneath a tip that stands.
+    auto tip = shown_.extract(PanelSlot::RewardTip);
     open<PanelSlot::NPCDialog>({npcId});
     if (wasOpen) bringToFront(*this, PanelSlot::NPCDialog);
+    if (!tip) return;
+    if (isOpen(PanelSlot::RewardTip)) return tip.mapped()->removeFromParent();
+    shown_.insert(std::move(tip));
+    bringToFront(*this, PanelSlot::RewardTip);
 }
 
 void CPanelManager::openModuleDialog(int moduleId, int kind, std::function<void()> onClose) {

@@ -186,7 +186,8 @@ TEST_F(SampleData, ItemsThatAreSoldMadeOrWonExist) {
     }
     for (const COMPOSE_INFO& recipe : tables().compose.rows()) {
         for (const int id : {recipe.baseItemId, recipe.ticketId, recipe.resultItemId}) expectItem(id);
-        expectItems(recipe.materials);
+        // A herb ground into a salve needs nothing but itself.
+        for (const ItemCountInfo& material : recipe.materials) expectItem(material.id);
     }
     for (const auto& offer : tables().npcShop.rows() | values | join) expectItem(offer.itemId);
     for (const auto& group : tables().activity.rows() | values)

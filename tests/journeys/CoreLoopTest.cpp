@@ -1,13 +1,17 @@
 #include "devserver/features/Tasks.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "engine/controls/Button.h"
 #include "model/actors/NewbieArraw.h"
 #include "model/actors/ScenePlayer.h"
 #include "model/manager/NewbieManager.h"
+#include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
 #include "tests/support/JourneyTest.h"
 #include "ui/CDialogManager.h"
+#include "ui/CPanel.h"
 #include "ui/CPanelManager.h"
+#include "util/I18N.h"
 
 namespace qiv::test {
 namespace {
@@ -121,6 +125,43 @@ TEST_F(CoreLoop, TheTaskArrowLeadsOnWhenAGuideIsAbandoned) {
     EXPECT_TRUE(tutorial.isCurrentStep(GuideUiId::BagClose)) << "the guide waits for the bag to be opened again";
 
     ASSERT_NO_FATAL_FAILURE(playUntil([this] { return hasFinished(kLastTutorialTask); }));
+}
+
+TEST_F(CoreLoop, TheFirstHerbIsComposedAndTheQuestsNpcTalksWhileATipStands) {
+    logIn("Lin");
+    CUserItemManager& items = player().items();
+    ASSERT_NO_FATAL_FAILURE(playUntil([this] { return game->find("mUseBtn") != nullptr; }));
+    EXPECT_TRUE(game->sees("Moonleaf"));
+    EXPECT_TRUE(game->sees(tr("NEWBIE_TASK_COMPOSE")));
+
+    tapAndWait("mUseBtn");
+    ASSERT_TRUE(dialogs().isOpen(DialogTypeId::ItemSynthesis));
+    EXPECT_TRUE(game->sees("Herb Poultice"));
+    EXPECT_TRUE(game->sees("1/1"));
+    const auto* compose = game->find<Button>("mSynthesisBtn");
+    ASSERT_NE(compose, nullptr);
+    EXPECT_TRUE(compose->isEnabled());
+    tapAndWait("mSynthesisBtn");
+    EXPECT_TRUE(shows("ITEM_COMPOSE_COMPLETE"));
+    EXPECT_EQ(std::pair(items.getItemCountById(401, true), items.getItemCountById(403, true)), std::pair(0, 1));
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::ItemSynthesis)) << "the herb is used up";
+
+    // The poultice is new in its turn, and its tip stands while the player follows the quest to Herbalist Mei.
+    CPanelManager& panels = CPanelManager::getInstance();
+    ASSERT_TRUE(panels.isOpen(PanelSlot::RewardTip));
+    const Node& tip = *panels.getPanel<CPanel>(PanelSlot::RewardTip)->frame();
+    const Rect home = tip.worldBox();
+    game->tap("tracked0");
+    ASSERT_TRUE(game->waitUntil([&] { return panels.isOpen(PanelSlot::NPCDialog); }, 30));
+    game->wait(0.5f);
+    EXPECT_TRUE(game->sees("Herbalist Mei"));
+    EXPECT_TRUE(panels.isOpen(PanelSlot::RewardTip));
+    EXPECT_TRUE(game->sees("Herb Poultice"));
+    EXPECT_FALSE(tip.worldBox().intersects(panels.getPanel<CPanel>(PanelSlot::NPCDialog)->frame()->worldBox()))
+        << "the tip stands above the talk, clear of its choices";
+    game->tap("mNPCCloseBtn");
+    EXPECT_EQ(tip.worldBox(), home) << "and returns to its place once the talk is over";
+    ASSERT_NO_FATAL_FAILURE(playUntil([this] { return hasFinished(2); }));
 }
 
 TEST_F(CoreLoop, TheStoryCanBePlayedToItsEndAmongOtherPlayers) {

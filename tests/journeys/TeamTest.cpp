@@ -2,6 +2,7 @@
 #include "devserver/features/Heroes.h"
 #include "devserver/features/Teams.h"
 #include "engine/Input.h"
+#include "model/actors/ScenePlayer.h"
 #include "model/manager/TeamInstanceManager.h"
 #include "model/manager/TeamManager.h"
 #include "model/user/CUserOwn.h"
@@ -195,7 +196,7 @@ TEST_F(Teams, ALoneLeaderIsRefusedUntilABotJoinsAndThenLeadsTheTeamToAWonFloor) 
     ASSERT_TRUE(firstRewards);
     EXPECT_FALSE(firstRewards->children().empty()) << "the first member's rewards";
     EXPECT_TRUE(game->sees(player().nickName));
-    EXPECT_TRUE(game->sees("Wandering Sword"));
+    EXPECT_TRUE(game->sees("游侠"));
     EXPECT_FALSE(game->find("mChangChat")) << "the chat button has nothing to do, and so is not offered";
 
     game->tap("mLeave");
@@ -217,10 +218,47 @@ TEST_F(Teams, AFloorsDoorTellsAPlayerLeftWithoutATeamThatATeamNeedsTwo) {
 
     receive(TeamUpdatePush{.removed = true, .team = {.teamId = teams().myTeamId}});
     ASSERT_FALSE(teams().getMyTeam());
+    const Vec2 standing = player().scenePlayer->position();
     game->tap(where);
     EXPECT_TRUE(shows("ERROR_TEAM_ENTERINSTANCE0"));
     game->wait(5);
     EXPECT_EQ(player().mapId, kLobby) << "nobody goes in";
+    EXPECT_EQ(player().scenePlayer->position(), standing) << "the refusal takes the tap, which walks nobody there";
+    EXPECT_EQ(player().targetHotspot, 0);
+}
+
+TEST_F(Teams, NoPlayersNameLiesOnAnotherInTheTownOrTheLobbyAmongStrollingBots) {
+    logIn("veteran", {.livelyBots = true});
+    std::set<std::string> seen;
+    const auto lookForOverlaps = [&](int checks) {
+        for (int check = 0; check < checks; ++check) {
+            std::vector<const Label*> names;
+            for (const Label* label : game->findAll<Label>()) {
+                for (const Node* up = label->parent(); up; up = up->parent()) {
+                    if (dynamic_cast<const ScenePlayer*>(up)) {
+                        names.push_back(label);
+                        break;
+                    }
+                }
+            }
+            for (const std::string& pair : overlapping(names)) seen.insert(pair);
+            game->wait(1.5f);
+        }
+    };
+    lookForOverlaps(40);
+    EXPECT_THAT(seen, testing::IsEmpty()) << "in the town";
+
+    game->tap(kTeamKey);
+    ASSERT_TRUE(game->waitUntil([] { return !TeamManager::sharedManager().teams.empty(); }, 2));
+    game->tap("OnClickCreateBtnCallBack");
+    game->tap("mCreateBtn");
+    ASSERT_TRUE(game->waitUntil([] { return player().mapId == kLobby; }, 5));
+    game->waitForScene(SceneTypeId::Main);
+    ASSERT_TRUE(game->waitUntil([] { return teams().getMyTeam() && teams().getMyTeam()->getMemberCount() == 2; }, 10));
+    // The helper who joins walks up from the far end of the lobby, past the others, to stand behind the leader.
+    game->wait(15);
+    lookForOverlaps(20);
+    EXPECT_THAT(seen, testing::IsEmpty()) << "in the lobby";
 }
 
 TEST_F(Teams, TheLeaderSwapsHeroesByDraggingInTheGridsOwnSpace) {

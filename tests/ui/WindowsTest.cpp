@@ -335,7 +335,7 @@ TEST_F(Windows, PanelsOpenByTheirSlotsPolicy) {
     EXPECT_NEAR(frame.position().y, 384, 0.01);
 }
 
-TEST_F(Windows, TheNpcTalkClearsTheScreenButYieldsToARewardTip) {
+TEST_F(Windows, TheNpcTalkClearsTheScreenButLeavesARewardTipStandingAboveIt) {
     dialogs.openDialog(Id::Hero);
     panels.openSkillListPanel();
     panels.openNPCDialog(501);
@@ -346,11 +346,20 @@ TEST_F(Windows, TheNpcTalkClearsTheScreenButYieldsToARewardTip) {
 
     uiHooks().levelUpTip = [](int before) { return RewardTip{RewardTipKind::Channel, before}; };
     post(note::SELF_MAIN_HERO_LEVELUP, 19);
-    panels.openFlowersPanel(0);
     panels.openNPCDialog(503);
+    EXPECT_THAT(panel(PanelSlot::NPCDialog)->values, ElementsAre(501, 502, 503));
+    EXPECT_EQ(scene().children().back(), panel(PanelSlot::RewardTip));
+
+    panels.closeNPCDialog();
+    panels.openFlowersPanel(0);
+    panels.openNPCDialog(504);
+    EXPECT_FALSE(panels.isOpen(PanelSlot::Flowers));
+    ASSERT_EQ(scene().children().size(), 3u);
+    EXPECT_EQ(scene().children()[1], panel(PanelSlot::NPCDialog));
     EXPECT_EQ(scene().children().back(), panel(PanelSlot::RewardTip));
     EXPECT_THAT(panel(PanelSlot::RewardTip)->values, ElementsAre(19));
-    EXPECT_THAT(panel(PanelSlot::NPCDialog)->values, ElementsAre(501, 502));
+    panels.closeAll();
+    EXPECT_EQ(scene().children().size(), 1u);
 }
 
 TEST_F(Windows, ALevelUpOffersTheFirstRewardThatIsDue) {

@@ -15,6 +15,7 @@
 #include "devserver/features/Alchemy.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Instances.h"
+#include "devserver/features/Items.h"
 #include "devserver/features/Marriage.h"
 #include "devserver/features/Scenes.h"
 #include "devserver/features/Teams.h"
@@ -80,6 +81,8 @@ struct Album {
 };
 
 constexpr int kFirstInstance = 1;
+/// What the first fight gives, and the first synthesis uses.
+constexpr int kMoonleaf = 401;
 constexpr int kInnkeeper = 504;
 /// The floor of the first instance whose keeper no newcomer beats.
 constexpr int kOldGate = 4;
@@ -266,6 +269,30 @@ Album newcomer() {
              [](GameDriver& g) {
                  g.tap("tracked0");
                  expect(g.waitUntil([] { return panels().isOpen(PanelSlot::NPCDialog); }, 30), "no master talks");
+                 g.wait(0.8f);
+             }},
+            {"tip-herb", "A herb gained, and the tip that offers to compose it",
+             [](GameDriver& g) {
+                 panels().closeAll();
+                 // As the first fight gives it.
+                 devserver::Account* newcomer = g.server().world().findByLogin("newcomer");
+                 expect(newcomer, "the newcomer has no account");
+                 devserver::giveItem(*newcomer, kMoonleaf, 1);
+                 waitForPanel(g, PanelSlot::RewardTip, 5);
+             }},
+            {"synthesis-first", "Window 17: the first synthesis, which the tip opens",
+             [](GameDriver& g) {
+                 g.tap("mUseBtn");
+                 g.wait(0.8f);
+                 expect(dialogs().isOpen(DialogTypeId::ItemSynthesis), "the synthesis does not open");
+             }},
+            {"npc-below-tip", "A talk opens beneath the tip of what was made, which stands above it",
+             [](GameDriver& g) {
+                 g.tap("mSynthesisBtn");
+                 g.wait(1);
+                 expect(panels().isOpen(PanelSlot::RewardTip), "nothing new is offered");
+                 g.tap("tracked0");
+                 expect(g.waitUntil([] { return panels().isOpen(PanelSlot::NPCDialog); }, 30), "nobody talks");
                  g.wait(0.8f);
              }},
             {"fight-lost", "A fight lost: the Old Gate, tried far too early",

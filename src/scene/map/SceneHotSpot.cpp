@@ -35,9 +35,11 @@ bool SceneHotSpot::onTouchBegan(const Touch& touch) {
     const HOTSPOT_INFO* spot = tables().hotspot.getSpotInfo(spotId_);
     if (!spot || !player().scenePlayer || !hitTest(touch.location)) return false;
 
-    player().targetHotspot = spotId_;
+    // A refused door takes the tap, which would otherwise walk the hero to the door or open a bystander's menu, and
+    // leaves any walk under way to end where it was going.
     const TEAMINSTANCE_INFO* floor = tables().teamInstance.getInstanceByBuildingTransport(spotId_);
-    if (floor && !TeamInstanceManager::sharedManager().gotoInstanceCheck(floor->instanceId, floor->floor)) return false;
+    if (floor && !TeamInstanceManager::sharedManager().gotoInstanceCheck(floor->instanceId, floor->floor)) return true;
+    player().targetHotspot = spotId_;
     player().scenePlayer->runToPlace(spot->position);
     return true;
 }

@@ -10,10 +10,13 @@
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
 #include "util/I18N.h"
+#include "util/Notes.h"
 #include "windows/common/SynthesisWindow.h"
 
 namespace qiv {
 namespace {
+
+constexpr float kAboveTheTalk = 8;
 
 struct ItemOffer {
     const char* frameStem;
@@ -51,6 +54,24 @@ void CRewardTip_Panel::bind(LayoutBinder& layout) {
     layout.member("mNameStr", mNameStr);
     layout.member("mUseBtn", mUseBtn);
     layout.selector("OnClickUseBtnCallBack", [this] { OnClickUseBtnCallBack(); });
+}
+
+void CRewardTip_Panel::onEnter() {
+    CPanel::onEnter();
+    keepClearOfTheTalk();
+    // Posted as the talk leaves.
+    observe(note::BACK_TASKTRACE, [this] { keepClearOfTheTalk(); });
+}
+
+void CRewardTip_Panel::keepClearOfTheTalk() {
+    Node* tip = frame();
+    if (!tip) return;
+    if (!home_) home_ = tip->position();
+    tip->setPosition(*home_);
+    const CPanel* talk = CPanelManager::getInstance().getPanel<CPanel>(PanelSlot::NPCDialog);
+    if (!talk || !talk->frame()) return;
+    const float lift = talk->frame()->boundingBox().maxY() + kAboveTheTalk - tip->boundingBox().minY();
+    if (lift > 0) tip->setPosition({home_->x, home_->y + lift});
 }
 
 void CRewardTip_Panel::setRewardTipInfo(RewardTipKind kind, std::int64_t value) {

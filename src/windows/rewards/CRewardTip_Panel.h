@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/Label.h"
 #include "engine/controls/Button.h"
@@ -26,6 +27,9 @@ public:
 
 private:
     void bind(LayoutBinder& layout) override;
+    void onEnter() override;
+    /// Stands above an NPC's talk while it is open, whose choices it would otherwise hide, and in its place after.
+    void keepClearOfTheTalk();
 
     void showItem();
     void show(std::string_view nameKey, std::string_view iconFrame);
@@ -37,6 +41,7 @@ private:
     Ref<Label> mNameStr;
     Ref<Button> mUseBtn;
     Ref<NewbieArraw> arrow_;
+    std::optional<Vec2> home_;
     RewardTipKind kind_ = RewardTipKind::Item;
     std::int64_t value_ = 0;
 };
