@@ -1,6 +1,9 @@
 #include "tests/support/JourneyTest.h"
 
+#include <fmt/ranges.h>
+
 #include <thread>
+#include <typeinfo>
 
 #include "devserver/features/Scenes.h"
 #include "engine/Input.h"
@@ -176,8 +179,16 @@ testing::AssertionResult JourneyTest::isPlayable() {
     // Where the figure was going, a window may open.
     ScenePlayer* self = player().scenePlayer.get();
     if (self) (void)game->waitUntil([self] { return !self->isMoving(); }, 60);
-    if (!dialogs.openDialogs().empty() || dialogs.alertDialog() || dialogs.errorDialog()) return fails("a window");
-    if (!game->findAll<CPanel>().empty()) return fails("a panel");
+    if (const auto open = dialogs.openDialogs(); !open.empty()) {
+        std::vector<int> ids;
+        for (const DialogTypeId type : open) ids.push_back(static_cast<int>(type));
+        return fails(fmt::format("windows {}", fmt::join(ids, ", ")));
+    }
+    if (dialogs.alertDialog()) return fails("an alert");
+    if (dialogs.errorDialog()) return fails("an error box");
+    if (const auto shown = game->findAll<CPanel>(); !shown.empty()) {
+        return fails(fmt::format("a panel ({})", typeid(*shown.front()).name()));
+    }
     if (!game->findAll<CDialog_ChatChannel>().empty()) return fails("the chat window");
     if (input().textFocus()) return fails("an edit box");
 
