@@ -14,6 +14,10 @@ set(QIV_PRECOMPILED qiv_test_headers)
 
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${PROJECT_BINARY_DIR}/fixtures SYMBOLIC)
 qiv_library(qiv_test_support FOLDERS tests/support LINK qiv_harness GTest::gmock)
+# The nonsense fills whole frames a byte at a time, and the model is described before each of tens of thousands of
+# replies; unoptimised, either took longer than the game took to meet the reply.
+set_source_files_properties(tests/support/HostileReplies.cpp tests/support/ModelSnapshot.cpp
+    PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 # The journeys' second player is the built qiv-drive.
 add_dependencies(qiv_test_support qiv-drive)
 add_library(qiv_test_main OBJECT tests/support/main.cpp)

@@ -104,59 +104,83 @@ TEST_F(WiringTest, ALogoutLeavesNoFeatureStateAndNoTimerBehind) {
 
 /// No sample account owns as much.
 constexpr int kProbeCopper = 1'234'000'000;
+/// The ids are shared out among this many tests, which run side by side.
+constexpr int kIdShares = 6;
 
 /// Beside the sanitizers' findings: a reply that does not decode leaves the model exactly as it was and posts and
 /// shows nothing, and a well-formed reply behind any nonsense is still applied.
-TEST_F(WiringTest, NoReplyHoweverCutOrGarbledHarmsTheModel) {
-    test::HostileReplies server = test::HostileReplies::aimedAtThePlayer(2027);
-    std::uint32_t id = 0;
-    int dropped = 0;
-    const auto send = [&](const WireBytes& message) {
+class GarbledReplies : public test::ModelTest {
+protected:
+    void send(const WireBytes& message) {
         notes();
         hints();
         const std::string before = test::modelSnapshot();
         const std::uint64_t droppedBefore = droppedReplyCount();
         receiveBytes(message);
+        ++sent_;
         if (droppedReplyCount() == droppedBefore) return;
-        ++dropped;
-        SCOPED_TRACE(fmt::format("a reply {:#x} of {} bytes that does not decode", id, message.size()));
+        ++dropped_;
+        SCOPED_TRACE(fmt::format("a reply {:#x} of {} bytes that does not decode", id_, message.size()));
         EXPECT_EQ(test::modelSnapshot(), before);
         EXPECT_THAT(notes(), IsEmpty());
         EXPECT_THAT(hints(), IsEmpty());
-    };
-    int probes = 0;
-    const auto expectAReplyApplied = [&] {
-        const int copper = kProbeCopper + ++probes;
+    }
+
+    void expectAReplyApplied() {
+        const int copper = kProbeCopper + ++probes_;
         const CUserOwn& own = player();
         receive(
             CurrencyUpdatePush{.group = static_cast<std::uint8_t>(own.group),
                                .currencies = {own.energy, copper, own.spiritStones, own.prestige, own.channelCurrency},
                                .extraEnergy = own.extraEnergy});
-        EXPECT_EQ(player().copper, copper) << fmt::format("after the nonsense of {:#x}", id);
-    };
+        EXPECT_EQ(player().copper, copper) << fmt::format("after the nonsense of {:#x}", id_);
+    }
 
-    // Each id meets a fresh login, and then all of them meet what the others have left.
-    for (const std::uint32_t replyId : kReplyIds) {
-        id = replyId;
-        server.barrage(id, 100, send);
+    /// Much of the nonsense is cut short somewhere: some hundreds of replies in each of these tests.
+    void expectManyDropped() {
+        EXPECT_GT(dropped_, 400) << "of " << sent_;
+        EXPECT_THAT(test::takeLog(LogLevel::Assertion), Each(Not(HasSubstr("does not fit its arguments"))));
+    }
+
+    test::HostileReplies server_ = test::HostileReplies::aimedAtThePlayer(2027);
+    std::uint32_t id_ = 0;
+    int sent_ = 0;
+    int dropped_ = 0;
+    int probes_ = 0;
+};
+
+class GarbledRepliesOfEachId : public GarbledReplies, public WithParamInterface<int> {};
+
+/// Each id meets a fresh login.
+TEST_P(GarbledRepliesOfEachId, HarmNoModelAfterALogin) {
+    server_ = test::HostileReplies::aimedAtThePlayer(2027 + GetParam());
+    const auto sink = [this](const WireBytes& message) { send(message); };
+    for (std::size_t index = GetParam(); index < std::size(kReplyIds); index += kIdShares) {
+        id_ = kReplyIds[index];
+        server_.barrage(id_, 100, sink);
         advance(1.1f);
         expectAReplyApplied();
         GameServerClient::getInstance().clearAll(true);
         logIn();
     }
+    expectManyDropped();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, GarbledRepliesOfEachId, Range(0, kIdShares));
+
+/// All of the ids meet what the others have left.
+TEST_F(GarbledReplies, OfEveryIdInTurnHarmNoModel) {
     for (int round = 0; round < 50; ++round) {
         for (const std::uint32_t replyId : kReplyIds) {
-            id = replyId;
-            send(server.random(id));
+            id_ = replyId;
+            send(server_.random(id_));
         }
         advance(1.1f);
         expectAReplyApplied();
         requests();
         while (const auto line = ChatManager::sharedManager().popChatMessage()) EXPECT_NE(line->getRichText(), "");
     }
-    // Most of the nonsense is cut short somewhere.
-    EXPECT_GT(dropped, 5'000);
-    EXPECT_THAT(test::takeLog(LogLevel::Assertion), Each(Not(HasSubstr("does not fit its arguments"))));
+    expectManyDropped();
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ using testing::Not;
 
 /// Each id gets this many random messages in each place, besides the frames whose counts are extreme.
 constexpr int kRandomPerId = 16;
-/// The built windows are shared out among this many tests, which run side by side.
-constexpr int kWindowShares = 8;
+/// The built windows are shared out among this many tests, which run side by side: one window each, as the nonsense
+/// that meets a window takes far longer than a login, and a busy machine gives each test a small part of a core.
+constexpr int kWindowShares = 94;
 /// The replies that move the game to another scene however garbled they are.
 constexpr std::string_view kSceneMovers[] = {"MS_GC_SEND_USER_SCENE_INFO", "MS_GC_BATTLE_PREPARE"};
 /// Frames for the last of the nonsense to arrive and play out.
@@ -43,6 +44,12 @@ struct Place {
 std::string nameOf(const Place& place) {
     const std::string spot = nameOf(place.spot);
     return place.windowShare < 0 ? spot : fmt::format("{}Windows{}", spot, place.windowShare);
+}
+
+std::vector<Place> windowShares() {
+    std::vector<Place> shares;
+    for (int share = 0; share < kWindowShares; ++share) shares.push_back({Spot::Town, share});
+    return shares;
 }
 
 std::string testName(const testing::TestParamInfo<Place>& place) {
@@ -209,6 +216,7 @@ TEST_P(Garbled, RepliesLeaveTheGameToBePlayedAgain) {
 TEST_P(GarbledWindows, RepliesLeaveTheGameToBePlayedAgain) {
     goTo(GetParam().spot);
     const std::vector<Opening> all = openings();
+    ASSERT_LT(GetParam().windowShare, std::ssize(all)) << "fewer windows are built than there are shares of them";
     for (std::size_t index = GetParam().windowShare; index < all.size(); index += kWindowShares) {
         SCOPED_TRACE(all[index].name);
         ASSERT_NO_FATAL_FAILURE(all[index].show());
@@ -226,11 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, Garbled,
                                          Place{Spot::TeamInstance}, Place{Spot::Fight}, Place{Spot::Escort},
                                          Place{Spot::SceneSwitch}),
                          testName);
-INSTANTIATE_TEST_SUITE_P(Windows, GarbledWindows,
-                         testing::Values(Place{Spot::Town, 0}, Place{Spot::Town, 1}, Place{Spot::Town, 2},
-                                         Place{Spot::Town, 3}, Place{Spot::Town, 4}, Place{Spot::Town, 5},
-                                         Place{Spot::Town, 6}, Place{Spot::Town, 7}),
-                         testName);
+INSTANTIATE_TEST_SUITE_P(Windows, GarbledWindows, testing::ValuesIn(windowShares()), testName);
 
 }  // namespace
 }  // namespace qiv::test

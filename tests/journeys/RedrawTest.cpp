@@ -21,6 +21,8 @@ struct Redraw : test::JourneyTest {
             const Image parts = renderer.capture();
             renderer.submit();
             const Image whole = renderer.capture();
+            // Compared whole first: pixel by pixel, the unoptimised build took most of the test on frames that match.
+            if (parts.pixels == whole.pixels) continue;
             std::size_t differing = 0;
             for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += parts.pixels[i] != whole.pixels[i];
             if (differing > 0) {

@@ -4,8 +4,7 @@ source "$(dirname "$0")/common.sh"
 
 start_display 1024x768
 export LC_ALL=C.UTF-8
-ASAN_OPTIONS=detect_leaks=0 "$programs/qiv-controls" >events &
-controls=$!
+in_window controls.log env ASAN_OPTIONS=detect_leaks=0 "$programs/qiv-controls" >events
 
 reported() { grep -qxF "$1" events; }
 # retype X Y KEY...: replaces the text of the edit box at that point.
@@ -18,5 +17,4 @@ repeat_until 'reported "Hi 云|123456"' \
 
 # Half as high, the picture lies in the middle between two bars.
 xdotool search --name "qiv controls" windowsize 1024 384 windowmove 0 0
-repeat_until '! kill -0 $controls 2>/dev/null' "$(click 732 33)"
-wait $controls || fail "qiv-controls ended with status $?"
+close_window "$(click 732 33)"

@@ -6,9 +6,8 @@ source "$(dirname "$0")/common.sh"
 start_display 1024x768
 start_devserver "$programs" 2>devserver.log
 
-XDG_DATA_HOME=$work/data ASAN_OPTIONS=detect_leaks=0 "$programs/qiv" --server "$devserver_url" --size 1024x768 \
-    --account veteran &
-game=$!
+in_window game.log env XDG_DATA_HOME="$work/data" ASAN_OPTIONS=detect_leaks=0 "$programs/qiv" --server "$devserver_url" \
+    --size 1024x768 --account veteran
 
 repeat_until 'grep -rqs last_server_id data/qiv' "$(click 512 548) $(click 260 396)"
 repeat_until 'grep -qs "veteran is in the world" devserver.log' "$(click 512 637) sleep 1"
@@ -22,8 +21,7 @@ xdotool mousemove 712 296 mousedown 1 sleep 0.3 mousemove 690 296 sleep 0.2 mous
     mousemove 630 296 sleep 0.2 mousemove 620 296 sleep 0.5 mouseup 1 sleep 2
 [[ -z ${SPIRIT_DRAG_SHOT:-} ]] || import -window root "$SPIRIT_DRAG_SHOT"
 "$programs/qiv-close-window" qiv || fail "the window cannot be closed"
-repeat_until '! kill -0 $game 2>/dev/null' "sleep 0.1"
-wait $game || fail "qiv ended with status $?"
+close_window "sleep 0.1"
 repeat_until 'grep -qs "veteran has left" devserver.log' "sleep 0.1"
 
 texts=$(printf 'login\nopen 26\nwait 1\ndump\n' | ASAN_OPTIONS=detect_leaks=0 "$programs/qiv-drive" \
