@@ -45,6 +45,9 @@ GameDriver::GameDriver(const LaunchOptions& options, const devserver::Options& s
 }
 
 void GameDriver::step() {
+    // What the server sent between frames, as the gallery's or a journey's own message, arrives in this frame and
+    // not, by chance, in the next.
+    if (server_) settle();
     Driver::step();
     if (server_) return settle();
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
@@ -95,6 +98,15 @@ void GameDriver::installResourcePack() {
         std::this_thread::sleep_for(1ms);
     }
     configuration.setSearchPath();
+}
+
+void GameDriver::awaitDownloadReport(const std::function<bool(const ThreadMessage::Message&)>& reached) {
+    const auto deadline = Clock::now() + kPatience;
+    while (!reached(GameConfiguration::sharedConfig().threadMessage().lastSent())) {
+        if (Clock::now() > deadline) throw DriveError("the download does not get so far");
+        if (server_) server_->poll();
+        std::this_thread::sleep_for(100us);
+    }
 }
 
 void GameDriver::enterWorld(int heroId, std::string_view name, DailyWindows daily) {
