@@ -209,8 +209,10 @@ std::vector<std::string> Driver::words(const std::vector<std::string_view>& left
         } else if (const auto* slice = nodeCast<NineSlice>(node); slice && slice->frame()) {
             words.push_back(fmt::format("picture {} {}", place(*slice), frameName(slice->frame())));
         } else if (const auto* button = nodeCast<Button>(node)) {
-            words.push_back(fmt::format("button {} {} {}", place(*button), button->isEnabled() ? "enabled" : "disabled",
-                                        button->name()));
+            std::string line =
+                fmt::format("button {} {}", place(*button), button->isEnabled() ? "enabled" : "disabled");
+            if (!button->name().empty()) line += " " + button->name();
+            words.push_back(std::move(line));
         }
     }
     return words;

@@ -24,10 +24,12 @@ using Clock = std::chrono::steady_clock;
 /// Real time; only a fault makes anything on the loopback interface take that long.
 constexpr auto kPatience = 60s;
 
-bool isAnythingUnderWay(bool countsDownloads) {
+/// Either way: a request that the network thread has yet to write would otherwise be answered a frame later, or not,
+/// as the machine's load has it.
+bool isAnythingUnderWay(const devserver::DevServer& server, bool countsDownloads) {
     GameServerChannel* channel = gameChannel();
-    return (channel && channel->hasUnreadInput()) || httpClient().isWorking() ||
-           (countsDownloads && GameConfiguration::sharedConfig().isDownloading());
+    return (channel && (channel->hasUnreadInput() || channel->hasUnsentOutput())) || server.hasOutput() ||
+           httpClient().isWorking() || (countsDownloads && GameConfiguration::sharedConfig().isDownloading());
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ void GameDriver::step() {
 
 void GameDriver::settle() {
     const auto deadline = Clock::now() + kPatience;
-    for (server_->poll(); isAnythingUnderWay(waitsForDownloads_); server_->poll()) {
+    for (server_->poll(); isAnythingUnderWay(*server_, waitsForDownloads_); server_->poll()) {
         if (Clock::now() > deadline) throw DriveError("the network does not come to rest");
         std::this_thread::sleep_for(100us);
     }

@@ -12,11 +12,13 @@
 #include <tuple>
 
 #include "app/WindowedGame.h"
+#include "configs/ConfigCenter.h"
 #include "devserver/features/Alchemy.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Instances.h"
 #include "devserver/features/Marriage.h"
 #include "devserver/features/Scenes.h"
+#include "devserver/features/Spirits.h"
 #include "devserver/features/Teams.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -31,6 +33,7 @@
 #include "model/manager/TeamManager.h"
 #include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFriendManager.h"
+#include "model/user/CUserHero.h"
 #include "model/user/CUserInstance.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
@@ -38,6 +41,7 @@
 #include "network/HttpManager.h"
 #include "protocol/Broadcasts.h"
 #include "protocol/Message.h"
+#include "protocol/SpiritMessages.h"
 #include "scene/CSceneManager.h"
 #include "scene/LoadingScene.h"
 #include "services/GameConfiguration.h"
@@ -552,9 +556,12 @@ std::vector<Album> veteran() {
                         }});
     pictures.push_back({"shop-buy-back", "The shop's buy-back list", [](GameDriver& g) {
                             openDialog(g, DialogTypeId::Shop);
-                            g.tap("mPackageCell2");
-                            g.tap("mOperateBtn");
-                            g.wait(1);
+                            // Some of a heap, and a single fan, whose cell shows no count.
+                            for (const std::string_view cell : {"mPackageCell2", "mPackageCell8"}) {
+                                g.tap(cell);
+                                g.tap("mOperateBtn");
+                                g.wait(1);
+                            }
                         }});
     pictures.push_back({"window-strengthen", "Window 9: strengthening",
                         [](GameDriver& g) { openDialog(g, DialogTypeId::Strengthen); }});
@@ -620,6 +627,17 @@ std::vector<Album> veteran() {
                             waitForPanel(g, PanelSlot::Tooltip, 2);
                         }});
     pictures.push_back(
+        {"star-reading-direct", "Star reading at the station that can also be read directly", [](GameDriver& g) {
+             const TIEN_INFO* direct = tables().yuanying.getFirstDirectTien();
+             expect(direct, "no station can be read directly");
+             devserver::Account* veteran = g.server().world().findByLogin("veteran");
+             expect(veteran, "the veteran has no account");
+             auto& spirits = veteran->state<devserver::Spirits>();
+             spirits.tien = static_cast<std::uint8_t>(direct->id);
+             g.server().sendToConnections(encode(SpiritContainerInfoPush{spirits.tien, spirits.packageOpenCount}));
+             openDialog(g, DialogTypeId::ZhanXing);
+         }});
+    pictures.push_back(
         {"window-spirits", "Window 26: spirits", [](GameDriver& g) { openDialog(g, DialogTypeId::YuanYing); }});
     pictures.push_back({"spirit-tooltip", "Tooltip 5: a spirit worn by a hero", [](GameDriver& g) {
                             openDialog(g, DialogTypeId::YuanYing);
@@ -664,6 +682,29 @@ std::vector<Album> veteran() {
                                 g.wait(1);
                             }});
     }
+    pictures.push_back({"practice-result", "A practice that gains and loses, to be kept or let go", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Hero);
+                            dialogs().openDialog(DialogTypeId::HeroPractice);
+                            g.wait(1);
+                            // The rolls are the seeded server's; a few show both a gain and a loss.
+                            const auto mixed = [] {
+                                const CUserHero* hero = player().getSelectedHero();
+                                expect(hero, "no hero is chosen");
+                                bool gains = false, loses = false;
+                                for (std::size_t i = 0; i < hero->practiceValues.size(); ++i) {
+                                    gains |= player().practiceResult[i] > hero->practiceValues[i];
+                                    loses |= player().practiceResult[i] < hero->practiceValues[i];
+                                }
+                                return gains && loses;
+                            };
+                            for (int roll = 0; roll < 10; ++roll) {
+                                if (roll > 0) g.tap("onClickCancelBtn");
+                                g.tap("onClickXiulianBtn");
+                                g.wait(0.5f);
+                                if (mixed()) return;
+                            }
+                            throw DriveError("no practice both gains and loses");
+                        }});
     pictures.push_back({"seal-tooltip", "A seal point's tooltip", [](GameDriver& g) {
                             openDialog(g, DialogTypeId::Hero);
                             dialogs().openDialog(DialogTypeId::HeroSeal);
