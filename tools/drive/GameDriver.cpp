@@ -59,6 +59,12 @@ void GameDriver::step() {
 
 void GameDriver::settle() {
     const auto deadline = Clock::now() + kPatience;
+    // The server takes in all that the frame asked before it runs its timers: the two draw on the world's one stream
+    // of random numbers, so their order must not follow the network thread's pace.
+    for (GameServerChannel* channel = gameChannel(); channel && channel->hasUnsentOutput();) {
+        if (Clock::now() > deadline) throw DriveError("the game does not send what it asked");
+        std::this_thread::sleep_for(100us);
+    }
     for (server_->poll(); isAnythingUnderWay(*server_, waitsForDownloads_); server_->poll()) {
         if (Clock::now() > deadline) throw DriveError("the network does not come to rest");
         std::this_thread::sleep_for(100us);
