@@ -65,11 +65,10 @@ std::string frameName(const SpriteFrame* frame) {
     return frame->name.empty() ? "(made in memory)" : frame->name;
 }
 
-bool isLeftOut(const Node& node, const std::vector<std::string_view>& leftOut) {
+bool isLeftOut(const Node& node, const std::function<bool(const Node&)>& leftOut) {
+    if (!leftOut) return false;
     for (const Node* on = &node; on; on = on->parent()) {
-        for (const std::string_view name : leftOut) {
-            if (on->hasName(name)) return true;
-        }
+        if (leftOut(*on)) return true;
     }
     return false;
 }
@@ -197,7 +196,7 @@ std::vector<std::string> Driver::texts() const {
     return texts;
 }
 
-std::vector<std::string> Driver::words(const std::vector<std::string_view>& leftOut) const {
+std::vector<std::string> Driver::words(const std::function<bool(const Node&)>& leftOut) const {
     std::vector<std::string> words;
     for (const Node* node : shownNodes()) {
         if (node->opacity() == 0 || isLeftOut(*node, leftOut)) continue;

@@ -44,6 +44,7 @@
 #include "protocol/SpiritMessages.h"
 #include "scene/CSceneManager.h"
 #include "scene/LoadingScene.h"
+#include "scene/escort/EscortPlayer.h"
 #include "services/GameConfiguration.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
@@ -1027,13 +1028,17 @@ img { width: 640px; border: 1px solid #6b5233; }
     if (album) page << "</section>\n";
 }
 
-/// Figures that move by themselves however the clock is held: what the words leave out, with all inside them.
-/// (None yet: the stepped clock and the seeded server hold everything else still.)
-const std::vector<std::string_view> kRestless{};
+/// What moves by itself however the clock is held, and is left out of the words with all inside it: the other
+/// players' figures on a map, who stroll where the server's bots please, their steps landing a frame sooner or later
+/// as the machine's load has it, and the carts on the escort road.
+bool isRestless(const Node& node) {
+    if (const auto* figure = nodeCast<ScenePlayer>(&node)) return !figure->isSelf;
+    return nodeCast<EscortPlayer>(&node) != nullptr;
+}
 
 void writeWords(const GameDriver& game, const fs::path& file) {
     std::ofstream words(file);
-    for (const std::string& line : game.words(kRestless)) words << line << '\n';
+    for (const std::string& line : game.words(isRestless)) words << line << '\n';
     if (!words.flush()) throw DriveError(fmt::format("cannot write {}", file.string()));
 }
 
