@@ -41,9 +41,15 @@ foreach(script command-line window renderer log play controls java-host gallery-
     set_tests_properties(programs.${script} PROPERTIES TIMEOUT 300)
 endforeach()
 
-# Every scene and window, reached the way a player would, without a fault or a missing piece of content.
-add_test(NAME programs.gallery COMMAND qiv-gallery ${PROJECT_BINARY_DIR}/gallery)
-set_tests_properties(programs.gallery PROPERTIES TIMEOUT 300)
+# Every scene and window, reached the way a player would, without a fault or a missing piece of content, showing
+# what its words among the fixtures say; one test for each album, since each starts afresh.
+set(gallery_albums newcomer veteran-town veteran-windows veteran-heroes veteran-abroad)
+string(JOIN " " all_albums ${gallery_albums})
+foreach(album IN LISTS gallery_albums)
+    add_test(NAME programs.gallery.${album} COMMAND ${PROJECT_SOURCE_DIR}/tests/programs/gallery-words.sh
+        ${PROJECT_BINARY_DIR} ${album} "${all_albums}")
+    set_tests_properties(programs.gallery.${album} PROPERTIES TIMEOUT 300)
+endforeach()
 
 # ThreadSanitizer cannot share a program with AddressSanitizer, so the threaded code is compiled once more.
 qiv_sources(threaded src/netframework tests/netframework)

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <poll.h>
 
+#include <algorithm>
+
 #include "configs/ConfigCenter.h"
 #include "devserver/features/Features.h"
 #include "util/I18N.h"
@@ -61,6 +63,10 @@ void DevServer::wait(std::chrono::milliseconds patience) {
             {connection.descriptor(), static_cast<short>(POLLIN | (connection.hasOutput() ? POLLOUT : 0))});
     }
     ::poll(sockets.data(), sockets.size(), static_cast<int>(patience.count()));
+}
+
+bool DevServer::hasOutput() const {
+    return std::ranges::any_of(sessions_, [](const Session& session) { return session.connection().hasOutput(); });
 }
 
 void DevServer::accept() {

@@ -39,6 +39,8 @@ public:
     void dropConnections();
     /// Sends bytes to every connection, logged in or not, before any answer to what has arrived.
     void sendToConnections(WireView bytes);
+    /// Whether bytes wait for a socket that cannot yet take them.
+    bool hasOutput() const;
 
 private:
     void wait(std::chrono::milliseconds patience);

@@ -19,6 +19,7 @@ public:
     std::size_t poll();
 
     Connection& connection() { return connection_; }
+    const Connection& connection() const { return connection_; }
     /// True when there is nothing left to do but to destroy it.
     bool isOver() const { return !connection_.isOpen() && !playing(); }
 

@@ -215,6 +215,11 @@ bool CChannel::hasUnreadInput() const {
     return ::poll(&watched, 1, 0) > 0;
 }
 
+bool CChannel::hasUnsentOutput() const {
+    const synchronized lock(&monitor_);
+    return state_ == kChannelConnected && rotativeBuffer_ && rotativeBuffer_->getRemainSendLen() > 0;
+}
+
 bool CChannel::isConnectUnderWay() const {
     const synchronized lock(&monitor_);
     return connectUnderWay_;

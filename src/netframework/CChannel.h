@@ -71,6 +71,8 @@ public:
     bool isConnectUnderWay() const;
     /// Whether bytes, or the peer's close, have arrived that the network thread has not yet dealt with.
     bool hasUnreadInput() const;
+    /// Whether messages wait on a connection for the network thread to write them.
+    bool hasUnsentOutput() const;
 
     /// For the network thread. Answers nothing once there is neither a connection nor a connect under way.
     std::optional<Readiness> waitUntilReady(std::chrono::milliseconds timeout);

@@ -8,7 +8,13 @@ ThreadMessage::ThreadMessage() {
 
 void ThreadMessage::sendMessage(Message message) {
     const std::lock_guard lock(mutex_);
+    lastSent_ = message;
     messages_.push_back(std::move(message));
+}
+
+ThreadMessage::Message ThreadMessage::lastSent() {
+    const std::lock_guard lock(mutex_);
+    return lastSent_;
 }
 
 void ThreadMessage::update() {

@@ -36,6 +36,9 @@ public:
     void setDelegate(MessageDelegateProtocol* delegate) { delegate_ = delegate; }
     /// Any thread may call it.
     void sendMessage(Message message);
+    /// The last message sent, delivered or not, so that a driver that makes frames only on demand can wait for a worker
+    /// to get so far before it makes the next.
+    Message lastSent();
 
 private:
     void update();
@@ -44,6 +47,7 @@ private:
     MessageDelegateProtocol* delegate_ = nullptr;
     std::mutex mutex_;
     std::deque<Message> messages_;
+    Message lastSent_;
     Scope scope_;
 };
 

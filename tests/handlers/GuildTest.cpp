@@ -122,6 +122,12 @@ TEST_F(GuildTest, AFruitlessSearchKeepsTheListAndLeavingKeepsItToo) {
     EXPECT_EQ(guilds().myJob, GuildJob::Left);
     EXPECT_EQ(guilds().myGuild.guildId, 0);
     EXPECT_EQ(player().guildName, "");
+
+    // Nor does the browser go on counting as searching after one that found something.
+    receive(GuildListReply{.search = true, .total = 1, .records = {{.guild = {.guildId = 42}}}});
+    ASSERT_TRUE(guilds().searching);
+    receive(GuildListReply{.search = true});
+    EXPECT_FALSE(guilds().searching);
 }
 
 TEST_F(GuildTest, AFinishedGatheringIsShownFullAndThenEmpty) {

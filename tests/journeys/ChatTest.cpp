@@ -228,6 +228,7 @@ TEST_F(Chat, TheFriendsButtonComesWithTheFeature) {
     uiHooks().openChatWindow();
     EXPECT_TRUE(game->find("mFriendBtn"));
     EXPECT_TRUE(game->find("mIcon"));
+    EXPECT_FALSE(game->find("mName")) << "there is no partner to name";
 }
 
 TEST_F(Chat, BotsGreetAndAnswer) {

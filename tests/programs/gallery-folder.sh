@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # scripts/gallery as it is, with a stand-in for the build and the gallery program: it empties only a folder that is
-# empty or was written by the gallery, and refuses any other with one line and status 2, leaving it as it was.
+# empty or was written by the gallery, and refuses any other with one line and status 2, leaving it as it was; with
+# --words, the words of the pictures take the place of all those kept among the fixtures.
 source "$(dirname "$0")/common.sh"
 
 mkdir -p root/scripts root/build/release
 ln -s "$here/../../scripts/gallery" root/scripts/gallery
 printf '#!/bin/sh\n' >root/scripts/build
-printf '#!/bin/sh\nfor last; do :; done\nmkdir -p "$last" && touch "$last/index.html" "$last/town.png"\n' \
+printf '#!/bin/sh\nfor last; do :; done\nmkdir -p "$last" && touch "$last/index.html" "$last/town.png" "$last/town.txt"\n' \
     >root/build/release/qiv-gallery
 chmod +x root/scripts/build root/build/release/qiv-gallery
 
@@ -21,7 +22,7 @@ refused() {
 # written FOLDER: the gallery empties it and fills it anew.
 written() {
     root/scripts/gallery "$@" || fail "$*: status $?"
-    [[ $(ls "${@: -1}") == $'index.html\ntown.png' ]] || fail "$*: holds $(ls "${@: -1}")"
+    [[ $(ls "${@: -1}") == $'index.html\ntown.png\ntown.txt' ]] || fail "$*: holds $(ls "${@: -1}")"
 }
 
 written new
@@ -49,4 +50,11 @@ ln -s new linked
 refused linked
 touch plain
 refused plain
-echo "the gallery empties only its own folders"
+mkdir -p root/tests/fixtures/gallery
+touch root/tests/fixtures/gallery/gone.txt
+written --words new
+[[ $(ls root/tests/fixtures/gallery) == town.txt ]] || fail "--words keeps $(ls root/tests/fixtures/gallery)"
+status=0
+root/scripts/gallery --words --album veteran new 2>errors || status=$?
+[[ $status == 2 && $(wc -l <errors) == 1 ]] || fail "--words for one album: status $status, $(<errors)"
+echo "the gallery empties only its own folders, and --words replaces the words kept"

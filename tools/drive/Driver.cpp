@@ -8,6 +8,8 @@
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "engine/controls/Button.h"
 
 namespace qiv {
 namespace {
@@ -39,6 +41,36 @@ Vec2 visibleCenter(const Node& node) {
 
 bool isLegible(const TextNode* label) {
     return label->opacity() > 0 && !label->text().empty();
+}
+
+/// "X,Y WxH" in whole points, from the screen's top-left corner; the world's y points up.
+std::string place(const Node& node) {
+    const Rect box = node.worldBox();
+    const auto whole = [](float points) { return std::lround(points); };
+    return fmt::format("{},{} {}x{}", whole(box.minX()), whole(director().visibleSize().height - box.maxY()),
+                       whole(box.size.width), whole(box.size.height));
+}
+
+/// In quotation marks, with the marks, backslashes and line breaks within it escaped, so that a text is one line.
+std::string inQuotes(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c == '\n' ? std::string_view("\\n") : std::string_view(&c, 1);
+    }
+    return quoted + '"';
+}
+
+std::string frameName(const SpriteFrame* frame) {
+    return frame->name.empty() ? "(made in memory)" : frame->name;
+}
+
+bool isLeftOut(const Node& node, const std::function<bool(const Node&)>& leftOut) {
+    if (!leftOut) return false;
+    for (const Node* on = &node; on; on = on->parent()) {
+        if (leftOut(*on)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -163,6 +195,27 @@ std::vector<std::string> Driver::texts() const {
         if (isLegible(label)) texts.push_back(label->text());
     }
     return texts;
+}
+
+std::vector<std::string> Driver::words(const std::function<bool(const Node&)>& leftOut) const {
+    std::vector<std::string> words;
+    for (const Node* node : shownNodes()) {
+        if (node->opacity() == 0 || isLeftOut(*node, leftOut)) continue;
+        if (const auto* label = nodeCast<TextNode>(node)) {
+            if (!label->text().empty())
+                words.push_back(fmt::format("label {} {}", place(*label), inQuotes(label->text())));
+        } else if (const auto* sprite = nodeCast<Sprite>(node); sprite && sprite->frame()) {
+            words.push_back(fmt::format("picture {} {}", place(*sprite), frameName(sprite->frame())));
+        } else if (const auto* slice = nodeCast<NineSlice>(node); slice && slice->frame()) {
+            words.push_back(fmt::format("picture {} {}", place(*slice), frameName(slice->frame())));
+        } else if (const auto* button = nodeCast<Button>(node)) {
+            std::string line =
+                fmt::format("button {} {}", place(*button), button->isEnabled() ? "enabled" : "disabled");
+            if (!button->name().empty()) line += " " + button->name();
+            words.push_back(std::move(line));
+        }
+    }
+    return words;
 }
 
 Node* Driver::findText(std::string_view part) const {

@@ -69,6 +69,11 @@ public:
     std::vector<Node*> shownNodes() const;
     /// The texts of the shown labels, in drawing order.
     std::vector<std::string> texts() const;
+    /// What the screen shows, one line for each shown label, picture and button in drawing order, so that two runs
+    /// can be compared line by line: "label X,Y WxH "TEXT"", "picture X,Y WxH NAME", "button X,Y WxH enabled NAMES".
+    /// Places are whole points from the screen's top-left corner. Nodes that are transparent, or for which `leftOut`
+    /// holds (with their children), are not told.
+    std::vector<std::string> words(const std::function<bool(const Node&)>& leftOut = nullptr) const;
     /// Whether a shown label holds `part`.
     bool sees(std::string_view part) const { return findText(part) != nullptr; }
 

@@ -24,10 +24,12 @@ using Clock = std::chrono::steady_clock;
 /// Real time; only a fault makes anything on the loopback interface take that long.
 constexpr auto kPatience = 60s;
 
-bool isAnythingUnderWay(bool countsDownloads) {
+/// Either way: a request that the network thread has yet to write would otherwise be answered a frame later, or not,
+/// as the machine's load has it.
+bool isAnythingUnderWay(const devserver::DevServer& server, bool countsDownloads) {
     GameServerChannel* channel = gameChannel();
-    return (channel && channel->hasUnreadInput()) || httpClient().isWorking() ||
-           (countsDownloads && GameConfiguration::sharedConfig().isDownloading());
+    return (channel && (channel->hasUnreadInput() || channel->hasUnsentOutput())) || server.hasOutput() ||
+           httpClient().isWorking() || (countsDownloads && GameConfiguration::sharedConfig().isDownloading());
 }
 
 }  // namespace
@@ -45,6 +47,9 @@ GameDriver::GameDriver(const LaunchOptions& options, const devserver::Options& s
 }
 
 void GameDriver::step() {
+    // What the server sent between frames, as the gallery's or a journey's own message, arrives in this frame and
+    // not, by chance, in the next.
+    if (server_) settle();
     Driver::step();
     if (server_) return settle();
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
@@ -54,7 +59,13 @@ void GameDriver::step() {
 
 void GameDriver::settle() {
     const auto deadline = Clock::now() + kPatience;
-    for (server_->poll(); isAnythingUnderWay(waitsForDownloads_); server_->poll()) {
+    // The server takes in all that the frame asked before it runs its timers: the two draw on the world's one stream
+    // of random numbers, so their order must not follow the network thread's pace.
+    for (GameServerChannel* channel = gameChannel(); channel && channel->hasUnsentOutput();) {
+        if (Clock::now() > deadline) throw DriveError("the game does not send what it asked");
+        std::this_thread::sleep_for(100us);
+    }
+    for (server_->poll(); isAnythingUnderWay(*server_, waitsForDownloads_); server_->poll()) {
         if (Clock::now() > deadline) throw DriveError("the network does not come to rest");
         std::this_thread::sleep_for(100us);
     }
@@ -95,6 +106,15 @@ void GameDriver::installResourcePack() {
         std::this_thread::sleep_for(1ms);
     }
     configuration.setSearchPath();
+}
+
+void GameDriver::awaitDownloadReport(const std::function<bool(const ThreadMessage::Message&)>& reached) {
+    const auto deadline = Clock::now() + kPatience;
+    while (!reached(GameConfiguration::sharedConfig().threadMessage().lastSent())) {
+        if (Clock::now() > deadline) throw DriveError("the download does not get so far");
+        if (server_) server_->poll();
+        std::this_thread::sleep_for(100us);
+    }
 }
 
 void GameDriver::enterWorld(int heroId, std::string_view name, DailyWindows daily) {

@@ -7,6 +7,7 @@
 #include "app/LaunchOptions.h"
 #include "devserver/DevServer.h"
 #include "scene/SceneTypeId.h"
+#include "services/ThreadMessage.h"
 #include "tools/drive/Driver.h"
 
 namespace qiv {
@@ -42,6 +43,9 @@ public:
     /// Whether a frame waits for a download of the resource pack to end, as it does for every other request. Without,
     /// a download that is held up can be seen under way.
     void waitForDownloads(bool waits) { waitsForDownloads_ = waits; }
+    /// Without making a frame, waits until the download of the resource pack has sent a report that `reached` accepts,
+    /// so that what the frames after it show does not hang on how fast the download's thread ran.
+    void awaitDownloadReport(const std::function<bool(const ThreadMessage::Message&)>& reached);
     /// Taps its way from the login screen into the world. A new account gets the hero `heroId` (1 to 6), under
     /// `name` or else the name that the screen offers.
     void enterWorld(int heroId = 1, std::string_view name = {}, DailyWindows daily = DailyWindows::Skip);

@@ -12,12 +12,14 @@
 #include <tuple>
 
 #include "app/WindowedGame.h"
+#include "configs/ConfigCenter.h"
 #include "devserver/features/Alchemy.h"
 #include "devserver/features/Guilds.h"
 #include "devserver/features/Instances.h"
 #include "devserver/features/Items.h"
 #include "devserver/features/Marriage.h"
 #include "devserver/features/Scenes.h"
+#include "devserver/features/Spirits.h"
 #include "devserver/features/Teams.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -32,6 +34,7 @@
 #include "model/manager/TeamManager.h"
 #include "model/user/CUserAlchemyManager.h"
 #include "model/user/CUserFriendManager.h"
+#include "model/user/CUserHero.h"
 #include "model/user/CUserInstance.h"
 #include "model/user/CUserItemManager.h"
 #include "model/user/CUserOwn.h"
@@ -39,8 +42,10 @@
 #include "network/HttpManager.h"
 #include "protocol/Broadcasts.h"
 #include "protocol/Message.h"
+#include "protocol/SpiritMessages.h"
 #include "scene/CSceneManager.h"
 #include "scene/LoadingScene.h"
+#include "scene/escort/EscortPlayer.h"
 #include "services/GameConfiguration.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
@@ -60,11 +65,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kUsage = R"(Usage: qiv-gallery [--size WxH] FOLDER
+constexpr std::string_view kUsage = R"(Usage: qiv-gallery [--size WxH] [--album NAME]... FOLDER
+       qiv-gallery --list
 
 Plays through the game, as a newcomer and as the veteran, against a development server of its own, and saves a
-picture of every scene and window in FOLDER, with FOLDER/index.html to look at them all. Ends with status 1 when a
-picture could not be reached, or when the game reported a fault or a missing piece of content on the way.
+picture of every scene and window in FOLDER, with FOLDER/index.html to look at them all. Beside each picture
+PICTURE.png, PICTURE.txt tells what it shows in words: each label's text, each picture's name and each button's
+state, with their places. Ends with status 1 when a picture could not be reached, or when the game reported a fault
+or a missing piece of content on the way.
+
+  --album NAME   plays only that album (as many as are named); each album starts afresh
+  --list         prints each album's name and the names of its pictures, one album a line, and plays nothing
 )";
 
 /// One picture: how to get there from the previous one, and what it shows.
@@ -74,10 +85,15 @@ struct Picture {
     std::function<void(GameDriver&)> reach;
 };
 
+/// Pictures that one game takes, from a fresh start, after `enter` (when there is one). An album of a few dozen
+/// pictures takes long enough under the sanitizers that its test needs a machine to itself, so the veteran's pictures
+/// are split into several albums, each of which enters the world anew.
 struct Album {
     std::string title;
+    std::string name;
     std::string account;
     std::vector<Picture> pictures;
+    std::function<void(GameDriver&)> enter;
 };
 
 constexpr int kFirstInstance = 1;
@@ -208,6 +224,7 @@ void addGuildWindows(std::vector<Picture>& pictures, std::string_view slug, std:
 Album newcomer() {
     Album album{
         "A newcomer",
+        "newcomer",
         "newcomer",
         {
             {"logo", "The logo, shown before the login screen",
@@ -341,7 +358,7 @@ Album newcomer() {
     return album;
 }
 
-Album veteran() {
+std::vector<Album> veteran() {
     // The veteran is past the download level without the resource pack, so the world offers it first of all.
     const auto pack = std::make_shared<std::unique_ptr<HeldPack>>();
     std::vector<Picture> pictures{
@@ -355,6 +372,11 @@ Album veteran() {
         {"window-download", "Window 46: the resource pack on its way",
          [pack](GameDriver& g) {
              g.tap("mConfirmBtn");
+             // However fast the download ran during the tap, the frames from here on find it where it is held.
+             g.awaitDownloadReport([&pack](const ThreadMessage::Message& report) {
+                 return report.kind == ThreadMessage::Message::Kind::Progress &&
+                        report.value == (*pack)->shownPercent();
+             });
              expect(g.waitUntil([&g, &pack] { return (*pack)->standsHeld(g); }, 30),
                     "the download does not get under way");
              g.wait(0.3f);
@@ -362,6 +384,10 @@ Album veteran() {
         {"town", "The starting town as the veteran, with other players about",
          [pack](GameDriver& g) {
              (*pack)->letGo();
+             using Kind = ThreadMessage::Message::Kind;
+             g.awaitDownloadReport([](const ThreadMessage::Message& report) {
+                 return report.kind == Kind::Success || report.kind == Kind::Failure;
+             });
              expect(g.waitUntil([] { return !dialogs().isOpen(DialogTypeId::LevelDownload); }, 30),
                     "the download does not end");
              g.waitForDownloads(true);
@@ -558,9 +584,12 @@ Album veteran() {
                         }});
     pictures.push_back({"shop-buy-back", "The shop's buy-back list", [](GameDriver& g) {
                             openDialog(g, DialogTypeId::Shop);
-                            g.tap("mPackageCell2");
-                            g.tap("mOperateBtn");
-                            g.wait(1);
+                            // Some of a heap, and a single fan, whose cell shows no count.
+                            for (const std::string_view cell : {"mPackageCell2", "mPackageCell8"}) {
+                                g.tap(cell);
+                                g.tap("mOperateBtn");
+                                g.wait(1);
+                            }
                         }});
     pictures.push_back({"window-strengthen", "Window 9: strengthening",
                         [](GameDriver& g) { openDialog(g, DialogTypeId::Strengthen); }});
@@ -626,6 +655,17 @@ Album veteran() {
                             waitForPanel(g, PanelSlot::Tooltip, 2);
                         }});
     pictures.push_back(
+        {"star-reading-direct", "Star reading at the station that can also be read directly", [](GameDriver& g) {
+             const TIEN_INFO* direct = tables().yuanying.getFirstDirectTien();
+             expect(direct, "no station can be read directly");
+             devserver::Account* veteran = g.server().world().findByLogin("veteran");
+             expect(veteran, "the veteran has no account");
+             auto& spirits = veteran->state<devserver::Spirits>();
+             spirits.tien = static_cast<std::uint8_t>(direct->id);
+             g.server().sendToConnections(encode(SpiritContainerInfoPush{spirits.tien, spirits.packageOpenCount}));
+             openDialog(g, DialogTypeId::ZhanXing);
+         }});
+    pictures.push_back(
         {"window-spirits", "Window 26: spirits", [](GameDriver& g) { openDialog(g, DialogTypeId::YuanYing); }});
     pictures.push_back({"spirit-tooltip", "Tooltip 5: a spirit worn by a hero", [](GameDriver& g) {
                             openDialog(g, DialogTypeId::YuanYing);
@@ -670,6 +710,29 @@ Album veteran() {
                                 g.wait(1);
                             }});
     }
+    pictures.push_back({"practice-result", "A practice that gains and loses, to be kept or let go", [](GameDriver& g) {
+                            openDialog(g, DialogTypeId::Hero);
+                            dialogs().openDialog(DialogTypeId::HeroPractice);
+                            g.wait(1);
+                            // The rolls are the seeded server's; a few show both a gain and a loss.
+                            const auto mixed = [] {
+                                const CUserHero* hero = player().getSelectedHero();
+                                expect(hero, "no hero is chosen");
+                                bool gains = false, loses = false;
+                                for (std::size_t i = 0; i < hero->practiceValues.size(); ++i) {
+                                    gains |= player().practiceResult[i] > hero->practiceValues[i];
+                                    loses |= player().practiceResult[i] < hero->practiceValues[i];
+                                }
+                                return gains && loses;
+                            };
+                            for (int roll = 0; roll < 10; ++roll) {
+                                if (roll > 0) g.tap("onClickCancelBtn");
+                                g.tap("onClickXiulianBtn");
+                                g.wait(0.5f);
+                                if (mixed()) return;
+                            }
+                            throw DriveError("no practice both gains and loses");
+                        }});
     pictures.push_back({"seal-tooltip", "A seal point's tooltip", [](GameDriver& g) {
                             openDialog(g, DialogTypeId::Hero);
                             dialogs().openDialog(DialogTypeId::HeroSeal);
@@ -912,7 +975,45 @@ Album veteran() {
                                    "no error box shows");
                             g.wait(0.5f);
                         }});
-    return {"The veteran", "veteran", std::move(pictures)};
+    // Each part after the first starts where a veteran, the pack installed, enters the world; each picture that
+    // begins a part opens what it shows itself.
+    const std::vector<std::tuple<std::string, std::string, std::string>> parts{
+        {"", "veteran-town", "The veteran in town, with the chat"},
+        {"window-bag", "veteran-windows", "The veteran's windows"},
+        {"lottery-reward", "veteran-heroes", "The veteran's rewards, spirits, furnaces and heroes"},
+        {"window-instances", "veteran-abroad", "The veteran abroad: fights, the escort, bosses, friends and teams"}};
+    std::vector<Album> albums;
+    for (Picture& picture : pictures) {
+        const auto part = std::ranges::find(parts, picture.file, [](const auto& part) { return std::get<0>(part); });
+        if (albums.empty() || part != parts.end()) {
+            const auto& [first, name, title] = albums.empty() ? parts.front() : *part;
+            albums.push_back({title, name, "veteran", {}, nullptr});
+            if (albums.size() > 1) {
+                albums.back().enter = [](GameDriver& g) {
+                    g.installResourcePack();
+                    g.enterWorld();
+                    g.wait(1);
+                };
+            }
+        }
+        albums.back().pictures.push_back(std::move(picture));
+    }
+    expect(albums.size() == parts.size(), "a part of the veteran's album begins at no picture");
+    return albums;
+}
+
+std::vector<Album> allAlbums() {
+    std::vector<Album> albums{newcomer()};
+    std::ranges::move(veteran(), std::back_inserter(albums));
+    return albums;
+}
+
+void list() {
+    for (const Album& album : allAlbums()) {
+        fmt::print("{}", album.name);
+        for (const Picture& picture : album.pictures) fmt::print(" {}", picture.file);
+        fmt::print("\n");
+    }
 }
 
 struct Shown {
@@ -954,6 +1055,20 @@ img { width: 640px; border: 1px solid #6b5233; }
     if (album) page << "</section>\n";
 }
 
+/// What moves by itself however the clock is held, and is left out of the words with all inside it: the other
+/// players' figures on a map, who stroll where the server's bots please, their steps landing a frame sooner or later
+/// as the machine's load has it, and the carts on the escort road.
+bool isRestless(const Node& node) {
+    if (const auto* figure = nodeCast<ScenePlayer>(&node)) return !figure->isSelf;
+    return nodeCast<EscortPlayer>(&node) != nullptr;
+}
+
+void writeWords(const GameDriver& game, const fs::path& file) {
+    std::ofstream words(file);
+    for (const std::string& line : game.words(isRestless)) words << line << '\n';
+    if (!words.flush()) throw DriveError(fmt::format("cannot write {}", file.string()));
+}
+
 /// Keeps the pictures of one album, each after the one before it. A picture that cannot be reached is noted, and
 /// the album goes on from wherever the game then stands.
 void play(const Album& album, Size screen, const fs::path& folder, std::vector<Shown>& shown,
@@ -963,11 +1078,21 @@ void play(const Album& album, Size screen, const fs::path& folder, std::vector<S
     options.useFolders();
     useSteppedClock(kSteppedStart);
     GameDriver game(options);
+    std::string entering;
+    try {
+        if (album.enter) album.enter(game);
+    } catch (const DriveError& error) {
+        entering = fmt::format("the album could not begin: {}", error.what());
+    }
     for (const Picture& picture : album.pictures) {
-        std::string fault;
+        // Without the album's beginning, none of its pictures can be reached.
+        std::string fault = entering;
         try {
-            picture.reach(game);
-            game.shot((folder / (picture.file + ".png")).string());
+            if (fault.empty()) {
+                picture.reach(game);
+                game.shot((folder / (picture.file + ".png")).string());
+                writeWords(game, folder / (picture.file + ".txt"));
+            }
         } catch (const DriveError& error) {
             fault = error.what();
         }
@@ -978,16 +1103,21 @@ void play(const Album& album, Size screen, const fs::path& folder, std::vector<S
     }
 }
 
-int gallery(Size screen, const fs::path& folder) {
+int gallery(Size screen, const std::vector<std::string>& only, const fs::path& folder) {
     std::vector<std::string> faults;
     setLogSink([&faults](LogLevel level, std::string_view text) {
         if (level == LogLevel::Missing || level == LogLevel::Assertion) faults.emplace_back(text);
         if (level > LogLevel::Info) fmt::print(stderr, "{}\n", text);
     });
     fs::create_directories(folder);
-    const std::vector albums{newcomer(), veteran()};
+    const std::vector albums = allAlbums();
+    for (const std::string& name : only) {
+        if (std::ranges::find(albums, name, &Album::name) == albums.end())
+            throw LaunchError(fmt::format("there is no album \"{}\"; --list names them", name));
+    }
     std::vector<Shown> shown;
     for (const Album& album : albums) {
+        if (!only.empty() && std::ranges::find(only, album.name) == only.end()) continue;
         const EngineLifetime engine;
         play(album, screen, folder, shown, faults);
     }
@@ -1005,9 +1135,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
         std::vector<std::string> launchArguments;
+        std::vector<std::string> albums;
         std::string folder;
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             if (arguments[i] == "--help") return fmt::print("{}", kUsage), 0;
+            if (arguments[i] == "--list") return list(), 0;
+            if (arguments[i] == "--album" && i + 1 < arguments.size()) {
+                albums.push_back(arguments[++i]);
+                continue;
+            }
             if (arguments[i] == "--size" && i + 1 < arguments.size()) {
                 launchArguments = {arguments[i], arguments[i + 1]};
                 ++i;
@@ -1018,7 +1154,7 @@ int main(int argc, char** argv) {
             }
         }
         if (folder.empty()) throw LaunchError("name the folder for the pictures; --help tells more");
-        return gallery(LaunchOptions::parse(launchArguments).size, folder);
+        return gallery(LaunchOptions::parse(launchArguments).size, albums, folder);
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "qiv-gallery: {}\n", error.what());
         return 1;
