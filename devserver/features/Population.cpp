@@ -190,9 +190,15 @@ void giveCompany(Account& veteran, std::span<Account* const> bots) {
     rain.exp = 2100;
     rain.notice = I18N::Utf8ToAnsi("雨夜论剑，欢迎同道。");
     // Guilds run by bots alone take whoever applies.
-    const std::tuple<int, const char*, int> kBotGuilds[] = {{3, "Iron Gate", 2}, {9, "月影阁", 1}};
-    for (const auto& [leader, name, level] : kBotGuilds)
-        foundGuild(*bots[leader], I18N::Utf8ToAnsi(name)).level = level;
+    const std::tuple<int, const char*, int, const char*> kBotGuilds[] = {
+        {3, "Iron Gate", 2, "Fists first, questions later."},
+        {9, "月影阁", 1, "月下练剑，新人请进。"},
+    };
+    for (const auto& [leader, name, level, notice] : kBotGuilds) {
+        Guild& guild = foundGuild(*bots[leader], I18N::Utf8ToAnsi(name));
+        guild.level = level;
+        guild.notice = I18N::Utf8ToAnsi(notice);
+    }
 
     // A tree of the third level, tended a few times today.
     Couple& couple = marry(veteran, *bots[6]);

@@ -187,11 +187,13 @@ TEST_F(Chat, TheLongestLinesWrapAtFullSizeWithoutOverlapAndTheirNamesCanBeTapped
     ASSERT_GE(lines.size(), 3u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Node& line = *lines[i];
-        // A line draws downwards from its origin, and the next one begins where it ends.
+        // A line draws downwards from its origin, and the next one begins where it ends, after a free row that keeps
+        // a wrapped line apart from the next as much as a short one.
         const float bottom =
             i + 1 < lines.size() ? lines[i + 1]->worldPosition().y : line.worldPosition().y - ChatChannel::kLineHeight;
+        const float freeRow = i + 1 < lines.size() ? ChatChannel::kLineHeight - ChatChannel::kRowHeight : 0;
         for (const Ref<Node>& piece : line.children()) {
-            EXPECT_GE(piece->worldBox().minY(), bottom - 0.5f) << textOf(line);
+            EXPECT_GE(piece->worldBox().minY(), bottom + freeRow - 4) << textOf(line);
             if (const auto* label = dynamic_cast<const Label*>(piece.get())) {
                 EXPECT_GE(label->font().size * line.scaleY(), 18) << textOf(line);
             }

@@ -516,6 +516,8 @@ TEST_F(Guilds, WithoutAGuildTheRecordWindowsSaySoAndNothingOffersASignIn) {
     EXPECT_TRUE(game->sees(tr("FACTION_NO_GUILD_RECORDS")));
     open(DialogTypeId::FactionRecord);
     EXPECT_TRUE(game->sees(tr("FACTION_NO_GUILD_RECORDS")));
+    open(DialogTypeId::FactionApplyList);
+    EXPECT_TRUE(game->sees(tr("FACTION_APPLY_NONE"))) << "an empty list says so";
 }
 
 /// The veteran's guild as seen by the veteran in a post below its lead.
@@ -586,6 +588,7 @@ TEST_P(GuildPost, OnlyAnOfficerEditsTheNoticeInvitesAndAnswersApplications) {
     const std::vector<std::string> answers =
         officer ? std::vector<std::string>{tr("FACTION_BTN_ACCEPT"), tr("FACTION_BTN_REFUSE"), tr("FACTION_BTN_VIEW")}
                 : std::vector<std::string>{tr("FACTION_BTN_VIEW")};
+    EXPECT_FALSE(game->sees(tr("FACTION_APPLY_NONE")));
     for (const auto& applicant : applications.records) {
         EXPECT_THAT(buttonsInRow(applicant.userCode), testing::UnorderedElementsAreArray(answers));
         EXPECT_EQ(postInRow(applicant.userCode), "20") << "the level beside the name";

@@ -150,7 +150,10 @@ TEST_F(Heroes, AMeridianTakesItsPriceAtOnceAndGrowsWithinTheRules) {
     game->enterWorld();
     open(DialogTypeId::JingMai);
     const Rect list = game->find("mScrollView")->worldBox();
-    game->drag(list.center() - Vec2(0, list.size.height / 3), list.center() + Vec2(0, list.size.height));
+    // Two strokes bring the list to its end.
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        game->drag(list.center() - Vec2(0, list.size.height / 3), list.center() + Vec2(0, list.size.height));
+    }
 
     game->tap("mPointBtn13");
     EXPECT_EQ(text("mNeedLiLian"), tr("CHANNELS_INFO_UPMONEY") + "900");
@@ -171,6 +174,8 @@ TEST_F(Heroes, AMeridianTakesItsPriceAtOnceAndGrowsWithinTheRules) {
     EXPECT_EQ(game->find("mDescNode"), nullptr) << "a touch beside the points hides the description";
     game->tap("mPointBtn14");
     EXPECT_EQ(game->find<Sprite>("mSelectedJM14")->frame()->name, "jmpoint_btn.png") << "a locked point looks locked";
+    const Rect description = game->find("mDescNode")->worldBox();
+    EXPECT_EQ(description.intersection(list), description) << "the last point's description is whole at the list's end";
     game->tap("mUpgradeBtn");
     EXPECT_TRUE(shows("ERROR_CHANNELS_LOCKED"));
     EXPECT_EQ(party().channelLevels[kHeavensPivot], 0);

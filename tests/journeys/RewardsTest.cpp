@@ -408,6 +408,10 @@ TEST_F(Rewards, TheCardWonStaysInsideItsFrameInFrontOfTheOthersAndGoesHomeWhenTu
     open(DialogTypeId::DailyLogin);
     auto* window = dialogs().getDialog<CDialog_DailyLogin>(DialogTypeId::DailyLogin);
     ASSERT_NE(window, nullptr);
+    // A card often wins something new, whose tip rises from the bottom right while the line says what was won.
+    CPanelManager::getInstance().openRewardTipPanel(RewardTipKind::Recruit, 1);
+    const auto* tip = CPanelManager::getInstance().getPanel<CRewardTip_Panel>(PanelSlot::RewardTip);
+    ASSERT_TRUE(tip && tip->frame());
     for (int card = 0; card < CDialog_DailyLogin::kCards; ++card) {
         const Node* chosen = game->find(fmt::format("mPaiBgNode{}", card));
         ASSERT_TRUE(chosen && chosen->parent());
@@ -420,8 +424,11 @@ TEST_F(Rewards, TheCardWonStaysInsideItsFrameInFrontOfTheOthersAndGoesHomeWhenTu
         const Rect frame = chosen->parent()->worldBox();
         EXPECT_EQ(grown.intersection(frame), grown) << "card " << card << " leaves the frame of the cards";
         EXPECT_EQ(chosen->parent()->children().back().get(), chosen) << "card " << card << " is behind another";
-        for (const char* text : {"mFanPaiNumStr", "mTimeStr", "mCardTip"})
+        for (const char* text : {"mFanPaiNumStr", "mTimeStr", "mCardTip"}) {
             EXPECT_FALSE(grown.intersects(game->find(text)->worldBox())) << "card " << card << " covers " << text;
+            EXPECT_FALSE(tip->frame()->worldBox().intersects(game->find(text)->worldBox()))
+                << "the tip covers " << text;
+        }
         const auto& won = player().activities().cardRewards[static_cast<std::size_t>(card)];
         EXPECT_EQ(game->find<Label>("mCardTip")->text(),
                   tr("DAILYLOGIN_WON", tables().item.getItem(won.itemId)->name, won.count))

@@ -7,9 +7,11 @@ namespace qiv {
 namespace {
 
 /// A line holds the room of two rows at least, and grows by whole rows when it wraps further: set smaller, it would
-/// be too small to read.
+/// be too small to read. Below its last row it keeps the free row that a line of one row has, so that a wrapped line
+/// does not run into the next one.
 float roomOf(HtmlParser& line) {
-    return std::max(ChatChannel::kLineHeight, std::ceil(line.getHtmlParserHeight()));
+    constexpr float kFreeRow = ChatChannel::kLineHeight - ChatChannel::kRowHeight;
+    return std::max(ChatChannel::kLineHeight, std::ceil(line.getHtmlParserHeight()) + kFreeRow);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ public:
     static constexpr std::size_t kMostLines = 20;
     /// The room of two rows of text, which a line gets even when it is shorter.
     static constexpr float kLineHeight = 52;
+    /// One row of the lines' text: its 24 points and the 2 between rows.
+    static constexpr float kRowHeight = 26;
     static constexpr float kMargin = 10;
 
     Ref<Node> node;

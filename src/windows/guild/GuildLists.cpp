@@ -170,6 +170,7 @@ void CDialog_FactionApplyList::bind(LayoutBinder& layout) {
     bindHeaders<3>(layout, mHeaders, {"mName", "mLevel", "mOperate"});
     layout.member("mNode", mNode);
     layout.member("mScrollView", mScrollView);
+    layout.member("mNoApplications", mNoApplications);
     layout.selector("OnClickCloseBtn", backToMyGuild);
     layout.selector("OnClickAllRejectBtnCallBack", [] { guilds().requestRefuseAllApplies(); });
 }
@@ -191,6 +192,8 @@ void CDialog_FactionApplyList::onUpdateFactionApplyList() {
         row.setFactionApplyItemInfo(mNode->width(), applier.userCode, applier.nickName, applier.level, x[0], x[1],
                                     x[2]);
     });
+    // An empty frame would look as if the list had not come yet.
+    mNoApplications->setVisible(guilds().applications.empty());
 }
 
 Ref<CDialog> CDialog_FactionMemberList::createDialog(int, int) {

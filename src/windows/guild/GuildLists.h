@@ -69,6 +69,7 @@ private:
     std::array<Ref<Label>, 3> mHeaders;
     Ref<Node> mNode;
     Ref<ScrollView> mScrollView;
+    Ref<Label> mNoApplications;
     std::array<float, 3> columns_{};
 };
 
