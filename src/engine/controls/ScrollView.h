@@ -13,9 +13,9 @@ enum class ScrollDirection { Vertical, Horizontal, Both };
 /// The content offset is where the container's lower left corner lies in the viewport.
 class ScrollView : public Control {
 public:
-    /// The share of the finger's movement that content beyond its end follows: enough that a pull of 150 past the end
-    /// brings a list's page hint fully into view and over the 100 or 120 at which the lists page, while the lag tells
-    /// the finger that the end has come.
+    /// The share of the finger's movement that content beyond its end follows: enough that a finger 150 past the end
+    /// holds the content well over 120 past it, so that what lies beyond the end comes fully into view, while the lag
+    /// tells the finger that the end has come.
     static constexpr float kOverscrollGive = 0.85f;
 
     explicit ScrollView(Size viewSize = {}, ScrollDirection direction = ScrollDirection::Vertical);
