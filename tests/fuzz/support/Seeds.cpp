@@ -127,6 +127,49 @@ std::string zipOf(const fs::path& path, const std::vector<std::pair<std::string,
     return contentFile(path.string());
 }
 
+/// Each window with its controls pressed one after the other, each on the window as it opens, and then whatever the
+/// press opened in front of it; text typed into its edit boxes, and drags across it that scroll its lists and move
+/// its pieces. A byte that counts past the window's touch targets makes no gesture, and costs nothing.
+void addPressSeeds(Corpus& corpus, std::size_t windows) {
+    using fuzz::WindowOperation;
+    constexpr std::size_t kMostTargets = 24;
+    constexpr std::uint8_t kMiddle = fuzz::kMiddle;
+    const auto operation = [](WindowOperation op) { return static_cast<char>(op); };
+    const auto tap = [&](std::uint8_t target, WindowOperation among = WindowOperation::Tap) {
+        return std::string{operation(among), static_cast<char>(target), static_cast<char>(kMiddle),
+                           static_cast<char>(kMiddle)};
+    };
+    const auto type = [&](std::size_t box, std::string_view text) {
+        std::string typed{operation(WindowOperation::Type), static_cast<char>(fuzz::fromTheFront(box)),
+                          static_cast<char>(0x80 | text.size())};
+        return typed.append(text);
+    };
+    const auto drag = [&](std::uint8_t fromX, std::uint8_t fromY, std::uint8_t toX, std::uint8_t toY) {
+        const char window = static_cast<char>(fuzz::fromTheFront(0));
+        return std::string{operation(WindowOperation::Drag),
+                           window,
+                           static_cast<char>(fromX),
+                           static_cast<char>(fromY),
+                           window,
+                           static_cast<char>(toX),
+                           static_cast<char>(toY)};
+    };
+    for (std::size_t window = 0; window < windows; ++window) {
+        std::string input;
+        for (std::size_t target = 1; target < kMostTargets; ++target) {
+            input += tap(fuzz::fromTheFront(target));
+            input += tap(fuzz::fromTheBack(0), WindowOperation::TapBrought);
+            input += operation(WindowOperation::Return);
+        }
+        input += operation(WindowOperation::Reopen);
+        input += type(0, "99999999999");
+        input += type(1, "\x80\x81 Mei 1");
+        input += drag(kMiddle, 0x40, kMiddle, 0xC0);
+        input += drag(0x40, kMiddle, 0xC0, kMiddle);
+        corpus.add("windows", fmt::format("press-{}", window), input, {static_cast<std::uint8_t>(window)});
+    }
+}
+
 /// Each window with a share of the kinds of reply in turn, each reply changed and cut as well, and the server's
 /// answers in between.
 void addWindowSeeds(Corpus& corpus, const std::vector<WireBytes>& replies) {
@@ -149,6 +192,7 @@ void addWindowSeeds(Corpus& corpus, const std::vector<WireBytes>& replies) {
         input += {static_cast<char>(WindowOperation::Frames), 3};
         corpus.add("windows", fmt::format("window-{}", window), input, {static_cast<std::uint8_t>(window)});
     }
+    addPressSeeds(corpus, windows);
 }
 
 /// The pictures of the content, the small ones whole and the large ones cut, their headers and the start of their
