@@ -158,6 +158,7 @@ void addPressSeeds(Corpus& corpus, std::size_t windows) {
         std::string input;
         for (std::size_t target = 1; target < kMostTargets; ++target) {
             input += tap(fuzz::fromTheFront(target));
+            input += tap(fuzz::fromTheFront(1), WindowOperation::TapBrought);
             input += tap(fuzz::fromTheBack(0), WindowOperation::TapBrought);
             input += operation(WindowOperation::Return);
         }
