@@ -127,46 +127,42 @@ std::string zipOf(const fs::path& path, const std::vector<std::pair<std::string,
     return contentFile(path.string());
 }
 
-/// Each window with its controls pressed one after the other, each on the window as it opens, and then whatever the
-/// press opened in front of it; text typed into its edit boxes, and drags across it that scroll its lists and move
-/// its pieces. A byte that counts past the window's touch targets makes no gesture, and costs nothing.
+/// Each window with its controls pressed one after the other, each followed by the first control of what the press
+/// opened in front of it (a box, a tip) and the last of what that opened in turn (a question); then text typed into
+/// its edit boxes, and drags across it that scroll its lists and move its pieces. A byte that counts past the touch
+/// targets makes no gesture, and costs next to nothing.
 void addPressSeeds(Corpus& corpus, std::size_t windows) {
     using fuzz::WindowOperation;
     constexpr std::size_t kMostTargets = 24;
-    constexpr std::uint8_t kMiddle = fuzz::kMiddle;
-    const auto operation = [](WindowOperation op) { return static_cast<char>(op); };
-    const auto tap = [&](std::uint8_t target, WindowOperation among = WindowOperation::Tap) {
-        return std::string{operation(among), static_cast<char>(target), static_cast<char>(kMiddle),
-                           static_cast<char>(kMiddle)};
+    const auto bytes = [](std::initializer_list<std::uint8_t> values) {
+        return std::string(values.begin(), values.end());
+    };
+    const auto op = [](WindowOperation operation) { return static_cast<std::uint8_t>(operation); };
+    const auto tap = [&](WindowOperation among, std::uint8_t target) {
+        return bytes({op(among), target, fuzz::kMiddle, fuzz::kMiddle});
     };
     const auto type = [&](std::size_t box, std::string_view text) {
-        std::string typed{operation(WindowOperation::Type), static_cast<char>(fuzz::fromTheFront(box)),
-                          static_cast<char>(0x80 | text.size())};
-        return typed.append(text);
+        const auto length = static_cast<std::uint8_t>(0x80 | text.size());
+        return bytes({op(WindowOperation::Type), fuzz::fromTheFront(box), length}).append(text);
     };
+    // Across the window itself, the first of the touch targets.
     const auto drag = [&](std::uint8_t fromX, std::uint8_t fromY, std::uint8_t toX, std::uint8_t toY) {
-        const char window = static_cast<char>(fuzz::fromTheFront(0));
-        return std::string{operation(WindowOperation::Drag),
-                           window,
-                           static_cast<char>(fromX),
-                           static_cast<char>(fromY),
-                           window,
-                           static_cast<char>(toX),
-                           static_cast<char>(toY)};
+        const std::uint8_t window = fuzz::fromTheFront(0);
+        return bytes({op(WindowOperation::Drag), window, fromX, fromY, window, toX, toY});
     };
     for (std::size_t window = 0; window < windows; ++window) {
         std::string input;
         for (std::size_t target = 1; target < kMostTargets; ++target) {
-            input += tap(fuzz::fromTheFront(target));
-            input += tap(fuzz::fromTheFront(1), WindowOperation::TapBrought);
-            input += tap(fuzz::fromTheBack(0), WindowOperation::TapBrought);
-            input += operation(WindowOperation::Return);
+            input += tap(WindowOperation::Tap, fuzz::fromTheFront(target));
+            input += tap(WindowOperation::TapBrought, fuzz::fromTheFront(1));
+            input += tap(WindowOperation::TapBrought, fuzz::fromTheBack(0));
+            input += bytes({op(WindowOperation::Return)});
         }
-        input += operation(WindowOperation::Reopen);
+        input += bytes({op(WindowOperation::Reopen)});
         input += type(0, "99999999999");
         input += type(1, "\x80\x81 Mei 1");
-        input += drag(kMiddle, 0x40, kMiddle, 0xC0);
-        input += drag(0x40, kMiddle, 0xC0, kMiddle);
+        input += drag(fuzz::kMiddle, 0x40, fuzz::kMiddle, 0xC0);
+        input += drag(0x40, fuzz::kMiddle, 0xC0, fuzz::kMiddle);
         corpus.add("windows", fmt::format("press-{}", window), input, {static_cast<std::uint8_t>(window)});
     }
 }

@@ -44,8 +44,8 @@ enum class WindowOperation : std::uint8_t {
     /// As `Tap`, among the touch targets that the last gesture brought, such as the buttons of a box that it opened or
     /// the rows of a tab that it chose: nothing when it brought none.
     TapBrought,
-    /// Two touch targets and places, each as for `Tap`: a drag from the one to the other, chosen as the finger comes
-    /// down, after which the server answers.
+    /// Two touch targets and places, each as for `Tap` and both chosen before the finger comes down: a drag from the
+    /// one to the other, after which the server answers.
     Drag,
     /// An edit box of the open windows (a byte, counted as the touch targets are), a length (a byte whose top bit
     /// confirms with the enter key) and that many bytes of text: a tap on the box and the text typed in place of its
