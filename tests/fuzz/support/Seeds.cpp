@@ -22,6 +22,7 @@
 #include "protocol/Message.h"
 #include "protocol/UserMessages.h"
 #include "tests/fuzz/support/WindowOperations.h"
+#include "ui/CDialogManager.h"
 #include "util/I18N.h"
 #include "util/StringUtil.h"
 
@@ -127,6 +128,18 @@ std::string zipOf(const fs::path& path, const std::vector<std::pair<std::string,
     return contentFile(path.string());
 }
 
+/// An operation of the `windows` target and the bytes that follow it.
+std::string operation(fuzz::WindowOperation which, std::initializer_list<std::uint8_t> arguments = {}) {
+    std::string bytes{static_cast<char>(which)};
+    for (const std::uint8_t argument : arguments) bytes += static_cast<char>(argument);
+    return bytes;
+}
+
+/// A tap in the middle of a touch target, `Tap` or `TapBrought`.
+std::string tapOn(fuzz::WindowOperation among, std::uint8_t target) {
+    return operation(among, {target, fuzz::kMiddle, fuzz::kMiddle});
+}
+
 /// Each window with its controls pressed one after the other, each followed by the first control of what the press
 /// opened in front of it (a box, a tip) and the last of what that opened in turn (a question); then text typed into
 /// its edit boxes, and drags across it that scroll its lists and move its pieces. A byte that counts past the touch
@@ -134,37 +147,49 @@ std::string zipOf(const fs::path& path, const std::vector<std::pair<std::string,
 void addPressSeeds(Corpus& corpus, std::size_t windows) {
     using fuzz::WindowOperation;
     constexpr std::size_t kMostTargets = 24;
-    const auto bytes = [](std::initializer_list<std::uint8_t> values) {
-        return std::string(values.begin(), values.end());
-    };
-    const auto op = [](WindowOperation operation) { return static_cast<std::uint8_t>(operation); };
-    const auto tap = [&](WindowOperation among, std::uint8_t target) {
-        return bytes({op(among), target, fuzz::kMiddle, fuzz::kMiddle});
-    };
-    const auto type = [&](std::size_t box, std::string_view text) {
+    const auto type = [](std::size_t box, std::string_view text) {
         const auto length = static_cast<std::uint8_t>(0x80 | text.size());
-        return bytes({op(WindowOperation::Type), fuzz::fromTheFront(box), length}).append(text);
+        return operation(WindowOperation::Type, {fuzz::fromTheFront(box), length}).append(text);
     };
     // Across the window itself, the first of the touch targets.
-    const auto drag = [&](std::uint8_t fromX, std::uint8_t fromY, std::uint8_t toX, std::uint8_t toY) {
+    const auto drag = [](std::uint8_t fromX, std::uint8_t fromY, std::uint8_t toX, std::uint8_t toY) {
         const std::uint8_t window = fuzz::fromTheFront(0);
-        return bytes({op(WindowOperation::Drag), window, fromX, fromY, window, toX, toY});
+        return operation(WindowOperation::Drag, {window, fromX, fromY, window, toX, toY});
     };
     for (std::size_t window = 0; window < windows; ++window) {
         std::string input;
         for (std::size_t target = 1; target < kMostTargets; ++target) {
-            input += tap(WindowOperation::Tap, fuzz::fromTheFront(target));
-            input += tap(WindowOperation::TapBrought, fuzz::fromTheFront(1));
-            input += tap(WindowOperation::TapBrought, fuzz::fromTheBack(0));
-            input += bytes({op(WindowOperation::Return)});
+            input += tapOn(WindowOperation::Tap, fuzz::fromTheFront(target));
+            input += tapOn(WindowOperation::TapBrought, fuzz::fromTheFront(1));
+            input += tapOn(WindowOperation::TapBrought, fuzz::fromTheBack(0));
+            input += operation(WindowOperation::Return);
         }
-        input += bytes({op(WindowOperation::Reopen)});
+        input += operation(WindowOperation::Reopen);
         input += type(0, "99999999999");
         input += type(1, "\x80\x81 Mei 1");
         input += drag(fuzz::kMiddle, 0x40, fuzz::kMiddle, 0xC0);
         input += drag(0x40, fuzz::kMiddle, 0xC0, fuzz::kMiddle);
         corpus.add("windows", fmt::format("press-{}", window), input, {static_cast<std::uint8_t>(window)});
     }
+}
+
+/// The copper window with the count raised to all that is left today and bought, and "buy" pressed again: with none
+/// left, the window offers the top-up window instead, which "recharge" opens. Its touch targets are the window, the
+/// buttons for less and more, "buy" and "close"; the question's are the box, "recharge" and the rest.
+void addBuyOutSeed(Corpus& corpus) {
+    using fuzz::WindowOperation;
+    const auto dialogs = CDialogManager::getInstance().builtDialogs();
+    const auto copper = std::ranges::find(dialogs, DialogTypeId::BuyItem);
+    if (copper == dialogs.end()) return;
+    constexpr std::uint8_t kMore = 2;
+    constexpr std::uint8_t kBuy = 3;
+    constexpr int kMostPerDay = 40;
+    std::string input;
+    for (int i = 0; i < kMostPerDay; ++i) input += tapOn(WindowOperation::Tap, kMore);
+    input += tapOn(WindowOperation::Tap, kBuy);
+    input += tapOn(WindowOperation::Tap, kBuy);
+    input += tapOn(WindowOperation::TapBrought, fuzz::fromTheFront(1));
+    corpus.add("windows", "press-copper-bought-out", input, {static_cast<std::uint8_t>(copper - dialogs.begin())});
 }
 
 /// Each window with a share of the kinds of reply in turn, each reply changed and cut as well, and the server's
@@ -190,6 +215,7 @@ void addWindowSeeds(Corpus& corpus, const std::vector<WireBytes>& replies) {
         corpus.add("windows", fmt::format("window-{}", window), input, {static_cast<std::uint8_t>(window)});
     }
     addPressSeeds(corpus, windows);
+    addBuyOutSeed(corpus);
 }
 
 /// The pictures of the content, the small ones whole and the large ones cut, their headers and the start of their
