@@ -19,6 +19,7 @@
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/HttpTransfer.h"
+#include "protocol/InstanceMessages.h"
 #include "protocol/Message.h"
 #include "protocol/UserMessages.h"
 #include "tests/fuzz/support/WindowOperations.h"
@@ -192,6 +193,31 @@ void addBuyOutSeed(Corpus& corpus) {
     corpus.add("windows", "press-copper-bought-out", input, {static_cast<std::uint8_t>(copper - dialogs.begin())});
 }
 
+/// The window of an instance's floors, each of its cells tapped on its card, its auto-fight corner and its reward
+/// corner, each time after the server has opened two floors of the first instance and rated it: the veteran's own
+/// state may leave the window empty, and a tap may bring it back.
+void addInstanceFloorsSeed(Corpus& corpus) {
+    using fuzz::WindowOperation;
+    const auto dialogs = CDialogManager::getInstance().builtDialogs();
+    const auto floors = std::ranges::find(dialogs, DialogTypeId::Instance);
+    if (floors == dialogs.end()) return;
+    constexpr int kFirstInstance = 1;
+    std::string opened;
+    fuzz::appendReply(opened, encode(InstanceInfoReply{.instanceId = kFirstInstance, .openFloorCount = 2, .stars = 2}));
+    std::string input;
+    // The window, its list, then the cells.
+    for (std::uint8_t cell = 2; cell < 6; ++cell) {
+        for (const auto& [across, up] : {std::pair{0x80, 0x80}, std::pair{0x20, 0xE0}, std::pair{0xE0, 0x20}}) {
+            input += opened;
+            input += operation(WindowOperation::Tap,
+                               {cell, static_cast<std::uint8_t>(across), static_cast<std::uint8_t>(up)});
+            input += tapOn(WindowOperation::TapBrought, fuzz::fromTheFront(1));
+            input += operation(WindowOperation::Return);
+        }
+    }
+    corpus.add("windows", "press-instance-floors", input, {static_cast<std::uint8_t>(floors - dialogs.begin())});
+}
+
 /// Each window with a share of the kinds of reply in turn, each reply changed and cut as well, and the server's
 /// answers in between.
 void addWindowSeeds(Corpus& corpus, const std::vector<WireBytes>& replies) {
@@ -216,6 +242,7 @@ void addWindowSeeds(Corpus& corpus, const std::vector<WireBytes>& replies) {
     }
     addPressSeeds(corpus, windows);
     addBuyOutSeed(corpus);
+    addInstanceFloorsSeed(corpus);
 }
 
 /// The pictures of the content, the small ones whole and the large ones cut, their headers and the start of their
