@@ -23,7 +23,6 @@
 #include "protocol/Message.h"
 #include "protocol/UserMessages.h"
 #include "tests/fuzz/support/WindowOperations.h"
-#include "ui/CDialogManager.h"
 #include "util/I18N.h"
 #include "util/StringUtil.h"
 
@@ -179,9 +178,8 @@ void addPressSeeds(Corpus& corpus, std::size_t windows) {
 /// buttons for less and more, "buy" and "close"; the question's are the box, "recharge" and the rest.
 void addBuyOutSeed(Corpus& corpus) {
     using fuzz::WindowOperation;
-    const auto dialogs = CDialogManager::getInstance().builtDialogs();
-    const auto copper = std::ranges::find(dialogs, DialogTypeId::BuyItem);
-    if (copper == dialogs.end()) return;
+    const auto copper = fuzz::windowOfDialog(DialogTypeId::BuyItem);
+    if (!copper) return;
     constexpr std::uint8_t kMore = 2;
     constexpr std::uint8_t kBuy = 3;
     constexpr int kMostPerDay = 40;
@@ -190,7 +188,7 @@ void addBuyOutSeed(Corpus& corpus) {
     input += tapOn(WindowOperation::Tap, kBuy);
     input += tapOn(WindowOperation::Tap, kBuy);
     input += tapOn(WindowOperation::TapBrought, fuzz::fromTheFront(1));
-    corpus.add("windows", "press-copper-bought-out", input, {static_cast<std::uint8_t>(copper - dialogs.begin())});
+    corpus.add("windows", "press-copper-bought-out", input, {*copper});
 }
 
 /// The window of an instance's floors, each of its cells tapped on its card, its auto-fight corner and its reward
@@ -198,9 +196,8 @@ void addBuyOutSeed(Corpus& corpus) {
 /// state may leave the window empty, and a tap may bring it back.
 void addInstanceFloorsSeed(Corpus& corpus) {
     using fuzz::WindowOperation;
-    const auto dialogs = CDialogManager::getInstance().builtDialogs();
-    const auto floors = std::ranges::find(dialogs, DialogTypeId::Instance);
-    if (floors == dialogs.end()) return;
+    const auto floors = fuzz::windowOfDialog(DialogTypeId::Instance);
+    if (!floors) return;
     constexpr int kFirstInstance = 1;
     std::string opened;
     fuzz::appendReply(opened, encode(InstanceInfoReply{.instanceId = kFirstInstance, .openFloorCount = 2, .stars = 2}));
@@ -215,7 +212,7 @@ void addInstanceFloorsSeed(Corpus& corpus) {
             input += operation(WindowOperation::Return);
         }
     }
-    corpus.add("windows", "press-instance-floors", input, {static_cast<std::uint8_t>(floors - dialogs.begin())});
+    corpus.add("windows", "press-instance-floors", input, {*floors});
 }
 
 /// Each window with a share of the kinds of reply in turn, each reply changed and cut as well, and the server's

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "network/ReplyHandler.h"
 #include "protocol/Wire.h"
+#include "ui/DialogTypeId.h"
 
 // The input of the `windows` target, which the seeds are written in too: a byte that chooses the window, then a run of
 // operations, each a byte and what follows it.
@@ -74,6 +76,9 @@ inline constexpr std::uint8_t kMiddle = 0x80;
 /// What opens each dialog, town panel and tooltip that has been built, filled with what the veteran has about, and
 /// the chat window: what the first byte chooses from. Known once the windows have been registered.
 const std::vector<std::function<void()>>& windowOpenings();
+
+/// The first byte that opens the dialog of that type; none for a type without a window.
+std::optional<std::uint8_t> windowOfDialog(DialogTypeId type);
 
 /// The handlers that the target feeds: every one but those of the replies that take the game out of the town however
 /// garbled they are. Those would close the window under test at once, and the `replies` target has them.
