@@ -10,12 +10,20 @@ list(FILTER fuzz_support EXCLUDE REGEX "/(Replay|Seeds)\\.cpp$")
 add_library(qiv_fuzz_support STATIC ${fuzz_support} tests/support/HostileReplies.cpp tests/support/LyingPictures.cpp)
 qiv_configure(qiv_fuzz_support qiv_harness)
 
+# A folder whose code the coverage build counts (scripts/fuzz coverage). Only its files are instrumented, so that the
+# rest of the build is the fuzz build's own, and its objects come from the same cache.
+set(QIV_COVERAGE "" CACHE STRING "The folder whose coverage the fuzz targets count, as src/windows")
+if(QIV_COVERAGE)
+    file(GLOB_RECURSE covered CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${QIV_COVERAGE}/*.cpp)
+    set_source_files_properties(${covered} PROPERTIES COMPILE_OPTIONS "-fprofile-instr-generate;-fcoverage-mapping")
+endif()
+
 file(GLOB fuzz_targets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/fuzz ${PROJECT_SOURCE_DIR}/tests/fuzz/*.cpp)
 foreach(source IN LISTS fuzz_targets)
     cmake_path(GET source STEM name)
     if(QIV_FUZZ)
         add_executable(qiv-fuzz-${name} tests/fuzz/${source})
-        target_link_options(qiv-fuzz-${name} PRIVATE -fsanitize=fuzzer)
+        target_link_options(qiv-fuzz-${name} PRIVATE -fsanitize=fuzzer $<$<BOOL:${QIV_COVERAGE}>:-fprofile-instr-generate>)
     else()
         add_executable(qiv-fuzz-${name} tests/fuzz/${source} tests/fuzz/support/Replay.cpp)
         set(corpus ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})

@@ -1,7 +1,8 @@
 // Every window of the game, each opened in the town of the veteran's game against the development server of the
 // process while replies reach their handlers: as a server sends them, garbled, cut short, with huge counts and
 // indexes, and among the server's own answers, which come late. Then the window is opened again on the model that they
-// left. The frames are drawn through the real renderer.
+// left. The frames are drawn through the real renderer. Between the replies the player taps, drags and types on the
+// window's own controls and cells, and on what they open.
 //
 // The game stays logged in from one input to the next, since a login takes many times as long as an input: each input
 // closes what the last one left open, and only a game that has left the town or lost its connection logs in again.
@@ -15,6 +16,8 @@
 
 #include "engine/Director.h"
 #include "engine/Input.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/EditBox.h"
 #include "network/GameServerChannel.h"
 #include "protocol/Message.h"
 #include "scene/CSceneManager.h"
@@ -25,6 +28,7 @@
 #include "tools/drive/GameDriver.h"
 #include "ui/CDialogManager.h"
 #include "ui/CPanelManager.h"
+#include "ui/WindowLayer.h"
 
 namespace qiv {
 namespace {
@@ -51,6 +55,15 @@ constexpr std::pair<std::int64_t, std::size_t> kPokedValues[] = {
     {0x100, 4},
 };
 
+/// What a typed byte from 128 on stands for: characters of two, three and four bytes, among them the game's own.
+constexpr std::string_view kTypedCharacters[] = {"é", "林", "梅", "仙", "　", "😀", "🀄"};
+
+/// A drag's moves, and the frames that the finger then rests so that nothing keeps gliding.
+constexpr int kDragMoves = 4;
+constexpr int kDragRests = 2;
+/// The longest that a gesture's switch of scenes may take before the game is taken to have left the town.
+constexpr float kMostSwitchSeconds = 5;
+
 void closeEverything() {
     CDialogManager::getInstance().closeAll();
     CPanelManager::getInstance().closeAll();
@@ -70,11 +83,15 @@ GameDriver& startGame() {
     return *game;
 }
 
-/// Logs in again only when the game is no longer in the town with its connection.
-void returnToTown(GameDriver& game) {
+bool isInTown(const GameDriver& game) {
     const GameServerChannel* channel = gameChannel();
     const bool connected = channel && channel->getState() == GameServerChannel::kChannelConnected;
-    if (connected && game.scene() == SceneTypeId::Main && !CDialogManager::getInstance().errorDialog()) return;
+    return connected && game.scene() == SceneTypeId::Main && !CDialogManager::getInstance().errorDialog();
+}
+
+/// Logs in again only when the game is no longer in the town with its connection.
+void returnToTown(GameDriver& game) {
+    if (isInTown(game)) return;
     closeEverything();
     if (game.scene() != SceneTypeId::Login) {
         CSceneManager::getInstance().logOut();
@@ -89,10 +106,48 @@ void put(WireBytes& message, std::size_t offset, std::int64_t value, std::size_t
     }
 }
 
+bool isInsideWindow(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (dynamic_cast<const WindowLayer*>(at)) return true;
+    }
+    return false;
+}
+
+bool isDisabled(const Node& node) {
+    if (const auto* button = dynamic_cast<const Button*>(&node)) return !button->isEnabled();
+    if (const auto* box = dynamic_cast<const EditBox*>(&node)) return !box->isEnabled();
+    return false;
+}
+
+/// The touch targets of the open windows, in drawing order; the windows of the town's own panels are not among them.
+std::vector<Node*> touchTargets(const GameDriver& game) {
+    std::vector<Node*> targets;
+    for (Node* node : game.shownNodes()) {
+        if (node->isTouchEnabled() && !isDisabled(*node) && isInsideWindow(*node)) targets.push_back(node);
+    }
+    return targets;
+}
+
+/// The one that a byte counts to, from the first or from the last; null past them.
+template <class T>
+T* chosen(const std::vector<T*>& among, std::uint8_t byte) {
+    const bool fromTheFront = byte < 0x80;
+    const std::size_t index = fromTheFront ? byte : 0xFF - byte;
+    if (index >= among.size()) return nullptr;
+    return fromTheFront ? among[index] : among[among.size() - 1 - index];
+}
+
 /// Carries out the operations of an input, one after the other.
 class Operations {
 public:
-    Operations(GameDriver& game, fuzz::FuzzInput& input) : game_(game), input_(input) {}
+    Operations(GameDriver& game, fuzz::FuzzInput& input, const std::function<void()>& open)
+        : game_(game), input_(input), open_(open) {}
+
+    /// The window under test, opened, its requests answered and its first frame drawn.
+    void open() {
+        open_();
+        answer();
+    }
 
     void run() {
         for (int done = 0; done < kMostOperations && !input_.restBytes().empty(); ++done) {
@@ -134,6 +189,33 @@ private:
             case WindowOperation::Frames:
                 for (std::size_t left = input_.choose(kMostFramesAtOnce); left > 0; --left) director().step();
                 return frame();
+            case WindowOperation::Tap: {
+                const std::vector<Node*> targets = touchTargets(game_);
+                if (const auto point = place(targets)) tap(*point, targets);
+                return;
+            }
+            case WindowOperation::TapBrought: {
+                std::vector<Node*> targets = touchTargets(game_);
+                if (const auto point = place(brought(targets))) tap(*point, targets);
+                return;
+            }
+            case WindowOperation::Drag: {
+                const std::vector<Node*> targets = touchTargets(game_);
+                const auto from = place(targets);
+                const auto to = place(targets);
+                if (from && to) drag(*from, *to, targets);
+                return;
+            }
+            case WindowOperation::Type:
+                return type();
+            case WindowOperation::Reopen:
+                closeEverything();
+                director().step();
+                return open();
+            case WindowOperation::Return:
+                if (!touchTargets(game_).empty()) return;
+                closeEverything();
+                return open();
             case WindowOperation::Count:
                 return;
         }
@@ -142,6 +224,90 @@ private:
     const HandlerRegistration& handler() {
         const auto table = fuzz::windowReplyHandlers();
         return table[input_.choose(table.size())];
+    }
+
+    /// A touch target and a place in it (WindowOperations.h); none when the byte counts past the targets.
+    std::optional<Vec2> place(const std::vector<Node*>& targets) {
+        Node* const target = chosen(targets, input_.byte());
+        const float across = input_.byte() / 255.0f;
+        const float up = input_.byte() / 255.0f;
+        if (!target) return std::nullopt;
+        const Rect box = Driver::visibleBox(*target);
+        return Vec2{box.minX() + box.size.width * across, box.minY() + box.size.height * up};
+    }
+
+    /// The touch targets that were not there before the last gesture. Only the addresses of those before are kept,
+    /// and a node made anew where one of them was is taken for it.
+    std::vector<Node*> brought(std::vector<Node*> targets) const {
+        std::erase_if(targets, [this](const Node* node) { return std::ranges::binary_search(before_, node); });
+        return targets;
+    }
+
+    /// `targets` are the touch targets as the gesture begins.
+    void beginGesture(const std::vector<Node*>& targets) {
+        before_.assign(targets.begin(), targets.end());
+        std::ranges::sort(before_);
+    }
+
+    void tap(Vec2 point, const std::vector<Node*>& targets) {
+        beginGesture(targets);
+        input().touchBegan(point);
+        frame();
+        input().touchEnded(point);
+        afterGesture();
+    }
+
+    void drag(Vec2 from, Vec2 to, const std::vector<Node*>& targets) {
+        beginGesture(targets);
+        input().touchBegan(from);
+        for (int i = 1; i <= kDragMoves + kDragRests; ++i) {
+            frame();
+            input().touchMoved(from + (to - from) * (static_cast<float>(std::min(i, kDragMoves)) / kDragMoves));
+        }
+        input().touchEnded(to);
+        afterGesture();
+    }
+
+    void type() {
+        const std::vector<Node*> targets = touchTargets(game_);
+        std::vector<EditBox*> boxes;
+        for (Node* node : targets) {
+            if (auto* box = dynamic_cast<EditBox*>(node)) boxes.push_back(box);
+        }
+        // Held, since the tap may close the box's window.
+        const Ref<EditBox> box = chosen(boxes, input_.byte());
+        const std::uint8_t length = input_.byte();
+        std::string text;
+        for (int i = 0; i < (length & 0x7F); ++i) {
+            const std::uint8_t byte = input_.byte();
+            if (byte < 0x80) {
+                text += static_cast<char>(byte);
+            } else {
+                text += kTypedCharacters[byte % std::size(kTypedCharacters)];
+            }
+        }
+        if (!box) return;
+        tap(Driver::visibleBox(*box).center(), targets);
+        // The tap may have reached something in front of the box.
+        if (!input().textFocus() || !box->isEditing()) return;
+        beginGesture(touchTargets(game_));
+        box->selectAll();
+        input().textFocus()->insertText(text);
+        if (length & 0x80) input().textFocus()->onEditKey(EditKey::Enter);
+        afterGesture();
+    }
+
+    /// The server answers what the gesture asked of it. A gesture that ended the game, a switch of character or a
+    /// fight for example, is followed by a new login and the window under test opened again.
+    void afterGesture() {
+        answer();
+        // A new map of the town comes as a switch of scenes.
+        if (game_.scene() == SceneTypeId::None) {
+            (void)game_.waitUntil([this] { return game_.scene() != SceneTypeId::None; }, kMostSwitchSeconds);
+        }
+        if (isInTown(game_)) return;
+        returnToTown(game_);
+        open();
     }
 
     /// The generator is seeded by the input, and knows the player's codes as they are now.
@@ -193,6 +359,9 @@ private:
 
     GameDriver& game_;
     fuzz::FuzzInput& input_;
+    const std::function<void()>& open_;
+    /// The touch targets before the last gesture, in the order of their addresses.
+    std::vector<const Node*> before_;
     WireBytes last_;
     int drawn_ = 0;
 };
@@ -206,19 +375,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     returnToTown(game);
     fuzz::FuzzInput input(data, size);
     const std::function<void()>& open = fuzz::windowOpenings()[input.choose(fuzz::windowOpenings().size())];
-    Operations operations(game, input);
+    Operations operations(game, input, open);
 
-    open();
     // The requests that the window makes as it opens are answered, and it is drawn with what they brought.
-    operations.answer();
+    operations.open();
     operations.run();
     operations.answer();
 
     // Again, on the model that the replies left.
     closeEverything();
     director().step();
-    open();
-    operations.answer();
+    operations.open();
     closeEverything();
     director().step();
     return 0;

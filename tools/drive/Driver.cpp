@@ -30,13 +30,8 @@ void collectShown(Node& node, const Transform& parentToWorld, Rect clip, std::ve
     for (const auto& child : node.children()) collectShown(*child, toWorld, clip, shown);
 }
 
-/// The middle of what the screen and the clipping ancestors leave of the node.
 Vec2 visibleCenter(const Node& node) {
-    Rect box = node.worldBox().intersection({{}, director().visibleSize()});
-    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
-        if (ancestor->clipsChildren()) box = box.intersection(ancestor->worldBox());
-    }
-    return box.center();
+    return Driver::visibleBox(node).center();
 }
 
 bool isLegible(const TextNode* label) {
@@ -80,6 +75,14 @@ Driver::Driver(Size screen) {
     if (!renderer) throw DriveError(fmt::format("cannot make a screen of {}x{}", screen.width, screen.height));
     director().setRenderer(std::move(renderer));
     fitDesignSizeToScreen();
+}
+
+Rect Driver::visibleBox(const Node& node) {
+    Rect box = node.worldBox().intersection({{}, director().visibleSize()});
+    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (ancestor->clipsChildren()) box = box.intersection(ancestor->worldBox());
+    }
+    return box;
 }
 
 Scene& Driver::emptyScene() {

@@ -65,6 +65,8 @@ public:
         }
         return found;
     }
+    /// What the screen and the clipping ancestors leave of the node, in world coordinates: where a tap reaches it.
+    static Rect visibleBox(const Node& node);
     /// The nodes that are visible and at least partly on the screen and inside their clipping ancestors.
     std::vector<Node*> shownNodes() const;
     /// The texts of the shown labels, in drawing order.

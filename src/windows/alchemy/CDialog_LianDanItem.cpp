@@ -8,6 +8,7 @@
 #include "ui/CDialogManager.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
+#include "util/Saturate.h"
 
 namespace qiv {
 namespace {
@@ -190,8 +191,9 @@ void CDialog_LianDanItem::Selected_Hero_CallBack(CHero_IconPanel* cell) {
 
 void CDialog_LianDanItem::offerRefresh(bool toTop) {
     const AlchemySettings& settings = tables().alchemy.settings();
-    const std::string text = toTop ? tr("ALCHEMY_REFRESH_MAX", settings.refreshMaxPrice)
-                                   : tr("ALCHEMY_REFRESH", settings.refreshPrice * (alchemy().refreshCount + 1));
+    const std::string text =
+        toTop ? tr("ALCHEMY_REFRESH_MAX", settings.refreshMaxPrice)
+              : tr("ALCHEMY_REFRESH", multiplyAdd(alchemy().refreshCount + 1LL, settings.refreshPrice));
     confirmThen(*this, text, [pillType = pillType_, toTop] {
         CMessageHandlerCollection::CG_ALCHEMY_REFRESH_Generator(gameChannel(), pillType, toTop);
     });

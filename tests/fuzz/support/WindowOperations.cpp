@@ -39,6 +39,14 @@ const std::vector<std::function<void()>>& windowOpenings() {
     return all;
 }
 
+std::optional<std::uint8_t> windowOfDialog(DialogTypeId type) {
+    // The dialogs come first among the openings, in the same order.
+    const auto dialogs = CDialogManager::getInstance().builtDialogs();
+    const auto found = std::ranges::find(dialogs, type);
+    if (found == dialogs.end() || found - dialogs.begin() > 0xFF) return std::nullopt;
+    return static_cast<std::uint8_t>(found - dialogs.begin());
+}
+
 std::span<const HandlerRegistration> windowReplyHandlers() {
     static const std::vector<HandlerRegistration> table = [] {
         std::vector<HandlerRegistration> rows;

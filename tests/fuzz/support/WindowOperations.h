@@ -2,15 +2,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "network/ReplyHandler.h"
 #include "protocol/Wire.h"
+#include "ui/DialogTypeId.h"
 
 // The input of the `windows` target, which the seeds are written in too: a byte that chooses the window, then a run of
 // operations, each a byte and what follows it.
+//
+// The gestures are made on the touch targets of the open windows: the shown nodes inside a window that take touches
+// and are not disabled, the windows themselves among them, in drawing order. A byte chooses one: below 128 it counts
+// from the first, from 128 on from the last (255 the last, 254 the one before), so that a box that a tap has just
+// opened is reached by the same byte whatever the window under it holds. A byte that counts past them chooses none,
+// and the gesture is not made.
 namespace qiv::fuzz {
 
 enum class WindowOperation : std::uint8_t {
@@ -31,12 +39,46 @@ enum class WindowOperation : std::uint8_t {
     Answers,
     /// A number of frames (a byte), the last of which is drawn.
     Frames,
+    /// A touch target (a byte) and a place in what is shown of it (two bytes, across and up, 0 one edge and 255 the
+    /// other): a tap there, after which the server answers. The parts of a cell that its window tells apart by the
+    /// place of the touch are reached so.
+    Tap,
+    /// As `Tap`, among the touch targets that the last gesture brought, such as the buttons of a box that it opened or
+    /// the rows of a tab that it chose: nothing when it brought none.
+    TapBrought,
+    /// Two touch targets and places, each as for `Tap` and both chosen before the finger comes down: a drag from the
+    /// one to the other, after which the server answers.
+    Drag,
+    /// An edit box of the open windows (a byte, counted as the touch targets are), a length (a byte whose top bit
+    /// confirms with the enter key) and that many bytes of text: a tap on the box and the text typed in place of its
+    /// own. A byte from 128 on stands for one of a few characters of several bytes, so that the text is UTF-8 as an
+    /// input method's is.
+    Type,
+    /// Every window closed, and the one under test opened again with its requests answered.
+    Reopen,
+    /// The same, but only when the gestures have left no window open: the next gestures reach the window under test
+    /// again after one that closed it, and go on from where the others left it when none did.
+    Return,
     Count,
 };
+
+/// A touch target of the open windows counted from the first.
+constexpr std::uint8_t fromTheFront(std::size_t index) {
+    return static_cast<std::uint8_t>(index);
+}
+/// Counted from the last: 0 is the last.
+constexpr std::uint8_t fromTheBack(std::size_t index) {
+    return static_cast<std::uint8_t>(0xFF - index);
+}
+/// The middle of a touch target, as two bytes of `Tap`.
+inline constexpr std::uint8_t kMiddle = 0x80;
 
 /// What opens each dialog, town panel and tooltip that has been built, filled with what the veteran has about, and
 /// the chat window: what the first byte chooses from. Known once the windows have been registered.
 const std::vector<std::function<void()>>& windowOpenings();
+
+/// The first byte that opens the dialog of that type; none for a type without a window.
+std::optional<std::uint8_t> windowOfDialog(DialogTypeId type);
 
 /// The handlers that the target feeds: every one but those of the replies that take the game out of the town however
 /// garbled they are. Those would close the window under test at once, and the `replies` target has them.
