@@ -250,6 +250,9 @@ std::unique_ptr<Renderer> Renderer::forWindow(std::shared_ptr<SDL_Window> window
         offered = probe();
         if (chooseRenderer(offered, forcing).kind == RendererKind::Accelerated) {
             renderer = makeOffered(window.get(), forcing);
+            // What this process is given is what counts: where it cannot make what the probe's could, it draws
+            // with the software renderer rather than with none.
+            offered = describe(renderer);
         }
     } else if (forcing != RendererForcing::Software) {
         renderer = makeOffered(window.get(), forcing);

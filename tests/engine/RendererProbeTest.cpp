@@ -1,8 +1,10 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <fstream>
 
+#include "engine/Renderer.h"
 #include "engine/RendererProbe.h"
 #include "tests/support/TestRun.h"
 
@@ -67,6 +69,26 @@ TEST(RendererProbe, AnAskingProcessThatFailsHangsOrMumblesLeavesTheAnswerUnknown
         // One that hangs is ended, not waited for.
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << c.program;
     }
+}
+
+TEST(RendererProbe, AWindowThatCannotBeGivenWhatTheProbeWasGivenIsDrawnByTheSoftwareRenderer) {
+    // The dummy video driver makes windows without a display, and loads no OpenGL.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        const std::shared_ptr<SDL_Window> window(SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN),
+                                                 SDL_DestroyWindow);
+        ASSERT_TRUE(window) << SDL_GetError();
+        // No renderer has this name, so what this process asks for fails, though the probe was given a card.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "no such renderer");
+        const auto drawing = Renderer::forWindow(window, RendererForcing::None, [] {
+            return OfferedRenderer{"opengl", true, "a graphics card"};
+        });
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        ASSERT_TRUE(drawing) << "a window with no renderer at all";
+        EXPECT_EQ(drawing->redraw(), Renderer::Redraw::ChangedParts) << "the software renderer draws only what changed";
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
