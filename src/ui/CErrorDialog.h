@@ -8,7 +8,7 @@ namespace qiv {
 /// Tells of a lost connection; its one button logs out.
 class CErrorDialog final : public WindowLayer {
 public:
-    CErrorDialog() : WindowLayer(touchPriority::kPanel, touchPriority::kPanelControl) {}
+    CErrorDialog() : WindowLayer(touchPriority::kErrorBox, touchPriority::kErrorBoxControl) {}
     static Ref<CErrorDialog> createDialog();
 
     void setErrorMessage(std::string_view text) { mErrorText->setText(text); }

@@ -7,6 +7,9 @@ namespace qiv {
 
 /// The lowest is asked first.
 namespace touchPriority {
+/// The error box is drawn above everything, and a window that opens after it, beneath it, must not take its taps.
+inline constexpr int kErrorBoxControl = -143;
+inline constexpr int kErrorBox = -142;
 inline constexpr int kPanelControl = -141;
 inline constexpr int kPanel = -140;
 /// The alert's box: after its buttons and a panel shown with it, before the controls of the dialogs beneath.

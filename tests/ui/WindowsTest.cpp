@@ -314,6 +314,42 @@ TEST_F(Windows, TheDownloadGateAndTheErrorBoxCallOnTheGame) {
     EXPECT_FALSE(dialogs.errorDialog());
 }
 
+/// A panel whose button covers the middle of the screen, where the error box has its own.
+struct CoveringPanel : CPanel {
+    CoveringPanel() {
+        add<Node>()->setContentSize({600, 400});
+        centerFrame();
+        button = frame()->add<Button>();
+        button->setContentSize(frame()->contentSize());
+        button->setAction([this](Button&) { ++presses; });
+    }
+    static Ref<CPanel> createPanel() { return make<CoveringPanel>(); }
+    Button* button = nullptr;
+    int presses = 0;
+};
+
+TEST_F(Windows, TheErrorBoxIsAnsweredBeforeAPanelThatOpensBeneathItLater) {
+    // The world map, for one, may still open when a journey is under way as the connection goes.
+    panels.registerPanel<PanelSlot::Worldmap, CoveringPanel>();
+    panels.openWorldmap();
+    const Vec2 middle = director().visibleCenter();
+    tap(middle);
+    ASSERT_EQ(panels.getPanel<CoveringPanel>(PanelSlot::Worldmap)->presses, 1)
+        << "the panel's button covers the middle";
+    panels.closeAll();
+
+    int logOuts = 0;
+    uiHooks().logOut = [&logOuts] { ++logOuts; };
+    dialogs.openErrorDialog("Connection lost");
+    panels.openWorldmap();
+    const auto map = panels.getPanel<CoveringPanel>(PanelSlot::Worldmap);
+    ASSERT_TRUE(map->button->worldBox().contains(find("onConfirm")->worldBox().center()));
+    tap(middle + Vec2(250, 150));
+    tap("onConfirm");
+    EXPECT_EQ(map->presses, 0) << "the box above the panel let a tap through to it";
+    EXPECT_EQ(logOuts, 1);
+}
+
 TEST_F(Windows, PanelsOpenByTheirSlotsPolicy) {
     panels.openFlowersPanel(1);
     panels.openFlowersPanel(2);
