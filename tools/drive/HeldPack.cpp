@@ -28,6 +28,10 @@ HeldPack::HeldPack(std::string archive, int shownPercent)
     http_->Get("/level_30.zip", [this](const httplib::Request&, httplib::Response& response) {
         response.set_content_provider(archive_.size(), "application/zip",
                                       [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          if (offset == 0) {
+                                              std::unique_lock lock(mutex_);
+                                              changed_.wait(lock, [this] { return !startHeld_; });
+                                          }
                                           if (offset == shownBytes_) {
                                               std::unique_lock lock(mutex_);
                                               changed_.wait(lock, [this] { return !heldBack_; });
@@ -65,9 +69,23 @@ std::string HeldPack::url() const {
     return fmt::format("http://{}:{}/level_30.zip", devserver::kLoopback, port_);
 }
 
+void HeldPack::holdTheStart() {
+    const std::scoped_lock lock(mutex_);
+    startHeld_ = true;
+}
+
+void HeldPack::start() {
+    {
+        const std::scoped_lock lock(mutex_);
+        startHeld_ = false;
+    }
+    changed_.notify_all();
+}
+
 void HeldPack::letGo() {
     {
         const std::scoped_lock lock(mutex_);
+        startHeld_ = false;
         heldBack_ = false;
     }
     changed_.notify_all();

@@ -31,6 +31,10 @@ public:
     int shownPercent() const { return shownPercent_; }
     /// Whether a progress bar of the game stands where the download is held.
     bool standsHeld(GameDriver& game) const;
+    /// Sends nothing at all until `start`, so that a download asked for over several frames reports its progress
+    /// only once the frames stand still.
+    void holdTheStart();
+    void start();
     /// Sends the rest.
     void letGo();
 
@@ -44,6 +48,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
+    bool startHeld_ = false;
     bool heldBack_ = true;
 };
 

@@ -371,8 +371,12 @@ std::vector<Album> veteran() {
          }},
         {"window-download", "Window 46: the resource pack on its way",
          [pack](GameDriver& g) {
+             // The tap takes frames of its own, through which the download is held back from its first byte, so that
+             // it reports nothing until the frames stand still; the frames from here on then find it where it is held
+             // however fast it runs against them.
+             (*pack)->holdTheStart();
              g.tap("mConfirmBtn");
-             // However fast the download ran during the tap, the frames from here on find it where it is held.
+             (*pack)->start();
              g.awaitDownloadReport([&pack](const ThreadMessage::Message& report) {
                  return report.kind == ThreadMessage::Message::Kind::Progress &&
                         report.value == (*pack)->shownPercent();
