@@ -4,11 +4,15 @@
 //
 // A picture that takes more memory than its header lets it is a finding as much as a crash is, though it may stay far
 // below the limit of the whole process: a few hundred bytes that decode as gigabytes on a phone end the game there.
+// So is a picture that is drawn though it decodes to another size than its header's, however small: the texture and
+// the bound were made for the header's size.
+#include <SDL_image.h>
 #include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/Director.h"
 #include "engine/Renderer.h"
@@ -74,6 +78,30 @@ public:
     PictureWatch& operator=(const PictureWatch&) = delete;
 };
 
+/// The size that SDL's JPEG decoder gives the file's pixels, as the game decodes them; none when it cannot.
+std::optional<qiv::Size> decodedJpegSize(std::string_view contents) {
+    SDL_RWops* memory = SDL_RWFromConstMem(contents.data(), static_cast<int>(contents.size()));
+    if (!memory) return std::nullopt;
+    SDL_Surface* decoded = IMG_LoadJPG_RW(memory);
+    SDL_RWclose(memory);
+    if (!decoded) return std::nullopt;
+    const qiv::Size size(decoded->w, decoded->h);
+    SDL_FreeSurface(decoded);
+    return size;
+}
+
+/// A JPEG's header need not tell the size of what follows it; the game must not draw a picture whose pixels say
+/// otherwise. Asked after its frame, the texture gives the upload of that frame, or none when it was refused. The first
+/// bytes tell the format, not the name, so every picture is tried as a JPEG; a PNG is turned away at its first bytes.
+void checkDrawnAtItsHeader(qiv::Texture& texture, std::string_view contents) {
+    const auto decoded = decodedJpegSize(contents);
+    if (!decoded || *decoded == texture.size()) return;
+    const qiv::Renderer* renderer = qiv::director().renderer();
+    if (renderer && texture.upload(renderer->sdlRenderer(), renderer->pixelScale()).texture) {
+        blowUp("finding: a picture that decodes to another size than its header's is drawn\n");
+    }
+}
+
 enum class Kind : std::uint8_t { Png, Jpeg, Layout, RichText, Count };
 
 void drawPicture(const std::string& name, std::string_view contents) {
@@ -82,20 +110,24 @@ void drawPicture(const std::string& name, std::string_view contents) {
     {
         const Ref<SpriteFrame> frame = picture(name);
         if (frame) {
-            const PictureWatch watch(frame->texture->size());
-            const auto shown = make<Node>();
-            shown->setPosition(director().visibleSize().center());
-            shown->addChild(make<Sprite>(frame));
-            const auto mirrored = make<Sprite>(frame);
-            mirrored->setFlipX(true);
-            shown->addChild(mirrored);
-            const auto stretched = make<NineSlice>(frame);
-            stretched->setContentSize({300, 120});
-            shown->addChild(stretched);
-            const auto scaled = make<Sprite>(frame);
-            scaled->setScale(0.37f);
-            shown->addChild(scaled);
-            fuzz::drawFrameWith(*shown);
+            {
+                const PictureWatch watch(frame->texture->size());
+                const auto shown = make<Node>();
+                shown->setPosition(director().visibleSize().center());
+                shown->addChild(make<Sprite>(frame));
+                const auto mirrored = make<Sprite>(frame);
+                mirrored->setFlipX(true);
+                shown->addChild(mirrored);
+                const auto stretched = make<NineSlice>(frame);
+                stretched->setContentSize({300, 120});
+                shown->addChild(stretched);
+                const auto scaled = make<Sprite>(frame);
+                scaled->setScale(0.37f);
+                shown->addChild(scaled);
+                fuzz::drawFrameWith(*shown);
+            }
+            // Outside the watch, which the target's own decoding is not for.
+            checkDrawnAtItsHeader(*frame->texture, contents);
         }
     }
     // The next input's picture of the same name is read afresh, as after a change of the pack: a frame drawn without

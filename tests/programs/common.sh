@@ -20,22 +20,28 @@ fail() {
 # in_window LOG COMMAND...: starts a program that opens a window on the display, in the background, its errors in LOG,
 # and returns once the window is shown, with the program's number in window_pid. A program that cannot open its window
 # is started again, twice at most; then the display is at fault, and the test fails on that, with the display's log.
+# The window is the program's own, unless window_name names the window that one of its children opens.
 in_window() {
-    local attempt deadline
+    local attempt deadline program shown
     window_log=$1
     shift
+    # The messages name the program, not the env that sets its variables.
+    for program in "$@"; do [[ $program == env || $program == *=* ]] || break; done
+    program=${program##*/}
     for attempt in 1 2 3; do
         "$@" 2>"$window_log" &
         window_pid=$!
+        shown=(--pid $window_pid)
+        [[ -z ${window_name:-} ]] || shown=(--name "$window_name")
         deadline=$((SECONDS + 120))
         while kill -0 $window_pid 2>/dev/null; do
-            xdotool search --pid $window_pid >/dev/null && return
-            ((SECONDS < deadline)) || fail "no window of $1 was shown"
+            xdotool search "${shown[@]}" >/dev/null && return
+            ((SECONDS < deadline)) || fail "no window of $program was shown"
             sleep 0.2
         done
         wait $window_pid || true
-        grep -q 'cannot open a window' "$window_log" || fail "$1 ended before its window was shown"
-        echo "$1 could not open a window, at attempt $attempt: $(<"$window_log")" >&2
+        grep -q 'cannot open a window' "$window_log" || fail "$program ended before its window was shown"
+        echo "$program could not open a window, at attempt $attempt: $(<"$window_log")" >&2
     done
     window_log=
     fail "set-up: the display lets no window be opened. The display's log: $(<"$display_log")"

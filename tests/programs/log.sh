@@ -8,8 +8,10 @@ start_display 1024x768
 unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION SDL_AUDIODRIVER
 start_devserver "$programs" 2>/dev/null
 
-ASAN_OPTIONS=detect_leaks=0 "$programs/qiv" --server "$devserver_url" --account veteran --user-dir user --stand 0.5 \
-    >/dev/null 2>start || fail "qiv: status $?, $(<start)"
+in_window start env ASAN_OPTIONS=detect_leaks=0 "$programs/qiv" --server "$devserver_url" --account veteran \
+    --user-dir user --stand 0.5 >/dev/null
+wait $window_pid || fail "qiv: status $?"
+window_log=
 silent=$(grep -c '^playing without sound, since no sound device could be opened (.*); SDL_AUDIODRIVER' start || true)
 [[ -e /dev/snd ]] || ((silent == 1)) || fail "the missing sound card is not told in one line: $(<start)"
 ((silent <= 1)) || fail "the missing sound is told more than once: $(<start)"

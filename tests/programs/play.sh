@@ -16,9 +16,8 @@ export XDG_DATA_HOME=$work/data ASAN_OPTIONS=detect_leaks=0
 # play_and_leave COMMAND ACTION: starts the game by scripts/play and, once its window is shown, runs COMMAND and
 # repeats the xdotool ACTION until scripts/play has ended.
 play_and_leave() {
-    root/scripts/play --size 1024x768 &
-    local play=$! started
-    xdotool search --sync --name '^qiv$' >/dev/null
+    window_name='^qiv$' in_window play.log root/scripts/play --size 1024x768
+    local play=$window_pid started
     started=$(pgrep -d ' ' -P $play)
     [[ $(ps -o comm= -p "${started// /,}" | sort | xargs) == "qiv qiv-devserver" ]] || fail "started: $started"
     eval "$1"

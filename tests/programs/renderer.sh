@@ -12,18 +12,16 @@ start_devserver "$programs" 2>/dev/null
 stand() {
     local log=$1 game
     shift
-    ASAN_OPTIONS=detect_leaks=0 "$programs/qiv" --server "$devserver_url" --account veteran --user-dir "$log.user" \
-        --stand 1 "$@" >"$log.out" 2>"$log" &
-    game=$!
-    local deadline=$((SECONDS + 120))
-    until grep -q login "$log.out"; do
-        ((SECONDS < deadline)) || fail "qiv $*: no login screen, $(<"$log")"
-        sleep 0.1
-    done
+    in_window "$log" env ASAN_OPTIONS=detect_leaks=0 "$programs/qiv" --server "$devserver_url" --account veteran \
+        --user-dir "$log.user" --stand 1 "$@" >"$log.out"
+    game=$window_pid
+    repeat_until 'grep -q login "$log.out"' "sleep 0.1"
     awk '/^Threads:/ { print $2 }' "/proc/$game/status" >"$log.threads"
     cp "/proc/$game/maps" "$log.maps"
-    wait "$game" || fail "qiv $*: status $?, $(<"$log")"
+    window_pid=
+    wait "$game" || fail "qiv $*: status $?"
     [[ $(<"$log.out") == $'login\ntown' ]] || fail "qiv $*: $(<"$log.out")"
+    window_log=
 }
 
 stand default
