@@ -97,6 +97,8 @@ struct Album {
 };
 
 constexpr int kFirstInstance = 1;
+/// The random source's seed as a newcomer enters character creation, which holds the names that it offers.
+constexpr std::uint32_t kOfferedNames = 2027;
 /// What the first fight gives, and the first synthesis uses.
 constexpr int kMoonleaf = 401;
 constexpr int kInnkeeper = 504;
@@ -270,6 +272,9 @@ Album newcomer() {
              [](GameDriver& g) {
                  g.tap("OnClickCancelBtnCallBack");
                  g.wait(0.3f);
+                 // The web server's answers before came in as many frames as the machine's load had it, each frame
+                 // drawing on the random source for the snow; the names offered draw on it next.
+                 seedRandom(kOfferedNames);
                  g.tap("OnClickEnterGameBtnCallBack");
                  g.waitForScene(SceneTypeId::CreateCharacter);
                  g.wait(1.5f);
