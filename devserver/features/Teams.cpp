@@ -285,8 +285,14 @@ void bringTeam(Account& account) {
     const Whereabouts& place = account.state<Whereabouts>();
     if (!room || !leads(account, *room) || !isTeamMap(place.mapId)) return;
     room->nextMonster = 0;
-    for (Account* member : membersOf(account.world, *room)) {
-        if (member != &account) enterMap(*member, place.mapId, place.position);
+    // Each follower arrives where the game keeps it, behind the leader by its place in the team; all on the
+    // leader's spot, they would stay there, drawn over each other, until the leader first moves.
+    constexpr int kFollowerSpacing = 70;
+    for (std::size_t slot = 0; slot < room->members.size(); ++slot) {
+        Account* member = room->members[slot] > 0 ? account.world.find(room->members[slot]) : nullptr;
+        if (!member || member == &account) continue;
+        const int behind = kFollowerSpacing * static_cast<int>(slot + 1);
+        enterMap(*member, place.mapId, {place.position.x - behind, place.position.y});
     }
 }
 

@@ -146,12 +146,12 @@ TEST_F(Rules, SynthesisUsesUpTheRecipeAndBuysWhatIsLackingOnlyWhenAsked) {
     EXPECT_EQ(compose(bag.at({Package, 0, 4})->code, false, true), 0);
     EXPECT_EQ(bag.at({Package, 0, 5})->strengthenLevel, 4);
 
-    // A herb that is its own recipe's base: one leaf makes one poultice.
+    // A herb that is its own recipe's base: one leaf makes one charm.
     const auto herbs = put(401, 2, 8);
     EXPECT_EQ(compose(herbs, false, false), 0);
-    EXPECT_EQ(std::pair(bag.count(401), bag.count(403)), std::pair(1, 1));
+    EXPECT_EQ(std::pair(bag.count(401), bag.count(108)), std::pair(1, 1));
     EXPECT_EQ(compose(herbs, false, false), 0);
-    EXPECT_EQ(std::pair(bag.count(401), bag.count(403)), std::pair(0, 2));
+    EXPECT_EQ(std::pair(bag.count(401), bag.count(108)), std::pair(0, 2));
 }
 
 TEST_F(Rules, HeroesAreRecruitedPlacedAndDismissed) {

@@ -81,6 +81,24 @@ TEST_F(TeamRules, OnlyTheLeaderKicksPromotesAndSwapsAndALeavingLeaderHandsTheRoo
     EXPECT_FALSE(anna.all<TeamUpdatePush>().empty());
 }
 
+TEST_F(TeamRules, FollowersArriveOnAFloorBehindTheLeaderEachInItsOwnPlace) {
+    const int id = create(anna, "Anna's");
+    ASSERT_EQ(bob.ask<JoinTeamReply>(JoinTeamRequest{id, ""}).result, 0);
+    WireClient cora{server, "cora"};
+    ASSERT_EQ(cora.ask<JoinTeamReply>(JoinTeamRequest{id, ""}).result, 0);
+    for (WireClient* member : {&anna, &bob, &cora}) mainHero(member->account()).level = 30;
+    const int door = 1009, floor = 6;
+    anna.send(ScenePlayerClickRequest{door});
+    const auto placeOf = [](WireClient& client) { return client.account().state<Whereabouts>().position; };
+    server.poll();
+    ASSERT_EQ(mapOf(cora), floor);
+    const CPoint leader = placeOf(anna);
+    EXPECT_EQ(mapOf(bob), floor);
+    EXPECT_EQ(placeOf(bob).x, leader.x - 70 * 2) << "by its place in the room, as the game spaces followers";
+    EXPECT_EQ(placeOf(cora).x, leader.x - 70 * 3);
+    EXPECT_EQ(placeOf(cora).y, leader.y);
+}
+
 TEST_F(TeamRules, AFinishedFloorIsResetForFreeAndThenForStonesWithinTheVipLimit) {
     anna.account().vipLevel = 3;  // one paid reset a day
     Wallet& wallet = anna.account().state<Wallet>();

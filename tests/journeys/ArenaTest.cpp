@@ -147,16 +147,19 @@ TEST_F(Arena, TheWaitShowsOnlyWhileItRuns) {
 
 TEST_F(Arena, ClearingTheWaitCostsOneForEachMinuteBegun) {
     openArena();
+    EXPECT_FALSE(game->find("mClearCdBtn")) << "there is nothing to clear";
     for (const auto& [seconds, price] : {std::pair(61, 2), {60, 1}}) {
-        arena().fightCdEnd = TimeManager::sharedManager().getGameTime() + seconds;
+        receive(TournamentInfoReply{.fightsLeft = 10, .fightCdSeconds = seconds});
         game->tap("mClearCdBtn");
         ASSERT_TRUE(dialogs().alertDialog()) << seconds;
         EXPECT_EQ(dialogs().alertDialog()->message(), tr("TOURNAMENT_CLEARCD_NOW", price));
         game->tap("OnClickCancelCallBack");
     }
-    arena().fightCdEnd = 0;
+    arena().fightCdEnd = TimeManager::sharedManager().getGameTime();
     game->tap("mClearCdBtn");
-    EXPECT_FALSE(dialogs().alertDialog()) << "there is nothing to clear";
+    EXPECT_FALSE(dialogs().alertDialog()) << "a wait just run out asks no price";
+    receive(TournamentInfoReply{.fightsLeft = 10, .fightCdSeconds = 0});
+    EXPECT_FALSE(game->find("mClearCdBtn"));
 }
 
 TEST_F(Arena, ABoughtFightIsPaidForAndAHundredAreEnough) {
@@ -229,9 +232,8 @@ TEST_F(Arena, AWaitThatRunsOutUnderTheQuestionIsNotPaidFor) {
     openArena();
     server().world().on<TournamentClearCdRequest>(
         [](devserver::Account& sender, const TournamentClearCdRequest&) { ++sender.state<ClearRequests>().count; });
-    const TimeManager& clock = TimeManager::sharedManager();
     for (const auto& [seconds, sent] : {std::pair(2, 0), {100, 1}}) {
-        arena().fightCdEnd = clock.getGameTime() + seconds;
+        receive(TournamentInfoReply{.fightsLeft = 10, .fightCdSeconds = seconds});
         game->tap("mClearCdBtn");
         ASSERT_TRUE(dialogs().alertDialog());
         game->wait(3);

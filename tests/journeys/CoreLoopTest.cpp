@@ -128,6 +128,7 @@ TEST_F(CoreLoop, TheTaskArrowLeadsOnWhenAGuideIsAbandoned) {
 }
 
 TEST_F(CoreLoop, TheFirstHerbIsComposedAndTheQuestsNpcTalksWhileATipStands) {
+    constexpr int kCharm = 108;
     logIn("Lin");
     CUserItemManager& items = player().items();
     ASSERT_NO_FATAL_FAILURE(playUntil([this] { return game->find("mUseBtn") != nullptr; }));
@@ -136,17 +137,18 @@ TEST_F(CoreLoop, TheFirstHerbIsComposedAndTheQuestsNpcTalksWhileATipStands) {
 
     tapAndWait("mUseBtn");
     ASSERT_TRUE(dialogs().isOpen(DialogTypeId::ItemSynthesis));
-    EXPECT_TRUE(game->sees("Herb Poultice"));
+    EXPECT_TRUE(game->sees("Moonleaf Charm"));
     EXPECT_TRUE(game->sees("1/1"));
     const auto* compose = game->find<Button>("mSynthesisBtn");
     ASSERT_NE(compose, nullptr);
     EXPECT_TRUE(compose->isEnabled());
     tapAndWait("mSynthesisBtn");
     EXPECT_TRUE(shows("ITEM_COMPOSE_COMPLETE"));
-    EXPECT_EQ(std::pair(items.getItemCountById(401, true), items.getItemCountById(403, true)), std::pair(0, 1));
+    EXPECT_EQ(std::pair(items.getItemCountById(401, true), items.getItemCountById(kCharm, true)), std::pair(0, 1));
     EXPECT_FALSE(dialogs().isOpen(DialogTypeId::ItemSynthesis)) << "the herb is used up";
 
-    // The poultice is new in its turn, and its tip stands while the player follows the quest to Herbalist Mei.
+    // The charm is new in its turn: its tip offers to wear it, not a synthesis with nothing to make, and it
+    // stands while the player follows the quest to Herbalist Mei.
     CPanelManager& panels = CPanelManager::getInstance();
     ASSERT_TRUE(panels.isOpen(PanelSlot::RewardTip));
     const Node& tip = *panels.getPanel<CPanel>(PanelSlot::RewardTip)->frame();
@@ -156,12 +158,19 @@ TEST_F(CoreLoop, TheFirstHerbIsComposedAndTheQuestsNpcTalksWhileATipStands) {
     game->wait(0.5f);
     EXPECT_TRUE(game->sees("Herbalist Mei"));
     EXPECT_TRUE(panels.isOpen(PanelSlot::RewardTip));
-    EXPECT_TRUE(game->sees("Herb Poultice"));
+    EXPECT_TRUE(game->sees("Moonleaf Charm"));
+    EXPECT_TRUE(game->sees(tr("NEWBIE_TASK_EQUIP")));
     EXPECT_FALSE(tip.worldBox().intersects(panels.getPanel<CPanel>(PanelSlot::NPCDialog)->frame()->worldBox()))
         << "the tip stands above the talk, clear of its choices";
     game->tap("mNPCCloseBtn");
     EXPECT_EQ(tip.worldBox(), home) << "and returns to its place once the talk is over";
-    ASSERT_NO_FATAL_FAILURE(playUntil([this] { return hasFinished(2); }));
+
+    tapAndWait("mUseBtn");
+    EXPECT_FALSE(panels.isOpen(PanelSlot::RewardTip));
+    EXPECT_FALSE(dialogs().isOpen(DialogTypeId::ItemSynthesis));
+    EXPECT_TRUE(game->waitUntil([&] { return items.getItemCountById(kCharm, true) == 0; }, 5)) << "the charm is worn";
+    EXPECT_EQ(items.getEquipmentCountById(kCharm), 1);
+    ASSERT_NO_FATAL_FAILURE(playUntil([this] { return hasFinished(3); }));
 }
 
 TEST_F(CoreLoop, TheStoryCanBePlayedToItsEndAmongOtherPlayers) {

@@ -202,6 +202,12 @@ TEST_F(Spirits, SpiritsMoveBetweenPackageAndHeroAndATapShowsWhatCanBeDone) {
     EXPECT_NE(text("mYYLiValue"), power);
     EXPECT_EQ(text("mYYLiValue"), std::to_string(player().getHero(account().heroId)->getSpritFightLevel()));
     EXPECT_EQ(text("mLevel3"), "Lv1");
+    // The level wears its spirit's colour over the spirit's own icon, so a dark plate behind it holds the figure.
+    const Node* plate = game->find("mLevelPlate3");
+    ASSERT_NE(plate, nullptr);
+    const Rect figure = game->find("mLevel3")->worldBox();
+    EXPECT_EQ(figure.intersection(plate->worldBox()), figure);
+    EXPECT_GT(plate->worldBox().size.width, figure.size.width);
 
     game->tap(at("mYYNode3"));
     ASSERT_TRUE(tooltipIsOpen());

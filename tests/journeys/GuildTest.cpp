@@ -517,7 +517,8 @@ TEST_F(Guilds, WithoutAGuildTheRecordWindowsSaySoAndNothingOffersASignIn) {
     open(DialogTypeId::FactionRecord);
     EXPECT_TRUE(game->sees(tr("FACTION_NO_GUILD_RECORDS")));
     open(DialogTypeId::FactionApplyList);
-    EXPECT_TRUE(game->sees(tr("FACTION_APPLY_NONE"))) << "an empty list says so";
+    EXPECT_TRUE(game->sees(tr("FACTION_NO_GUILD_RECORDS"))) << "an empty list says why";
+    EXPECT_FALSE(game->sees(tr("FACTION_APPLY_NONE")));
 }
 
 /// The veteran's guild as seen by the veteran in a post below its lead.

@@ -52,6 +52,7 @@ void CDialog_TianTi::bind(LayoutBinder& layout) {
     layout.member("mWinNum", mWinNum);
     layout.member("mNextWarTime", mNextWarTime);
     layout.member("mNextWarCaption", mNextWarCaption);
+    layout.member("mClearCdBtn", mClearCdBtn);
     layout.member("mLeaveBtn", mLeaveBtn);
     layout.member("mScrollView", mScrollView);
     layout.member("mTipNode", mTipNode);
@@ -129,6 +130,8 @@ void CDialog_TianTi::onUpdateUserlist() {
 void CDialog_TianTi::onUpdateFightTime() {
     const bool waiting = arena().fightCdEnd > 0;
     mNextWarTime->setVisible(waiting);
+    // With no wait to clear the button would only offer a price for nothing.
+    mClearCdBtn->setVisible(waiting);
     mNextWarCaption->setText(tr(waiting ? "TIANTI_NEXT_FIGHT" : "TIANTI_FIGHT_READY"));
 }
 

@@ -66,6 +66,7 @@ private:
     Ref<Label> mNextWarTime;
     /// Names the wait while it runs and says that the next fight may begin once there is none.
     Ref<Label> mNextWarCaption;
+    Ref<Node> mClearCdBtn;
     Ref<Button> mLeaveBtn;
     Ref<Button> mHelpTipBtn;
     Ref<ScrollView> mScrollView;

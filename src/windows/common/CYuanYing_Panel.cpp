@@ -47,6 +47,12 @@ void offerSpiritCells(Node& owner, int index) {
                 [index] { CMessageHandlerCollection::CG_SPIRIT_EXPANSION_Generator(gameChannel(), index); });
 }
 
+void fitLevelPlate(Node& plate, Label& level) {
+    constexpr float kMargin = 4;
+    plate.setContentSize({level.width() + 2 * kMargin, level.height()});
+    level.setPosition(plate.contentSize().center());
+}
+
 Ref<CYuanYing_Panel> CYuanYing_Panel::createPanel(SpiritLocation location, int index) {
     const auto cell = CYuanYing_Panel_Loader::load("UIRES/YuanYingItem.ccbi");
     if (!cell) return nullptr;
@@ -62,6 +68,7 @@ void CYuanYing_Panel::bind(LayoutBinder& layout) {
     layout.member("mIcon", mIcon);
     layout.member("mName", mName);
     layout.member("mLevel", mLevel);
+    layout.member("mLevelPlate", mLevelPlate);
     layout.member("mLock", mLock);
 }
 
@@ -92,7 +99,8 @@ void CYuanYing_Panel::updateSpirit(const CUserYuanying* spirit) {
     mName->setText(row->name);
     mName->setVisible(true);
     mLevel->setText(formatText("Lv%d", spirit->level));
-    mLevel->setVisible(true);
+    fitLevelPlate(*mLevelPlate, *mLevel);
+    mLevelPlate->setVisible(true);
     const Color colour = spiritQualityColour(row->quality).value_or(colors::white);
     mName->setColor(colour);
     mLevel->setColor(colour);
@@ -107,7 +115,7 @@ void CYuanYing_Panel::clear(bool makeUsable) {
     code_ = 0;
     mIcon->setVisible(false);
     mName->setVisible(false);
-    mLevel->setVisible(false);
+    mLevelPlate->setVisible(false);
     if (makeUsable) setActivateItem(true);
 }
 

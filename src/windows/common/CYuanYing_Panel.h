@@ -15,6 +15,10 @@ struct CUserYuanying;
 /// The colour of a spirit's name and level, by the quality of its kind; none beyond the known qualities.
 std::optional<Color> spiritQualityColour(int quality);
 
+/// Sizes the dark plate behind a spirit's level to the figure: the level wears its spirit's colour over the spirit's
+/// own icon, and would be lost on it without one.
+void fitLevelPlate(Node& plate, Label& level);
+
 /// Asks whether to buy every locked cell of the spirit package up to and including `index`, and buys them; the
 /// question goes when `owner` leaves the scene.
 void offerSpiritCells(Node& owner, int index);
@@ -46,6 +50,7 @@ private:
 
     Ref<Sprite> mBg, mIcon, mLock;
     Ref<Label> mName, mLevel;
+    Ref<Node> mLevelPlate;
 
     std::int64_t code_ = 0;
     SpiritLocation location_ = SpiritLocation::None;

@@ -192,8 +192,9 @@ void CDialog_FactionApplyList::onUpdateFactionApplyList() {
         row.setFactionApplyItemInfo(mNode->width(), applier.userCode, applier.nickName, applier.level, x[0], x[1],
                                     x[2]);
     });
-    // An empty frame would look as if the list had not come yet.
+    // An empty frame would look as if the list had not come yet; without a guild there is nothing to ask to join.
     mNoApplications->setVisible(guilds().applications.empty());
+    mNoApplications->setText(tr(guilds().myGuild.guildId != 0 ? "FACTION_APPLY_NONE" : "FACTION_NO_GUILD_RECORDS"));
 }
 
 Ref<CDialog> CDialog_FactionMemberList::createDialog(int, int) {

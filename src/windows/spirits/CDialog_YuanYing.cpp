@@ -58,6 +58,7 @@ void CDialog_YuanYing::bind(LayoutBinder& layout) {
         layout.member(formatText("m%sIcon%d", itemPrefix, index), cell.icon);
         layout.member(formatText("m%sName%d", itemPrefix, index), cell.name);
         layout.member(formatText("m%sLevel%d", itemPrefix, index), cell.level);
+        layout.member(formatText("m%sLevelPlate%d", itemPrefix, index), cell.levelPlate);
         layout.member(formatText("m%sselectedIcon%d", itemPrefix, index), cell.selectedIcon);
         layout.member(formatText("m%sLock%d", itemPrefix, index), cell.lock);
     };
@@ -126,6 +127,7 @@ void CDialog_YuanYing::setSpiritInfo(std::int64_t code, YuanYing_& cell) {
     cell.icon->setPicture(row->getIconName());
     cell.name->setText(row->name);
     cell.level->setText(formatText("Lv%d", spirit->level));
+    fitLevelPlate(*cell.levelPlate, *cell.level);
     const Color colour = spiritQualityColour(row->quality).value_or(colors::white);
     cell.name->setColor(colour);
     cell.level->setColor(colour);

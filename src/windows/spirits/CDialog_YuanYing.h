@@ -43,6 +43,7 @@ private:
         Ref<Node> item;
         Ref<Sprite> icon, selectedIcon, lock;
         Ref<Label> name, level;
+        Ref<Node> levelPlate;
         Vec2 rest;
 
         bool holdsSpirit() const { return code > 0; }
