@@ -8,15 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "tools/drive/ProcessStatus.h"
+
 namespace qiv::test {
 
-/// A figure in kB of this process from /proc/self/status, such as "VmRSS" or "VmHWM".
+/// A figure in kB of this process, such as "VmRSS" or "VmHWM".
 inline std::int64_t statusKilobytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line[field.size()] == ':') return std::stoll(line.substr(field.size() + 1));
-    }
-    ADD_FAILURE() << "no " << field << " in /proc/self/status";
+    if (const auto kilobytes = processStatus(field)) return static_cast<std::int64_t>(*kilobytes);
+    ADD_FAILURE() << "the kernel does not tell " << field;
     return 0;
 }
 
