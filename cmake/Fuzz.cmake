@@ -5,7 +5,7 @@
 # The targets know nothing of GoogleTest, whose precompiled headers want its definitions.
 set(QIV_PRECOMPILED qiv_headers)
 qiv_sources(fuzz_support tests/fuzz/support)
-list(FILTER fuzz_support EXCLUDE REGEX "/(Replay|Seeds)\\.cpp$")
+list(FILTER fuzz_support EXCLUDE REGEX "/(Replay\\.cpp|Seeds\\.cpp|seeds/)")
 # The hostile peer of the journeys, which the windows target sends as well, and the lying pictures of their seeds.
 add_library(qiv_fuzz_support STATIC ${fuzz_support} tests/support/HostileReplies.cpp tests/support/LyingPictures.cpp)
 qiv_configure(qiv_fuzz_support qiv_harness)
@@ -45,5 +45,5 @@ endforeach()
 
 # Writes the seeds of the corpus from the sample content and from what the development server sends.
 if(QIV_CHECK)
-    qiv_program(qiv-fuzz-seeds tests/fuzz/support/Seeds.cpp LINK qiv_fuzz_support)
+    qiv_program(qiv-fuzz-seeds tests/fuzz/support/Seeds.cpp tests/fuzz/support/seeds/*.cpp LINK qiv_fuzz_support)
 endif()

@@ -8,14 +8,18 @@
 // closes what the last one left open, and only a game that has left the town or lost its connection logs in again.
 // The model goes on from what the inputs before made of it, as a player's goes on from one reply to the next; a
 // finding that needs an earlier input shows as one that its own input does not repeat.
+#include <cxxabi.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <typeinfo>
 
 #include "engine/Director.h"
 #include "engine/Input.h"
+#include "engine/Label.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/EditBox.h"
 #include "network/GameServerChannel.h"
@@ -54,9 +58,6 @@ constexpr std::pair<std::int64_t, std::size_t> kPokedValues[] = {
     {std::numeric_limits<std::int64_t>::max(), 8},
     {0x100, 4},
 };
-
-/// What a typed byte from 128 on stands for: characters of two, three and four bytes, among them the game's own.
-constexpr std::string_view kTypedCharacters[] = {"é", "林", "梅", "仙", "　", "😀", "🀄"};
 
 /// A drag's moves, and the frames that the finger then rests so that nothing keeps gliding.
 constexpr int kDragMoves = 4;
@@ -128,6 +129,39 @@ std::vector<Node*> touchTargets(const GameDriver& game) {
     return targets;
 }
 
+/// Whether each gesture is told on the standard error with the touch targets it chose among (QIV_FUZZ_TRACE set), so
+/// that a seed can be written for a window's own controls.
+bool isTracing() {
+    static const bool tracing = std::getenv("QIV_FUZZ_TRACE") != nullptr;
+    return tracing;
+}
+
+/// The first text shown inside a node, itself among them, for the trace.
+std::string textInside(const Node& node) {
+    if (const auto* label = nodeCast<Label>(&node); label && !label->text().empty()) return label->text();
+    if (const auto* box = nodeCast<EditBox>(&node)) return box->text();
+    for (const Ref<Node>& child : node.children()) {
+        if (!child->isVisible()) continue;
+        if (std::string text = textInside(*child); !text.empty()) return text;
+    }
+    return {};
+}
+
+void trace(std::string_view what, const std::vector<Node*>& targets) {
+    if (!isTracing()) return;
+    fmt::print(stderr, "{} among {} touch targets:\n", what, targets.size());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const Node& node = *targets[i];
+        const Rect box = Driver::visibleBox(node);
+        int status = 0;
+        char* kind = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+        fmt::print(stderr, "  {:3} (back {:3}) {} \"{}\" at {:.0f},{:.0f} {:.0f}x{:.0f} \"{}\"\n", i,
+                   targets.size() - 1 - i, status == 0 ? kind : typeid(node).name(), node.name(), box.minX(),
+                   box.minY(), box.size.width, box.size.height, textInside(node).substr(0, 40));
+        std::free(kind);
+    }
+}
+
 /// The one that a byte counts to, from the first or from the last; null past them.
 template <class T>
 T* chosen(const std::vector<T*>& among, std::uint8_t byte) {
@@ -191,16 +225,19 @@ private:
                 return frame();
             case WindowOperation::Tap: {
                 const std::vector<Node*> targets = touchTargets(game_);
+                trace("tap", targets);
                 if (const auto point = place(targets)) tap(*point, targets);
                 return;
             }
             case WindowOperation::TapBrought: {
                 std::vector<Node*> targets = touchTargets(game_);
+                trace("tap on what the last gesture brought", brought(targets));
                 if (const auto point = place(brought(targets))) tap(*point, targets);
                 return;
             }
             case WindowOperation::Drag: {
                 const std::vector<Node*> targets = touchTargets(game_);
+                trace("drag", targets);
                 const auto from = place(targets);
                 const auto to = place(targets);
                 if (from && to) drag(*from, *to, targets);
@@ -283,7 +320,7 @@ private:
             if (byte < 0x80) {
                 text += static_cast<char>(byte);
             } else {
-                text += kTypedCharacters[byte % std::size(kTypedCharacters)];
+                text += fuzz::kTypedCharacters[(byte - 0x80) % std::size(fuzz::kTypedCharacters)];
             }
         }
         if (!box) return;
@@ -374,7 +411,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameDriver& game = startGame();
     returnToTown(game);
     fuzz::FuzzInput input(data, size);
-    const std::function<void()>& open = fuzz::windowOpenings()[input.choose(fuzz::windowOpenings().size())];
+    const std::size_t window = input.choose(fuzz::windowOpenings().size());
+    if (isTracing()) fmt::print(stderr, "window {}\n", window);
+    const std::function<void()>& open = fuzz::windowOpenings()[window];
     Operations operations(game, input, open);
 
     // The requests that the window makes as it opens are answered, and it is drawn with what they brought.

@@ -12,17 +12,15 @@
 #include <sstream>
 
 #include "app/Handlers.h"
-#include "app/Windows.h"
 #include "configs/ConfigCenter.h"
 #include "configs/ConfigTable.h"
 #include "devserver/DevServer.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/HttpTransfer.h"
-#include "protocol/InstanceMessages.h"
 #include "protocol/Message.h"
 #include "protocol/UserMessages.h"
-#include "tests/fuzz/support/WindowOperations.h"
+#include "tests/fuzz/support/seeds/WindowSeeds.h"
 #include "tests/support/LyingPictures.h"
 #include "util/I18N.h"
 #include "util/StringUtil.h"
@@ -32,8 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The longest seed; libFuzzer takes it as the longest input to try, and longer inputs are slower.
-constexpr std::size_t kLongestSeed = 6000;
+using fuzz::seeds::kLongestSeed;
 
 class Corpus {
 public:
@@ -129,120 +126,6 @@ std::string zipOf(const fs::path& path, const std::vector<std::pair<std::string,
     return contentFile(path.string());
 }
 
-/// An operation of the `windows` target and the bytes that follow it.
-std::string operation(fuzz::WindowOperation which, std::initializer_list<std::uint8_t> arguments = {}) {
-    std::string bytes{static_cast<char>(which)};
-    for (const std::uint8_t argument : arguments) bytes += static_cast<char>(argument);
-    return bytes;
-}
-
-/// A tap in the middle of a touch target, `Tap` or `TapBrought`.
-std::string tapOn(fuzz::WindowOperation among, std::uint8_t target) {
-    return operation(among, {target, fuzz::kMiddle, fuzz::kMiddle});
-}
-
-/// Each window with its controls pressed one after the other, each followed by the first control of what the press
-/// opened in front of it (a box, a tip) and the last of what that opened in turn (a question); then text typed into
-/// its edit boxes, and drags across it that scroll its lists and move its pieces. A byte that counts past the touch
-/// targets makes no gesture, and costs next to nothing.
-void addPressSeeds(Corpus& corpus, std::size_t windows) {
-    using fuzz::WindowOperation;
-    constexpr std::size_t kMostTargets = 24;
-    const auto type = [](std::size_t box, std::string_view text) {
-        const auto length = static_cast<std::uint8_t>(0x80 | text.size());
-        return operation(WindowOperation::Type, {fuzz::fromTheFront(box), length}).append(text);
-    };
-    // Across the window itself, the first of the touch targets.
-    const auto drag = [](std::uint8_t fromX, std::uint8_t fromY, std::uint8_t toX, std::uint8_t toY) {
-        const std::uint8_t window = fuzz::fromTheFront(0);
-        return operation(WindowOperation::Drag, {window, fromX, fromY, window, toX, toY});
-    };
-    for (std::size_t window = 0; window < windows; ++window) {
-        std::string input;
-        for (std::size_t target = 1; target < kMostTargets; ++target) {
-            input += tapOn(WindowOperation::Tap, fuzz::fromTheFront(target));
-            input += tapOn(WindowOperation::TapBrought, fuzz::fromTheFront(1));
-            input += tapOn(WindowOperation::TapBrought, fuzz::fromTheBack(0));
-            input += operation(WindowOperation::Return);
-        }
-        input += operation(WindowOperation::Reopen);
-        input += type(0, "99999999999");
-        input += type(1, "\x80\x81 Mei 1");
-        input += drag(fuzz::kMiddle, 0x40, fuzz::kMiddle, 0xC0);
-        input += drag(0x40, fuzz::kMiddle, 0xC0, fuzz::kMiddle);
-        corpus.add("windows", fmt::format("press-{}", window), input, {static_cast<std::uint8_t>(window)});
-    }
-}
-
-/// The copper window with the count raised to all that is left today and bought, and "buy" pressed again: with none
-/// left, the window offers the top-up window instead, which "recharge" opens. Its touch targets are the window, the
-/// buttons for less and more, "buy" and "close"; the question's are the box, "recharge" and the rest.
-void addBuyOutSeed(Corpus& corpus) {
-    using fuzz::WindowOperation;
-    const auto copper = fuzz::windowOfDialog(DialogTypeId::BuyItem);
-    if (!copper) return;
-    constexpr std::uint8_t kMore = 2;
-    constexpr std::uint8_t kBuy = 3;
-    constexpr int kMostPerDay = 40;
-    std::string input;
-    for (int i = 0; i < kMostPerDay; ++i) input += tapOn(WindowOperation::Tap, kMore);
-    input += tapOn(WindowOperation::Tap, kBuy);
-    input += tapOn(WindowOperation::Tap, kBuy);
-    input += tapOn(WindowOperation::TapBrought, fuzz::fromTheFront(1));
-    corpus.add("windows", "press-copper-bought-out", input, {*copper});
-}
-
-/// The window of an instance's floors, each of its cells tapped on its card, its auto-fight corner and its reward
-/// corner, each time after the server has opened two floors of the first instance and rated it: the veteran's own
-/// state may leave the window empty, and a tap may bring it back.
-void addInstanceFloorsSeed(Corpus& corpus) {
-    using fuzz::WindowOperation;
-    const auto floors = fuzz::windowOfDialog(DialogTypeId::Instance);
-    if (!floors) return;
-    constexpr int kFirstInstance = 1;
-    std::string opened;
-    fuzz::appendReply(opened, encode(InstanceInfoReply{.instanceId = kFirstInstance, .openFloorCount = 2, .stars = 2}));
-    std::string input;
-    // The window, its list, then the cells.
-    for (std::uint8_t cell = 2; cell < 6; ++cell) {
-        for (const auto& [across, up] : {std::pair{0x80, 0x80}, std::pair{0x20, 0xE0}, std::pair{0xE0, 0x20}}) {
-            input += opened;
-            input += operation(WindowOperation::Tap,
-                               {cell, static_cast<std::uint8_t>(across), static_cast<std::uint8_t>(up)});
-            input += tapOn(WindowOperation::TapBrought, fuzz::fromTheFront(1));
-            input += operation(WindowOperation::Return);
-        }
-    }
-    corpus.add("windows", "press-instance-floors", input, {*floors});
-}
-
-/// Each window with a share of the kinds of reply in turn, each reply changed and cut as well, and the server's
-/// answers in between.
-void addWindowSeeds(Corpus& corpus, const std::vector<WireBytes>& replies) {
-    using fuzz::WindowOperation;
-    registerDialogs();
-    registerPanels();
-    const std::size_t windows = fuzz::windowOpenings().size();
-    for (std::size_t window = 0; window < windows; ++window) {
-        std::string input{static_cast<char>(WindowOperation::Answers)};
-        for (std::size_t next = window * 5; input.size() < kLongestSeed - 1 && next < window * 5 + replies.size();
-             ++next) {
-            const WireBytes& message = replies[next % replies.size()];
-            fuzz::appendReply(input, message);
-            // A count of -1 at the start of its payload, and the message cut in half.
-            input += {static_cast<char>(WindowOperation::Poke), 0, 0};
-            input +=
-                {static_cast<char>(WindowOperation::Cut), static_cast<char>((message.size() - kWireHeaderSize) / 2)};
-            if (next % 4 == 3) input += {static_cast<char>(WindowOperation::Answers)};
-        }
-        input += {static_cast<char>(WindowOperation::Frames), 3};
-        corpus.add("windows", fmt::format("window-{}", window), input, {static_cast<std::uint8_t>(window)});
-    }
-    addPressSeeds(corpus, windows);
-    addBuyOutSeed(corpus);
-    addInstanceFloorsSeed(corpus);
-}
-
 /// The pictures of the content, the small ones whole and the large ones cut, their headers and the start of their
 /// pixels, and some of the layouts and texts.
 void addDrawings(Corpus& corpus) {
@@ -334,7 +217,9 @@ void addServerAnswers(Corpus& corpus, const fs::path& scratch) {
         if (run.size() + bytes.size() > kLongestSeed) corpus.add("replies", fmt::format("run-{}", runs++), run);
         run = run.size() + bytes.size() > kLongestSeed ? bytes : run + bytes;
     }
-    addWindowSeeds(corpus, distinct);
+    for (const fuzz::seeds::WindowSeed& seed : fuzz::seeds::windowSeeds(distinct)) {
+        corpus.add("windows", seed.name, seed.operations, {seed.window});
+    }
 
     const std::int64_t code = server.world().findByLogin("veteran")->code;
     const std::string query = fmt::format("?high={}&low={}&serverId=1", static_cast<std::int32_t>(code),

@@ -1,6 +1,7 @@
 #include "tests/fuzz/support/WindowOperations.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -18,33 +19,63 @@ namespace {
 
 constexpr std::string_view kSceneMovers[] = {"MS_GC_SEND_USER_SCENE_INFO", "MS_GC_BATTLE_PREPARE"};
 
-}  // namespace
+/// What the first byte can open, with what it is: a dialog, a town panel, a tooltip, or (none of them) the chat window.
+struct Opening {
+    std::function<void()> open;
+    std::optional<DialogTypeId> dialog;
+    std::optional<PanelSlot> slot;
+    std::optional<TooltipKind> tooltip;
+};
 
-const std::vector<std::function<void()>>& windowOpenings() {
-    static const std::vector<std::function<void()>> all = [] {
-        std::vector<std::function<void()>> found;
+const std::vector<Opening>& openings() {
+    static const std::vector<Opening> all = [] {
+        std::vector<Opening> found;
         for (const DialogTypeId type : CDialogManager::getInstance().builtDialogs()) {
-            found.emplace_back([type] { CDialogManager::getInstance().openDialog(type); });
+            found.push_back({.open = [type] { CDialogManager::getInstance().openDialog(type); }, .dialog = type});
         }
         for (const PanelSlot slot : CPanelManager::getInstance().builtSlots()) {
-            if (auto opening = townOpening(slot)) found.push_back(std::move(opening));
+            if (auto opening = townOpening(slot)) found.push_back({.open = std::move(opening), .slot = slot});
         }
         for (const TooltipKind kind : CPanelManager::getInstance().builtTooltips()) {
-            found.emplace_back(
-                [kind] { CPanelManager::getInstance().openTooltip(kind, director().visibleSize().center()); });
+            found.push_back(
+                {.open = [kind] { CPanelManager::getInstance().openTooltip(kind, director().visibleSize().center()); },
+                 .tooltip = kind});
         }
-        found.emplace_back([] { CSceneManager::getInstance().addChatChannel(); });
+        found.push_back({.open = [] { CSceneManager::getInstance().addChatChannel(); }});
         return found;
     }();
     return all;
 }
 
+template <class Key>
+std::optional<std::uint8_t> windowOf(std::optional<Key> Opening::*key, Key wanted) {
+    const auto& all = openings();
+    const auto found = std::ranges::find(all, std::optional{wanted}, key);
+    if (found == all.end() || found - all.begin() > 0xFF) return std::nullopt;
+    return static_cast<std::uint8_t>(found - all.begin());
+}
+
+}  // namespace
+
+const std::vector<std::function<void()>>& windowOpenings() {
+    static const std::vector<std::function<void()>> all = [] {
+        std::vector<std::function<void()>> opens;
+        std::ranges::transform(openings(), std::back_inserter(opens), &Opening::open);
+        return opens;
+    }();
+    return all;
+}
+
 std::optional<std::uint8_t> windowOfDialog(DialogTypeId type) {
-    // The dialogs come first among the openings, in the same order.
-    const auto dialogs = CDialogManager::getInstance().builtDialogs();
-    const auto found = std::ranges::find(dialogs, type);
-    if (found == dialogs.end() || found - dialogs.begin() > 0xFF) return std::nullopt;
-    return static_cast<std::uint8_t>(found - dialogs.begin());
+    return windowOf(&Opening::dialog, type);
+}
+
+std::optional<std::uint8_t> windowOfPanel(PanelSlot slot) {
+    return windowOf(&Opening::slot, slot);
+}
+
+std::optional<std::uint8_t> windowOfTooltip(TooltipKind kind) {
+    return windowOf(&Opening::tooltip, kind);
 }
 
 std::span<const HandlerRegistration> windowReplyHandlers() {

@@ -5,11 +5,13 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "network/ReplyHandler.h"
 #include "protocol/Wire.h"
 #include "ui/DialogTypeId.h"
+#include "ui/PanelSlot.h"
 
 // The input of the `windows` target, which the seeds are written in too: a byte that chooses the window, then a run of
 // operations, each a byte and what follows it.
@@ -73,12 +75,19 @@ constexpr std::uint8_t fromTheBack(std::size_t index) {
 /// The middle of a touch target, as two bytes of `Tap`.
 inline constexpr std::uint8_t kMiddle = 0x80;
 
+/// What a typed byte from 128 on stands for, counted from 128 round: characters of two, three and four bytes, among
+/// them the game's own.
+inline constexpr std::string_view kTypedCharacters[] = {"é", "林", "梅", "仙", "　", "😀", "🀄"};
+
 /// What opens each dialog, town panel and tooltip that has been built, filled with what the veteran has about, and
 /// the chat window: what the first byte chooses from. Known once the windows have been registered.
 const std::vector<std::function<void()>>& windowOpenings();
 
-/// The first byte that opens the dialog of that type; none for a type without a window.
+/// The first byte that opens the dialog of that type, the town panel in that slot or the tooltip of that kind; none
+/// for one that has no window.
 std::optional<std::uint8_t> windowOfDialog(DialogTypeId type);
+std::optional<std::uint8_t> windowOfPanel(PanelSlot slot);
+std::optional<std::uint8_t> windowOfTooltip(TooltipKind kind);
 
 /// The handlers that the target feeds: every one but those of the replies that take the game out of the town however
 /// garbled they are. Those would close the window under test at once, and the `replies` target has them.

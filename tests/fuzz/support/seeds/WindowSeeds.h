@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/Wire.h"
+#include "tests/fuzz/support/WindowOperations.h"
+
+// The seeds of the `windows` target, written in its operations. Some are made alike for every window; the others are
+// written for the windows of one folder of src/windows, in a file of that folder's name here, and bring them to the
+// states that the generic ones leave unseen: a fight's result, a running timer, a piece dragged onto another.
+namespace qiv::fuzz::seeds {
+
+/// The longest seed; libFuzzer takes it as the longest input to try, and longer inputs are slower.
+inline constexpr std::size_t kLongestSeed = 6000;
+
+struct WindowSeed {
+    std::string name;
+    /// The target's first byte: which window the seed opens (`windowOfDialog` and the others).
+    std::uint8_t window;
+    std::string operations;
+};
+
+/// An operation and the bytes that follow it.
+std::string operation(WindowOperation which, std::initializer_list<std::uint8_t> arguments = {});
+/// A tap in the middle of a touch target, `Tap` or `TapBrought`.
+std::string tapOn(WindowOperation among, std::uint8_t target);
+/// A tap at a place in a touch target: `across` and `up` from 0, one edge, to 255, the other.
+std::string tapAt(WindowOperation among, std::uint8_t target, std::uint8_t across, std::uint8_t up);
+/// Text typed into an edit box of the open windows (counted as the touch targets are), confirmed with the enter key
+/// or not. A character of several bytes is written as itself.
+std::string type(std::uint8_t box, std::string_view text, bool confirm = true);
+/// A drag from the middle of one touch target to the middle of another.
+std::string drag(std::uint8_t from, std::uint8_t to);
+/// At least `count` frames, a sixtieth of a second each, in operations of at most eight.
+std::string frames(int count);
+/// A reply that carries `message`, as the server would send it.
+std::string reply(WireView message);
+
+/// The seeds made alike for every window: a share of the server's replies, each changed and cut as well, and every
+/// control pressed in turn.
+std::vector<WindowSeed> genericSeeds(std::span<const WireBytes> replies);
+
+// The seeds written for the windows of each folder.
+std::vector<WindowSeed> inventorySeeds();
+std::vector<WindowSeed> instanceSeeds();
+
+/// All of the above.
+std::vector<WindowSeed> windowSeeds(std::span<const WireBytes> replies);
+
+}  // namespace qiv::fuzz::seeds
