@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "app/Windows.h"
 #include "engine/controls/ScrollView.h"
 #include "model/user/CUserOwn.h"
@@ -94,6 +96,13 @@ TEST_F(TeamWindows, MoreRoomsThanTheListShowsAtOnceAreAllReachedByScrolling) {
     rooms->setContentOffset({0, 0});
     step();
     EXPECT_TRUE(sees("Room 12(1/3)"));
+}
+
+TEST_F(TeamWindows, TheResetsLeftOfTheServersWildCountStopAtTheLargestNumber) {
+    receive(TeamInstanceCountInfoPush{.freeResetsLeft = 2, .paidResetsUsed = std::numeric_limits<std::int32_t>::min()});
+    CDialogManager::getInstance().openDialog(DialogTypeId::SouShen, 0, 0);
+    step();
+    EXPECT_TRUE(sees(fmt::format("resets left: {}", std::numeric_limits<int>::max())));
 }
 
 }  // namespace

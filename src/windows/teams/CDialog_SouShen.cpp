@@ -13,6 +13,7 @@
 #include "util/Format.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
+#include "util/Saturate.h"
 
 namespace qiv {
 namespace {
@@ -137,7 +138,9 @@ void CDialog_SouShen::OnUpdateSouShen() {
 void CDialog_SouShen::OnUpdateCount() {
     const int vipLevel = player().vipLevel;
     const VIP_INFO* vip = tables().vip.getVIP(vipLevel);
-    const int paidLeft = (vip ? vip->resetFubenCount : 0) - teamInstances().paidResetsUsed;
+    // The count used is the server's, and may be anything.
+    const int paidLeft =
+        saturate((vip ? vip->resetFubenCount : 0) - static_cast<long long>(teamInstances().paidResetsUsed));
     mResetCount->setText(bounded(tr("SOUSHEN_RESETCOUNT_STR", teamInstances().freeResetsLeft)));
     mVipResetCount->setText(bounded(tr("SOUSHEN_VIPRESETCOUNT_STR", vipLevel, paidLeft)));
 }

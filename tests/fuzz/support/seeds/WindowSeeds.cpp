@@ -31,9 +31,11 @@ void addReplySeeds(std::vector<WindowSeed>& seeds, std::span<const WireBytes> re
 }
 
 /// Each window with its controls pressed one after the other, each followed by the first control of what the press
-/// opened in front of it (a box, a tip) and the last of what that opened in turn (a question); then text typed into
-/// its edit boxes, and drags across it that scroll its lists and move its pieces. A byte that counts past the touch
-/// targets makes no gesture, and costs next to nothing.
+/// opened in front of it (a box, a tip) and the last of what that opened in turn (a question); again with the second
+/// control of what each press opened (a tip's second action); then the last controls pressed, counted from the back,
+/// which a long list puts beyond the first ones; then text typed into its edit boxes, and drags across it that scroll
+/// its lists and move its pieces. A byte that counts past the touch targets makes no gesture, and costs next to
+/// nothing.
 void addPressSeeds(std::vector<WindowSeed>& seeds, std::size_t windows) {
     constexpr std::size_t kMostTargets = 24;
     // Across the window itself, the first of the touch targets.
@@ -43,12 +45,15 @@ void addPressSeeds(std::vector<WindowSeed>& seeds, std::size_t windows) {
     };
     for (std::size_t window = 0; window < windows; ++window) {
         std::string input;
-        for (std::size_t target = 1; target < kMostTargets; ++target) {
-            input += tapOn(WindowOperation::Tap, fromTheFront(target));
-            input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
+        const auto press = [&input](std::uint8_t target, std::uint8_t thenBrought) {
+            input += tapOn(WindowOperation::Tap, target);
+            input += tapOn(WindowOperation::TapBrought, thenBrought);
             input += tapOn(WindowOperation::TapBrought, fromTheBack(0));
             input += operation(WindowOperation::Return);
-        }
+        };
+        for (std::size_t target = 1; target < kMostTargets; ++target) press(fromTheFront(target), fromTheFront(1));
+        for (std::size_t target = 1; target < kMostTargets; ++target) press(fromTheFront(target), fromTheFront(2));
+        for (std::size_t target = 0; target <= kMostTargets; ++target) press(fromTheBack(target), fromTheFront(1));
         input += operation(WindowOperation::Reopen);
         input += type(0, "99999999999");
         input += type(1, "é林 Mei 1");
