@@ -10,6 +10,7 @@ namespace {
 // The veteran's heroes as the development server makes them: the main hero, three companions on the board and one
 // on the bench, and one dismissed.
 constexpr int kMainHero = 2;
+constexpr int kMainHeroLevel = 60;
 constexpr int kThunderGeneral = 17;
 constexpr int kLadyFrost = 14;
 constexpr int kRedLotus = 16;
@@ -144,6 +145,8 @@ void addPracticeSeeds(std::vector<WindowSeed>& seeds) {
     // Once the result is in, "save" and "cancel" stand where "practise" stood.
     constexpr std::uint8_t kSave = 8;
     constexpr std::uint8_t kCancel = 9;
+    // The limit of a hero of the main hero's level.
+    constexpr int kPracticeLimit = 280;
     // A practice of each kind, its result with a gain, a loss and no change shown and kept, one with a value below 0
     // that asks before it is kept, one thrown away, and the refusals of the server: too little of a currency and an
     // error of its own.
@@ -151,6 +154,13 @@ void addPracticeSeeds(std::vector<WindowSeed>& seeds) {
     std::string input = atVip(0);
     input += tapOn(WindowOperation::Tap, kPractise);
     input += atVip(kVeteransVip);
+    // A main hero whose values have all reached the limit of its level practises no more. The server's answer to the
+    // first "save" below brings back the veteran's own.
+    Protocol_HeroInfo practised = recruited(kMainHero, kMainHeroLevel);
+    practised.companion = false;
+    practised.practiceValues.fill(kPracticeLimit);
+    input += reply(encode(HeroInfoUpdatePush{practised}));
+    input += tapOn(WindowOperation::Tap, kPractise);
     for (std::uint8_t kind = 0; kind < 4; ++kind) {
         input += tapOn(WindowOperation::Tap, fromTheFront(kFirstKind + kind));
         input += tapOn(WindowOperation::Tap, kPractise);
@@ -287,6 +297,7 @@ void addHeroWindowSeeds(std::vector<WindowSeed>& seeds) {
     // The window's touch targets, as it opens on the main hero: the window, the list of tabs and the first three
     // tabs, its seven pieces of equipment, then the buttons.
     constexpr std::uint8_t kFirstTab = 2;
+    constexpr std::uint8_t kSpirits = 12;
     constexpr std::uint8_t kDetails = 14;
     constexpr std::uint8_t kPractice = 15;
     constexpr std::uint8_t kSeals = 16;
@@ -303,6 +314,10 @@ void addHeroWindowSeeds(std::vector<WindowSeed>& seeds) {
     }
     input += tapOn(WindowOperation::Tap, kFirstTab + 1);
     input += tapThenBrought(kDismiss, kCancel);
+    // The spirits' window beside it, and the main hero chosen again, as the next windows expect.
+    input += tapOn(WindowOperation::Tap, kSpirits);
+    input += operation(WindowOperation::Reopen);
+    input += tapOn(WindowOperation::Tap, kFirstTab);
     input += frames(2);
     seeds.push_back({"heroes-tabs-followed", *heroes, input});
 }

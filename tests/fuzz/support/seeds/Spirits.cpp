@@ -134,6 +134,9 @@ void addStarSeeds(std::vector<WindowSeed>& seeds) {
         if (cell != 10) cleared.records.push_back(gone(kFirstCode + cell));
     }
     input += reply(encode(cleared));
+    // With the list empty, there is nothing to pick up or sell.
+    input += tapOn(WindowOperation::Tap, kPickAll);
+    input += tapOn(WindowOperation::Tap, kSellAll);
     // The server's refusals of a read; one for want of copper offers to buy some.
     for (const std::uint8_t result : {1, 3, 4, 2}) input += reply(encode(SpiritReadReply{.result = result}));
     input += tapOn(WindowOperation::TapBrought, kCancel);
@@ -167,6 +170,8 @@ void addSpiritCellSeeds(std::vector<WindowSeed>& seeds) {
     constexpr int kVeteransSlot = 2;
     constexpr int kEmptySlot = 4;
     constexpr int kOxSlot = 3;
+    // The last slots open only beyond the main hero's level.
+    constexpr int kLockedSlot = 7;
     constexpr int kFreeCell = 12;
     constexpr int kLockedCell = 15;
 
@@ -179,7 +184,9 @@ void addSpiritCellSeeds(std::vector<WindowSeed>& seeds) {
     const std::int64_t tiger = tortoise + 4;
     const std::int64_t firebird = tortoise + 5;
     const std::int64_t ox = tortoise + 6;
-    std::string input = reply(encode(SpiritExpansionReply{.packageOpenCount = kVeteransOpenCells}));
+    // The main hero's slots shown, whichever hero the window was left on.
+    std::string input = tapOn(WindowOperation::Tap, kFirstTab);
+    input += reply(encode(SpiritExpansionReply{.packageOpenCount = kVeteransOpenCells}));
     input += reply(encode(SpiritInfoUpdatePush{{spiritAt(tortoise, kTortoise, SpiritLocation::Package, 5, 3),
                                                 spiritAt(terrapin, kTerrapin, SpiritLocation::Package, 6),
                                                 spiritAt(dew, kSpiritDew, SpiritLocation::Package, 7),
@@ -207,6 +214,8 @@ void addSpiritCellSeeds(std::vector<WindowSeed>& seeds) {
     input += dragSpots(slot(kVeteransSlot), cell(kFreeCell));
     input += dragSpots(cell(kFreeCell), slot(kVeteransSlot));
     input += dragSpots(cell(6), cell(kLockedCell));
+    input += dragSpots(cell(6), slot(kLockedSlot));
+    input += tapSpot(slot(kLockedSlot));
     input += dragSpots(cell(5), nowhere);
     input += dragSpots(slot(kOxSlot), slot(kEmptySlot + 1));
     // Another hero's slots, and back.
