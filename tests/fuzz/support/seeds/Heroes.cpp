@@ -201,17 +201,20 @@ void addSealSeeds(std::vector<WindowSeed>& seeds) {
     constexpr std::uint8_t kBreak = 1;
     constexpr std::uint8_t kConfirm = 1;
     constexpr std::uint8_t kCancel = 2;
+    // The veteran has no stone for this point of any kind, and its rank lets one be bought for it: breaking it there
+    // keeps the stones in the bag for the next time.
+    constexpr int kBoughtPoint = 3;
     // Each point of each kind asked to break: a full one refused, one with a stone in the bag (the veteran has stones
     // for the first two of the first kind), one to be paid for and one beyond what the player's rank lets be paid for.
-    // The question is cancelled, but for the second point of each kind, which is broken; the server's answers come
-    // back, and the board shows the broken points and the full ones again, and the server's refusals. The veteran's
-    // rank decides how far a stone may be bought.
+    // The question is cancelled, but for the fourth point of each kind, which is broken with a stone bought; the
+    // server's answers come back, and the board shows the broken points and the full ones again, and the server's
+    // refusals. The veteran's rank decides how far a stone may be bought.
     std::string input = atVip(kVeteransVip);
     for (std::uint8_t kind = 0; kind < 3; ++kind) {
         input += tapOn(WindowOperation::Tap, kFirstKind + kind);
         for (int point = 0; point < kPoints; ++point) {
             input += tapThenBrought(kFirstPoint + point, kBreak);
-            input += tapOn(WindowOperation::TapBrought, point == 1 ? kConfirm : kCancel);
+            input += tapOn(WindowOperation::TapBrought, point == kBoughtPoint ? kConfirm : kCancel);
             input += operation(WindowOperation::Return);
         }
         input += reply(encode(HeroUpdateListPush{{kMainHero}}));
