@@ -122,6 +122,7 @@ void addFormationSeeds(std::vector<WindowSeed>& seeds) {
     input += dragSpots(place(3), place(5));  // onto an empty place
     input += dragSpots(place(5), place(7));  // the two change places
     input += dragSpots(place(7), nowhere);
+    input += dragSpots(bench(0), bench(4));  // the bench keeps its order
     input += frames(4);
     input += tapOn(WindowOperation::Tap, kShowOrder);
     // Back to the veteran's board, on the server too: the recruit to the bench, Lady Frost to her place, Thunder
@@ -248,9 +249,9 @@ void addMeridianSeeds(std::vector<WindowSeed>& seeds) {
         for (std::uint8_t point = 0; point < 7; ++point) {
             input += raise(point);
         }
-        input += scrollOn(kList);
-        for (std::uint8_t point = 0; point < 7; ++point) {
-            input += raise(point);
+        for (int page = 0; page < 2; ++page) {
+            input += scrollOn(kList);
+            for (std::uint8_t point = 0; point < 7; ++point) input += raise(point);
         }
         input += tapOn(WindowOperation::Tap, fromTheFront(0));
         input += operation(WindowOperation::Reopen);

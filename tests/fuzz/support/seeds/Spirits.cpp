@@ -137,9 +137,13 @@ void addStarSeeds(std::vector<WindowSeed>& seeds) {
     // With the list empty, there is nothing to pick up or sell.
     input += tapOn(WindowOperation::Tap, kPickAll);
     input += tapOn(WindowOperation::Tap, kSellAll);
-    // The server's refusals of a read; one for want of copper offers to buy some.
+    // The server's refusals of a read; one for want of copper offers to buy some, which opens the copper window beside
+    // this one. The offer came with a reply, not a gesture, so its "confirm" is counted from the back: the box's close
+    // button and its cover come after it.
     for (const std::uint8_t result : {1, 3, 4, 2}) input += reply(encode(SpiritReadReply{.result = result}));
-    input += tapOn(WindowOperation::TapBrought, kCancel);
+    constexpr std::uint8_t kConfirmFromTheBack = fromTheBack(3);
+    input += tapOn(WindowOperation::Tap, kConfirmFromTheBack);
+    input += operation(WindowOperation::Reopen);
     // Without the spirit stones that a direct read costs, it offers to recharge instead.
     input += atStation(1);
     input += operation(WindowOperation::Reopen);
