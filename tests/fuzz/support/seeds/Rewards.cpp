@@ -73,6 +73,35 @@ std::vector<WindowSeed> rewardSeeds() {
         seeds.push_back({"rewards-fortune-tube-levels", *tube, input});
     }
 
+    // The fortune tube shaken until it swings, four times: with draws left the swing asks for a draw, which comes
+    // with a known stick (the stick grows and the reward panel names it, whose button takes it), with a stick that
+    // the tables do not know, and refused; with none left the tube only settles again. The reward panel's touch
+    // targets: the panel and "take it".
+    if (const auto tube = windowOfDialog(DialogTypeId::ChouQian)) {
+        constexpr std::uint8_t kJolts = 5;
+        constexpr int kSwingFrames = 150;
+        constexpr int kStickFrames = 130;
+        constexpr std::uint16_t kKnownStick = 4;
+        constexpr std::uint16_t kUnknownStick = 999;
+        constexpr std::uint8_t kNoneLeft = 1;
+        const std::string drawsLeft =
+            reply(encode(ActivityOnlineUpdatePush{.onlineAwardSeconds = 30, .drawsLeft = 3, .tubeLevel = 2}));
+        const auto swing = [&] { return operation(WindowOperation::Shake, {kJolts}) + frames(kSwingFrames); };
+        std::string input;
+        for (const DrawLotsReply drawn : {DrawLotsReply{.drawId = kKnownStick}, DrawLotsReply{.drawId = kUnknownStick},
+                                          DrawLotsReply{.result = kNoneLeft}}) {
+            input += drawsLeft;
+            input += swing();
+            input += reply(encode(drawn));
+            input += frames(kStickFrames);
+            input += tapOn(WindowOperation::Tap, fromTheBack(0));
+            input += operation(WindowOperation::Return);
+        }
+        input += reply(encode(ActivityOnlineUpdatePush{.drawsLeft = 0, .tubeLevel = 1}));
+        input += swing();
+        seeds.push_back({"rewards-fortune-tube-shaken", *tube, input});
+    }
+
     // The check-in month with no day signed and every reward claimable: "check in" plays the stamp, and each
     // "collect" is pressed; then a month with every day signed, in which "check in" asks again all the same. Its
     // touch targets: the window, "check in", the five "collect" buttons and "close".
