@@ -99,6 +99,22 @@ std::vector<WindowSeed> chatSeeds() {
         input += tapOn(WindowOperation::Tap, kSend);
         seeds.push_back({"chat-whisper-sender", *chat, input});
     }
+    // A whisper to a friend, chosen in the friends' window that "friends" opens in place of the chat: the chat comes
+    // back in its private channel with the friend's picture beside the box.
+    if (chat) {
+        // The friends' window: the window, two tabs, the list and its rows, then the box and buttons below it. What
+        // a row offers: the panel, "view heroes", "whisper" and more.
+        constexpr std::uint8_t kFriends = 5;
+        constexpr std::uint8_t kSecondFriend = 5;
+        constexpr std::uint8_t kWhisper = 2;
+        std::string input;
+        input += tapOn(WindowOperation::Tap, kFriends);
+        input += tapOn(WindowOperation::TapBrought, kSecondFriend);
+        input += tapOn(WindowOperation::TapBrought, kWhisper);
+        input += type(kBox, "tea at the pavilion?", true);
+        input += tapOn(WindowOperation::Tap, kSend);
+        seeds.push_back({"chat-whisper-friend", *chat, input});
+    }
     return seeds;
 }
 

@@ -216,21 +216,34 @@ std::vector<WindowSeed> rewardSeeds() {
     }
 
     // The reward tip for a new item of each kind that offers one: equipment is put on, a seal used on the selected
-    // hero, a material taken to synthesis, a gift opened. Its touch targets: the tip and its button.
+    // hero, a material taken to synthesis (a second one while the synthesis window is open sets that window to it),
+    // a gift opened. Its touch targets: the tip and its button.
     if (const auto tip = windowOfPanel(PanelSlot::RewardTip)) {
         constexpr std::uint8_t kUse = fromTheBack(0);
         constexpr int kEquipment = 101, kSeal = 310, kMaterial = 401, kGift = 501;
-        std::string input;
-        std::int64_t code = 880001;
-        for (const int item : {kEquipment, kSeal, kMaterial, kGift}) {
-            ItemUpdatePush gained{.gained = 1};
-            gained.records.push_back(
+        constexpr std::int64_t kFirstCode = 880001;
+        std::int64_t code = kFirstCode;
+        const auto gained = [&code](int item) {
+            ItemUpdatePush push{.gained = 1};
+            push.records.push_back(
                 {.container = ItemContainerType::Package, .position = 90, .code = code++, .itemId = item, .count = 1});
-            input += reply(encode(gained));
+            return reply(encode(push));
+        };
+        std::string input;
+        for (const int item : {kEquipment, kSeal, kMaterial, kGift}) {
+            input += gained(item);
             input += tapOn(WindowOperation::Tap, kUse);
-            input += tapOn(WindowOperation::TapBrought, fromTheBack(0));
+            if (item == kMaterial) {
+                input += gained(item);
+                input += tapOn(WindowOperation::Tap, kUse);
+            }
             input += operation(WindowOperation::Reopen);
         }
+        // The items taken away again, into no container, so that the later inputs find the veteran's bag as it was.
+        ItemUpdatePush gone;
+        for (std::int64_t given = kFirstCode; given < code; ++given)
+            gone.records.push_back({.container = ItemContainerType::None, .code = given});
+        input += reply(encode(gone));
         seeds.push_back({"rewards-tip-item-kinds", *tip, input});
     }
     return seeds;
