@@ -75,30 +75,38 @@ std::vector<WindowSeed> rewardSeeds() {
 
     // The fortune tube shaken until it swings, four times: with draws left the swing asks for a draw, which comes
     // with a known stick (the stick grows and the reward panel names it, whose button takes it), with a stick that
-    // the tables do not know, and refused; with none left the tube only settles again. The reward panel's touch
-    // targets: the panel and "take it".
+    // the tables do not know (the panel closes on a touch beside it), and refused; with none left the tube only
+    // settles again. Shakes while it swings count for nothing. The reward panel's touch targets: the panel and "take
+    // it".
     if (const auto tube = windowOfDialog(DialogTypeId::ChouQian)) {
         constexpr std::uint8_t kJolts = 5;
-        constexpr int kSwingFrames = 150;
+        constexpr int kSwingFrames = 75;
         constexpr int kStickFrames = 130;
         constexpr std::uint16_t kKnownStick = 4;
         constexpr std::uint16_t kUnknownStick = 999;
         constexpr std::uint8_t kNoneLeft = 1;
+        constexpr std::uint8_t kPanel = fromTheBack(1);
+        constexpr std::uint8_t kTakeIt = fromTheBack(0);
         const std::string drawsLeft =
             reply(encode(ActivityOnlineUpdatePush{.onlineAwardSeconds = 30, .drawsLeft = 3, .tubeLevel = 2}));
-        const auto swing = [&] { return operation(WindowOperation::Shake, {kJolts}) + frames(kSwingFrames); };
+        const std::string shake = operation(WindowOperation::Shake, {kJolts});
+        const std::string swing = shake + frames(kSwingFrames) + shake + frames(kSwingFrames);
         std::string input;
         for (const DrawLotsReply drawn : {DrawLotsReply{.drawId = kKnownStick}, DrawLotsReply{.drawId = kUnknownStick},
                                           DrawLotsReply{.result = kNoneLeft}}) {
             input += drawsLeft;
-            input += swing();
+            input += swing;
             input += reply(encode(drawn));
             input += frames(kStickFrames);
-            input += tapOn(WindowOperation::Tap, fromTheBack(0));
+            if (drawn.drawId == kUnknownStick) {
+                input += tapAt(WindowOperation::Tap, kPanel, 0x04, 0x04);
+            } else {
+                input += tapOn(WindowOperation::Tap, kTakeIt);
+            }
             input += operation(WindowOperation::Return);
         }
         input += reply(encode(ActivityOnlineUpdatePush{.drawsLeft = 0, .tubeLevel = 1}));
-        input += swing();
+        input += swing;
         seeds.push_back({"rewards-fortune-tube-shaken", *tube, input});
     }
 
