@@ -33,13 +33,15 @@ std::vector<WindowSeed> arenaSeeds() {
     }
 
     // The arena with fewer opponents than figures: the player stands among them, the figures left over are cleared,
-    // and an opponent whose hero the tables do not know shows nothing. Each figure is tapped: the player's own is
-    // refused, an empty one does nothing, the others offer what can be done with the opponent.
+    // an opponent with a long name shows it whole, and one whose hero the tables do not know shows nothing. Each figure
+    // is tapped: the player's own is refused, an empty one does nothing, the others offer what can be done with the
+    // opponent.
     if (const auto arena = windowOfDialog(DialogTypeId::TianTi)) {
         constexpr int kFigures = 6;
         constexpr int kUnknownHero = 9999;
         TournamentUserListPush list;
-        list.records.push_back({.userCode = 7101, .nickname = "Shan", .rank = 3, .level = 55, .heroId = 2});
+        list.records.push_back(
+            {.userCode = 7101, .nickname = "Shan of the West Peak", .rank = 3, .level = 55, .heroId = 2});
         list.records.push_back({.userCode = 7102, .nickname = "Yue", .rank = 9, .level = 40, .heroId = kUnknownHero});
         list.records.push_back({.userCode = 7103, .nickname = "Mu", .rank = 1, .level = 70, .heroId = 4});
         std::string input = reply(encode(list));
@@ -52,20 +54,21 @@ std::vector<WindowSeed> arenaSeeds() {
         seeds.push_back({"arena-opponents-few", *arena, input});
     }
 
-    // The top players, more of them than the list shows, among them a row without a player, which is left blank
-    // and takes no tap, and every standing of the ranking: the list is dragged to its end and each row tapped. Its
-    // touch targets: the window, the list, the rows and "close".
+    // The top players, more of them than the list shows, with short names and long ones, among them a row without a
+    // player, which is left blank and takes no tap, and every standing of the ranking: the list is dragged to its end
+    // and each row tapped. Its touch targets: the window, the list, the rows and "close".
     if (const auto top = windowOfDialog(DialogTypeId::TianTiRank)) {
         constexpr int kPlayers = 14;
         TournamentTopUserReply players;
         for (int i = 0; i < kPlayers; ++i) {
-            players.records.push_back({.userCode = i == 3 ? 0 : 7200 + i,
-                                       .nickname = fmt::format("Top {}", i),
-                                       .rank = i + 1,
-                                       .level = static_cast<std::uint8_t>(70 - i),
-                                       .rankState = static_cast<std::int8_t>(i % 4 - 1),
-                                       .fightLevel = 9000 - 100 * i,
-                                       .heroId = 1 + i % 7});
+            players.records.push_back(
+                {.userCode = i == 3 ? 0 : 7200 + i,
+                 .nickname = i % 2 == 0 ? fmt::format("Top {}", i) : fmt::format("Top {} of the Cloud Sea", i),
+                 .rank = i + 1,
+                 .level = static_cast<std::uint8_t>(70 - i),
+                 .rankState = static_cast<std::int8_t>(i % 4 - 1),
+                 .fightLevel = 9000 - 100 * i,
+                 .heroId = 1 + i % 7});
         }
         constexpr std::uint8_t kList = 1;
         std::string input = reply(encode(players));

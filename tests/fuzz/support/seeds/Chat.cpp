@@ -6,7 +6,7 @@
 namespace qiv::fuzz::seeds {
 namespace {
 
-/// A line of the chat from another player, long enough to wrap.
+/// A line of the chat from another player, long enough to wrap, from a sender with a short name or a long one.
 std::string chatLine(ChatChannelId channel, int number) {
     return reply(encode(ChatBroadcast{
         .id = 9000 + number,
@@ -14,7 +14,7 @@ std::string chatLine(ChatChannelId channel, int number) {
         .text = fmt::format("line {} of the evening, which runs on long enough to wrap onto a second row of the view",
                             number),
         .senderCode = 7000 + number,
-        .senderName = fmt::format("Lin {}", number),
+        .senderName = number % 2 == 0 ? fmt::format("Lin {}", number) : fmt::format("Lin {} Far-Wanderer", number),
         .heroId = 1 + number % 6,
         .vipLevel = static_cast<std::uint8_t>(number % 4),
         .nameColor = static_cast<std::uint8_t>(number % 3),

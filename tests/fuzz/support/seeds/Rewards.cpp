@@ -16,19 +16,23 @@ std::vector<WindowSeed> rewardSeeds() {
     std::vector<WindowSeed> seeds;
 
     // The daily cards with a turn left: a card is turned, the window waits for the turn to end with every card face
-    // up, a second tap turns them back, and the streak rewards that may be claimed are collected. The development
-    // server lets the veteran turn one card in a while, so this seed turns it only as the first of the inputs that
-    // do; it is short to run early. Its touch targets: the window, the three cards, the three "collect" buttons and
-    // "close".
+    // up, a second tap turns them back (taps in between are not heeded), and the streak rewards that may be claimed are
+    // collected. The development server lets the veteran turn one card in a while, so this seed turns it only as the
+    // first of the inputs that do; it is short to run early. Its touch targets: the window, the three cards, the three
+    // "collect" buttons and "close".
     if (const auto cards = windowOfDialog(DialogTypeId::DailyLogin)) {
         constexpr std::uint8_t kFirstCard = 1;
         constexpr std::uint8_t kFirstCollect = 4;
         constexpr int kCardTurnFrames = 100;
         std::string input = reply(encode(
             EachDayStateReply{.cardFlipsUsed = 0, .loginDays = 8, .loginRewardStates = {1, 2, 1}, .lastCardTime = 0}));
+        // A card tapped while the turn runs, and again while the cards turn back, is not heeded.
         input += tapOn(WindowOperation::Tap, kFirstCard + 1);
+        input += frames(kCardTurnFrames / 10);
+        input += tapOn(WindowOperation::Tap, kFirstCard);
         input += frames(kCardTurnFrames);
         input += tapOn(WindowOperation::Tap, kFirstCard);
+        input += tapOn(WindowOperation::Tap, kFirstCard + 2);
         input += frames(kCardTurnFrames / 2);
         for (std::uint8_t collect = kFirstCollect; collect < kFirstCollect + 3; ++collect)
             input += tapOn(WindowOperation::Tap, collect);
@@ -59,7 +63,8 @@ std::vector<WindowSeed> rewardSeeds() {
     // it. Its touch targets: the window, help, "upgrade" and "close".
     if (const auto tube = windowOfDialog(DialogTypeId::ChouQian)) {
         constexpr std::uint8_t kUpgrade = 2;
-        std::string input;
+        // A draw that the window did not ask for is news of the counts alone.
+        std::string input = reply(encode(DrawLotsReply{.drawId = 1}));
         for (const int level : {1, 2, 3, 0, 7}) {
             input += reply(encode(ActivityOnlineUpdatePush{
                 .onlineAwardSeconds = 90, .onlineAwardPending = 1, .drawsLeft = 3, .tubeLevel = level}));
