@@ -35,7 +35,7 @@ std::vector<WindowSeed> arenaSeeds() {
     // The arena with fewer opponents than figures: the player stands among them, the figures left over are cleared,
     // an opponent with a long name shows it whole, and one whose hero the tables do not know shows nothing. Each figure
     // is tapped: the player's own is refused, an empty one does nothing, the others offer what can be done with the
-    // opponent.
+    // opponent, of which the last, "challenge", is pressed.
     if (const auto arena = windowOfDialog(DialogTypeId::TianTi)) {
         constexpr int kFigures = 6;
         constexpr int kUnknownHero = 9999;
@@ -55,8 +55,9 @@ std::vector<WindowSeed> arenaSeeds() {
     }
 
     // The top players, more of them than the list shows, with short names and long ones, among them a row without a
-    // player, which is left blank and takes no tap, and every standing of the ranking: the list is dragged to its end
-    // and each row tapped. Its touch targets: the window, the list, the rows and "close".
+    // player, which is left blank and takes no tap, and every standing of the ranking: each shown row is tapped and
+    // the last of what it offers pressed, then the list is dragged to its end and its rows tapped again, each followed
+    // by "view heroes". Its touch targets: the window, the list, the rows and "close".
     if (const auto top = windowOfDialog(DialogTypeId::TianTiRank)) {
         constexpr int kPlayers = 14;
         TournamentTopUserReply players;

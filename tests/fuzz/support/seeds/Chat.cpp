@@ -99,6 +99,7 @@ std::vector<WindowSeed> chatSeeds() {
         input += tapOn(WindowOperation::Tap, kSend);
         seeds.push_back({"chat-whisper-sender", *chat, input});
     }
+
     // A whisper to a friend, chosen in the friends' window that "friends" opens in place of the chat: the chat comes
     // back in its private channel with the friend's picture beside the box.
     if (chat) {
