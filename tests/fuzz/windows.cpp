@@ -45,6 +45,7 @@ constexpr Size kScreen{800, 480};
 constexpr int kMostOperations = 300;
 constexpr int kMostDrawnFrames = 6;
 constexpr int kMostFramesAtOnce = 8;
+constexpr int kMostJoltsAtOnce = 8;
 
 /// What the pokes write, besides the byte itself: the limits of each width, which make counts huge or negative and
 /// indexes point past any list.
@@ -253,6 +254,8 @@ private:
                 if (!touchTargets(game_).empty()) return;
                 closeEverything();
                 return open();
+            case WindowOperation::Shake:
+                return shake();
             case WindowOperation::Count:
                 return;
         }
@@ -303,6 +306,17 @@ private:
         }
         input().touchEnded(to);
         afterGesture();
+    }
+
+    /// Readings of the accelerometer, as a phone shaken from side to side gives them while it lies flat: each jolt
+    /// throws it the other way along two axes, far more than a shake needs.
+    void shake() {
+        constexpr double kRestZ = -1.0, kJoltX = 1.5, kJoltY = 0.8;
+        for (std::size_t left = input_.choose(kMostJoltsAtOnce) + 1; left > 0; --left) {
+            side_ = -side_;
+            input().accelerate({.x = kJoltX * side_, .y = -kJoltY * side_, .z = kRestZ});
+        }
+        frame();
     }
 
     void type() {
@@ -401,6 +415,8 @@ private:
     std::vector<const Node*> before_;
     WireBytes last_;
     int drawn_ = 0;
+    /// The side that the last jolt threw the device to.
+    double side_ = 1;
 };
 
 }  // namespace

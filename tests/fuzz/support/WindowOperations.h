@@ -61,6 +61,9 @@ enum class WindowOperation : std::uint8_t {
     /// The same, but only when the gestures have left no window open: the next gestures reach the window under test
     /// again after one that closed it, and go on from where the others left it when none did.
     Return,
+    /// The device shaken from side to side: a number of jolts (a byte), each enough for a window that waits for a
+    /// shake to count one.
+    Shake,
     Count,
 };
 

@@ -132,7 +132,9 @@ std::vector<WindowSeed> genericSeeds(std::span<const WireBytes> replies) {
 
 std::vector<WindowSeed> windowSeeds(std::span<const WireBytes> replies) {
     std::vector<WindowSeed> seeds = genericSeeds(replies);
-    for (const auto written : {heroSeeds, inventorySeeds, instanceSeeds, spiritSeeds}) append(seeds, written());
+    for (const auto written :
+         {arenaSeeds, chatSeeds, heroSeeds, instanceSeeds, inventorySeeds, rewardSeeds, spiritSeeds})
+        append(seeds, written());
     return seeds;
 }
 

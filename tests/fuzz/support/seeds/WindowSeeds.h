@@ -46,9 +46,12 @@ std::string reply(WireView message);
 std::vector<WindowSeed> genericSeeds(std::span<const WireBytes> replies);
 
 // The seeds written for the windows of each folder.
+std::vector<WindowSeed> arenaSeeds();
+std::vector<WindowSeed> chatSeeds();
 std::vector<WindowSeed> heroSeeds();
-std::vector<WindowSeed> inventorySeeds();
 std::vector<WindowSeed> instanceSeeds();
+std::vector<WindowSeed> inventorySeeds();
+std::vector<WindowSeed> rewardSeeds();
 std::vector<WindowSeed> spiritSeeds();
 
 /// All of the above.
