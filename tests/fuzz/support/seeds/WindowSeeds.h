@@ -46,6 +46,7 @@ std::string reply(WireView message);
 std::vector<WindowSeed> genericSeeds(std::span<const WireBytes> replies);
 
 // The seeds written for the windows of each folder.
+std::vector<WindowSeed> commonSeeds();
 std::vector<WindowSeed> inventorySeeds();
 std::vector<WindowSeed> instanceSeeds();
 
