@@ -125,6 +125,32 @@ std::vector<WindowSeed> commonSeeds() {
         }
         seeds.push_back({"common-star-spirits-waiting", *stars, input});
     }
+
+    // The hero window: the strip of hero tabs dragged so that the last, cut off at the edge, comes into view and is
+    // chosen, and dragged back; then on each hero's tab each piece worn opens its tooltip, which offers to take it
+    // off (and to take it to the synthesis where a recipe starts from it), and is closed with its last button. The
+    // touch targets are the window, the strip, its three tabs in view, then the seven cells of the pieces.
+    if (const auto heroes = windowOfDialog(DialogTypeId::Hero)) {
+        constexpr std::uint8_t kStrip = 1;
+        constexpr std::uint8_t kFirstTab = 2;
+        constexpr std::uint8_t kTabs = 3;
+        constexpr std::uint8_t kFirstPiece = 5;
+        constexpr std::uint8_t kPieces = 7;
+        std::string input = operation(WindowOperation::Drag, {kStrip, 0xE0, kMiddle, kStrip, 0x20, kMiddle});
+        input += frames(20);
+        input += tapAt(WindowOperation::Tap, fromTheFront(kFirstTab + kTabs - 1), 0xC0, kMiddle);
+        input += operation(WindowOperation::Drag, {kStrip, 0x20, kMiddle, kStrip, 0xE0, kMiddle});
+        input += frames(20);
+        for (std::uint8_t tab = kFirstTab; tab < kFirstTab + kTabs; ++tab) {
+            input += tapOn(WindowOperation::Tap, fromTheFront(tab));
+            for (std::uint8_t piece = kFirstPiece; piece < kFirstPiece + kPieces; ++piece) {
+                input += tapOn(WindowOperation::Tap, fromTheFront(piece));
+                input += tapOn(WindowOperation::TapBrought, fromTheBack(0));
+            }
+        }
+        seeds.push_back({"common-hero-pieces-worn", *heroes, input});
+    }
+
     return seeds;
 }
 

@@ -1,4 +1,5 @@
 #include "protocol/ItemMessages.h"
+#include "protocol/UserMessages.h"
 #include "tests/fuzz/support/seeds/WindowSeeds.h"
 
 namespace qiv::fuzz::seeds {
@@ -91,6 +92,47 @@ std::vector<WindowSeed> inventorySeeds() {
         input += tapOn(WindowOperation::Tap, kBuy);
         input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
         seeds.push_back({"press-copper-bought-out", *copper, input});
+    }
+
+    // The copper window's slider, with none bought today as the server says: dragged along its bar to the end and
+    // back, the count stepped down and up, and bought. Then counts from the server that the window must take in:
+    // below 0, beyond the day's allowance (which offers the top-up window) and a refusal; then a VIP level without
+    // the slider, on which a drag changes nothing. The veteran's VIP is given back last. The slider lies between the
+    // buttons for less and more, which are the touch targets 1 and 2; a drag along it is made on the window itself.
+    if (const auto copper = windowOfDialog(DialogTypeId::BuyItem)) {
+        constexpr std::uint8_t kLess = 1;
+        constexpr std::uint8_t kMore = 2;
+        constexpr std::uint8_t kBuy = 3;
+        // The bar's ends and height on the screen, in the bytes of a place on the window.
+        constexpr std::uint8_t kBarStart = 94;
+        constexpr std::uint8_t kBarEnd = 156;
+        constexpr std::uint8_t kBarMiddle = 112;
+        constexpr std::uint8_t kBar = 118;
+        constexpr std::uint8_t kWindow = fromTheFront(0);
+        constexpr std::uint8_t kVeteransVip = 6;
+        constexpr std::int32_t kVeteransVipPoints = 13500;
+        const auto along = [](std::uint8_t from, std::uint8_t to) {
+            return operation(WindowOperation::Drag, {kWindow, from, kBar, kWindow, to, kBar});
+        };
+        const auto bought = [](std::int32_t count, std::uint8_t result = 0) {
+            return reply(encode(BuyCopperReply{.result = result, .boughtToday = count}));
+        };
+        std::string input = bought(0);
+        input += along(kBarStart, kBarEnd);
+        input += along(kBarEnd, kBarMiddle);
+        for (const std::uint8_t press : {kLess, kLess, kMore, kBuy}) input += tapOn(WindowOperation::Tap, press);
+        input += bought(-5);
+        input += bought(1000);
+        input += tapOn(WindowOperation::Tap, kBuy);
+        input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
+        input += operation(WindowOperation::Reopen);
+        input += bought(3, 1);
+        input += reply(encode(VipUpdateReply{.vipLevel = 0, .change = VipChange::Down}));
+        input += along(kBarStart, kBarEnd);
+        input += tapOn(WindowOperation::Tap, kBuy);
+        input += reply(encode(VipUpdateReply{.vipLevel = kVeteransVip, .vipPoints = kVeteransVipPoints}));
+        input += bought(0);
+        seeds.push_back({"inventory-copper-slider", *copper, input});
     }
 
     // The bag alone, its first page filled by the server with an item of every kind, two pages' worth in turn: each
