@@ -206,6 +206,25 @@ TEST_F(ItemWindows, TheBagHidesALockedShopAndIgnoresWhatLiesBeyondItsCells) {
     EXPECT_TRUE(sees("/54"));
 }
 
+/// The k-th position beyond the starting ones costs 2k; those below them, which a server may still leave locked,
+/// cost nothing, and never less.
+TEST_F(ItemWindows, ALockedCellPricesOnlyThePositionsBeyondTheStartingOnes) {
+    dialogs().openDialog(DialogTypeId::Package);
+    receive(ItemContainerExtendReply{0, {ItemContainerType::Package, 0, 3}});
+    const std::tuple<int, const char*, int, int> cases[] = {
+        {0, "mPackageCell6", 0, 3},    // all within the starting positions
+        {2, "mPackageCell19", 6, 16},  // two of them beyond
+    };
+    for (const auto& [page, cell, price, count] : cases) {
+        auto& list = *find<ScrollView>("mScrollView");
+        list.setContentOffset({-list.width() * static_cast<float>(page), 0});
+        tap(cell);
+        ASSERT_NE(dialogs().alertDialog(), nullptr) << cell;
+        EXPECT_EQ(dialogs().alertDialog()->message(), tr("ITEM_BUY_POSTION_ALERT", price, count)) << cell;
+        tap("mCancelBtn");
+    }
+}
+
 TEST_F(ItemWindows, TheBagPointsAtTheGuidesItemWhenItArrivesWhileTheBagIsOpen) {
     NewbieManager& guide = NewbieManager::sharedManager();
     guide.onTaskState(2, TutorialTaskState::Finished);

@@ -17,10 +17,11 @@
 namespace qiv {
 namespace {
 
-/// What it costs to grow a container from one capacity to another: the k-th extra position costs 2k.
+/// What it costs to grow a container from one capacity to another: the k-th extra position costs 2k. A server may
+/// leave some of the starting positions locked; those cost nothing, and the price is never below 0.
 int extensionCost(int capacity, int wanted) {
-    const int bought = capacity - CUserItemManager::kStartingCapacity;
-    const int last = wanted - CUserItemManager::kStartingCapacity;
+    const int bought = std::max(capacity - CUserItemManager::kStartingCapacity, 0);
+    const int last = std::max(wanted - CUserItemManager::kStartingCapacity, bought);
     return (last - bought) * (bought + last + 1);
 }
 

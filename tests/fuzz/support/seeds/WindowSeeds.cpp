@@ -133,7 +133,7 @@ std::vector<WindowSeed> genericSeeds(std::span<const WireBytes> replies) {
 std::vector<WindowSeed> windowSeeds(std::span<const WireBytes> replies) {
     std::vector<WindowSeed> seeds = genericSeeds(replies);
     for (const auto written :
-         {arenaSeeds, chatSeeds, heroSeeds, instanceSeeds, inventorySeeds, rewardSeeds, spiritSeeds})
+         {arenaSeeds, chatSeeds, commonSeeds, heroSeeds, instanceSeeds, inventorySeeds, rewardSeeds, spiritSeeds})
         append(seeds, written());
     return seeds;
 }

@@ -48,7 +48,9 @@ std::vector<WindowSeed> genericSeeds(std::span<const WireBytes> replies);
 // The seeds written for the windows of each folder.
 std::vector<WindowSeed> arenaSeeds();
 std::vector<WindowSeed> chatSeeds();
+std::vector<WindowSeed> commonSeeds();
 std::vector<WindowSeed> heroSeeds();
+std::vector<WindowSeed> inventorySeeds();
 std::vector<WindowSeed> instanceSeeds();
 std::vector<WindowSeed> inventorySeeds();
 std::vector<WindowSeed> rewardSeeds();
