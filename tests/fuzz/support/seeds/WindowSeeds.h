@@ -50,7 +50,6 @@ std::vector<WindowSeed> arenaSeeds();
 std::vector<WindowSeed> chatSeeds();
 std::vector<WindowSeed> commonSeeds();
 std::vector<WindowSeed> heroSeeds();
-std::vector<WindowSeed> inventorySeeds();
 std::vector<WindowSeed> instanceSeeds();
 std::vector<WindowSeed> inventorySeeds();
 std::vector<WindowSeed> rewardSeeds();
