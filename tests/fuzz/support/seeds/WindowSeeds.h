@@ -46,8 +46,11 @@ std::string reply(WireView message);
 std::vector<WindowSeed> genericSeeds(std::span<const WireBytes> replies);
 
 // The seeds written for the windows of each folder.
+std::vector<WindowSeed> alchemySeeds();
 std::vector<WindowSeed> inventorySeeds();
 std::vector<WindowSeed> instanceSeeds();
+std::vector<WindowSeed> questSeeds();
+std::vector<WindowSeed> systemSeeds();
 
 /// All of the above.
 std::vector<WindowSeed> windowSeeds(std::span<const WireBytes> replies);
