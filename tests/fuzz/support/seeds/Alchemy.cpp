@@ -83,6 +83,16 @@ std::string fire(int count, int bought, int refillSeconds) {
                                           .fireBought = bought}));
 }
 
+/// The veteran's VIP level and points, as the development server makes them, and a change of them.
+constexpr int kVeteranVip = 6;
+constexpr int kVeteranVipPoints = 13500;
+
+std::string vip(int level, VipChange change) {
+    return reply(encode(VipUpdateReply{.vipLevel = static_cast<std::uint8_t>(level),
+                                       .vipPoints = level == kVeteranVip ? kVeteranVipPoints : 0,
+                                       .change = change}));
+}
+
 }  // namespace
 
 std::vector<WindowSeed> alchemySeeds() {
@@ -119,7 +129,8 @@ std::vector<WindowSeed> alchemySeeds() {
 
     // The buttons of the player's own furnaces: fire bought (confirmed), then refused, once with none left to buy today
     // and once with the fire full; each of the four closed furnaces opened in turn (confirmed), which the development
-    // server keeps, and the help shown; once all are open the window offers the upgrade (confirmed). Then the refusals
+    // server keeps, and the help shown; once all are open the window offers the upgrade (confirmed), which the VIP
+    // level falling to none takes away and its return brings back. Then the refusals
     // of each request, and fire bought up to full, a pill hurried and one reaped.
     {
         constexpr int kManyBought = 99;
@@ -141,6 +152,8 @@ std::vector<WindowSeed> alchemySeeds() {
         input += operation(WindowOperation::Reopen);
         input += tapOn(WindowOperation::Tap, kUpgrade);
         input += answer(kConfirm);
+        input += vip(0, VipChange::Down);
+        input += vip(kVeteranVip, VipChange::Up);
         for (const std::uint8_t refusal : {1, 2}) {
             input += reply(encode(AlchemyStoveUpgradeReply{.result = refusal}));
             input += reply(encode(AlchemyFireBuyReply{.result = refusal}));
@@ -158,7 +171,8 @@ std::vector<WindowSeed> alchemySeeds() {
 
     // A pill chosen for the idle furnace: experience, in the window that starts it, each hero tapped in turn and the
     // row scrolled; the quality refined (confirmed), answered with the top quality, which leaves only brewing; then
-    // brewed, which goes back to the furnaces. Then copper for the same furnace, refined to the top at once, and the
+    // brewed, which goes back to the furnaces. Before that the player's VIP level falls to none, which takes the best
+    // quality away, and comes back. Then copper for the same furnace, refined to the top at once, and the
     // window closed.
     {
         std::string input;
@@ -179,6 +193,8 @@ std::vector<WindowSeed> alchemySeeds() {
         input += reply(encode(AlchemyRefreshReply{
             .result = 0, .pillType = Pill::kExpPill, .pillQuality = kTopQuality, .refreshCount = 4}));
         input += reply(encode(AlchemyRefreshReply{.result = 1}));
+        input += vip(0, VipChange::Down);
+        input += vip(kVeteranVip, VipChange::Up);
         input += tapOn(WindowOperation::Tap, kBrew);
         input += emptied(kIdleFurnace);
         input += fire(3, 0, 0);

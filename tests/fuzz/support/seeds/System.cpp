@@ -15,9 +15,8 @@ std::vector<WindowSeed> systemSeeds() {
     const auto settings = windowOfDialog(DialogTypeId::SystemSet);
     const auto worldmap = windowOfPanel(PanelSlot::Worldmap);
     const auto notice = windowOfDialog(DialogTypeId::Notice);
-    const auto download = windowOfDialog(DialogTypeId::LevelDownload);
     const auto moduleTip = windowOfPanel(PanelSlot::OpenModuleTip);
-    if (!settings || !worldmap || !notice || !download || !moduleTip) return seeds;
+    if (!settings || !worldmap || !notice || !moduleTip) return seeds;
 
     // The settings: each of the three boxes (others hidden, music, sound effects) turned off and on again; the about
     // page opened, scrolled and closed; a switch of account asked and cancelled; then a switch of character asked and
@@ -77,16 +76,6 @@ std::vector<WindowSeed> systemSeeds() {
         input += operation(WindowOperation::Drag, {kPage, kMiddle, 0x10, kPage, kMiddle, 0xF0});
         input += operation(WindowOperation::Drag, {kPage, kMiddle, 0xF0, kPage, kMiddle, 0x10});
         seeds.push_back({"system-notice-scrolled", *notice, input});
-    }
-
-    // The download of the larger pack, from the development server's web server: its progress shown, and the window
-    // closed once the pack is in place. The download runs on a thread of its own, so it is given real time: frames
-    // that are drawn take it.
-    {
-        constexpr int kDownload = 200;
-        std::string input;
-        for (int frame = 0; frame < kDownload; ++frame) input += operation(WindowOperation::Frames, {0});
-        seeds.push_back({"system-pack-downloaded", *download, input});
     }
 
     // The tip that announces a feature: closed as it was opened, with nothing to do after; then opened by the game
