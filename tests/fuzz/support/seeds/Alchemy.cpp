@@ -36,7 +36,7 @@ constexpr std::uint8_t kBestQuality = fromTheBack(2);
 constexpr std::uint8_t kBrew = fromTheBack(1);
 constexpr std::uint8_t kCloseItem = fromTheBack(0);
 /// A friend's furnaces, as the development server makes them for the first friend of the veteran's list: steal from
-/// the first furnace and stoke the second, then help and close.
+/// the first furnace and stoke the second, then help and close. A button goes once it is used.
 constexpr std::uint8_t kSteal = fromTheFront(1);
 constexpr std::uint8_t kStoke = fromTheFront(2);
 constexpr std::uint8_t kCloseVisit = fromTheBack(0);
@@ -123,15 +123,14 @@ std::vector<WindowSeed> alchemySeeds() {
         input += answer(kConfirm);
         input += tapFurnace(1);
         input += tapFurnace(kIdleFurnace);
-        input += tapFurnace(3);
         seeds.push_back({"alchemy-furnaces-brewing", *furnaces, input});
     }
 
     // The buttons of the player's own furnaces: fire bought (confirmed), then refused, once with none left to buy today
     // and once with the fire full; each of the four closed furnaces opened in turn (confirmed), which the development
     // server keeps, and the help shown; once all are open the window offers the upgrade (confirmed), which the VIP
-    // level falling to none takes away and its return brings back. Then the refusals
-    // of each request, and fire bought up to full, a pill hurried and one reaped.
+    // level falling to none takes away and its return brings back. Then the refusals of each request, and fire bought
+    // up to full, a pill hurried and one reaped.
     {
         constexpr int kManyBought = 99;
         constexpr int kFullFire = 10;
@@ -226,10 +225,10 @@ std::vector<WindowSeed> alchemySeeds() {
     }
 
     // A friend's furnaces, visited from the friends' window: the first friend's, where the development server has a
-    // pill to steal and one to stoke. The timers tick; the pill is stolen and the other stoked; the replies tell of a
-    // theft, a protected furnace, one already collected and a refusal, and of firewood added, too soon and refused, so
-    // that the furnaces show their waits, which tick. A tap on a friend's furnace does nothing; closing goes back to
-    // the friends.
+    // pill to steal and one to stoke. The timers tick; the second pill is stoked and the first stolen; the replies tell
+    // of a theft, a protected furnace, one already collected and a refusal, and of firewood added, too soon and
+    // refused, so that the furnaces show their waits, which tick. A tap on a friend's furnace does nothing; closing
+    // goes back to the friends.
     {
         constexpr std::uint8_t kFirstFriend = fromTheFront(4);
         constexpr std::uint8_t kVisitFurnaces = fromTheFront(5);
@@ -237,8 +236,8 @@ std::vector<WindowSeed> alchemySeeds() {
         input += tapOn(WindowOperation::Tap, kFirstFriend);
         input += answer(kVisitFurnaces);
         input += frames(kSecond + 4);
-        input += tapOn(WindowOperation::Tap, kSteal);
         input += tapOn(WindowOperation::Tap, kStoke);
+        input += tapOn(WindowOperation::Tap, kSteal);
         for (const std::uint8_t result : {0, 2, 3, 1}) {
             input += reply(encode(AlchemyStealReply{.result = result,
                                                     .stove = 0,

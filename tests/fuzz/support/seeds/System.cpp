@@ -49,23 +49,20 @@ std::vector<WindowSeed> systemSeeds() {
         seeds.push_back({"system-settings-switched", *settings, input});
     }
 
-    // The world map: the player's figure walks to each map in turn, the server is asked to go there when it arrives,
-    // and a tap on the map where the player stands closes the map once the figure is back. Its touch targets: the
-    // panel, the maps, the back button, which the walk disables.
+    // The world map: each map tapped in turn, which chooses it as the place to go, and the map reopened after a tap
+    // that closed it. The player's figure walks there on the map in the game; the target's town makes no figure of
+    // the player, so the walk and the request at its end are not reached from here. Its touch targets: the panel, the
+    // maps, the back button.
     {
         constexpr std::uint8_t kFirstMap = fromTheFront(1);
         constexpr int kMaps = 4;
-        constexpr int kWalk = 150;
         std::string input;
         for (int map = kMaps - 1; map >= 0; --map) {
             input += tapOn(WindowOperation::Tap, static_cast<std::uint8_t>(kFirstMap + map));
-            input += frames(kWalk);
+            input += frames(4);
             input += operation(WindowOperation::Return);
         }
-        input += tapOn(WindowOperation::Tap, kFirstMap);
-        input += tapOn(WindowOperation::Tap, fromTheFront(2));
-        input += frames(kWalk);
-        seeds.push_back({"system-worldmap-walked", *worldmap, input});
+        seeds.push_back({"system-worldmap-chosen", *worldmap, input});
     }
 
     // The notice, whose page comes from the web server: scrolled down and up once it has come.
