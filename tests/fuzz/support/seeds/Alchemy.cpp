@@ -226,9 +226,9 @@ std::vector<WindowSeed> alchemySeeds() {
 
     // A friend's furnaces, visited from the friends' window: the first friend's, where the development server has a
     // pill to steal and one to stoke. The timers tick; the second pill is stoked and the first stolen; the replies tell
-    // of a theft, a protected furnace, one already collected and a refusal, and of firewood added, too soon and
-    // refused, so that the furnaces show their waits, which tick. A tap on a friend's furnace does nothing; closing
-    // goes back to the friends.
+    // of a theft, a protected furnace and a refusal there, of another furnace already collected, and of firewood
+    // added, too soon and refused, so that the furnaces show their waits, which tick. A tap on a friend's furnace does
+    // nothing; closing goes back to the friends.
     {
         constexpr std::uint8_t kFirstFriend = fromTheFront(4);
         constexpr std::uint8_t kVisitFurnaces = fromTheFront(5);
@@ -238,7 +238,10 @@ std::vector<WindowSeed> alchemySeeds() {
         input += frames(kSecond + 4);
         input += tapOn(WindowOperation::Tap, kStoke);
         input += tapOn(WindowOperation::Tap, kSteal);
-        for (const std::uint8_t result : {0, 2, 3, 1}) {
+        enum : std::uint8_t { kStolen = 0, kRefused = 1, kProtected = 2, kCollected = 3 };
+        enum : std::uint8_t { kAdded = 0, kTooSoon = 1, kNoneLeft = 2 };
+        // The furnace stolen from stays protected for a while; one already collected has no pill left.
+        for (const std::uint8_t result : {kStolen, kProtected, kRefused}) {
             input += reply(encode(AlchemyStealReply{.result = result,
                                                     .stove = 0,
                                                     .pillType = Pill::kCoinPill,
@@ -247,11 +250,11 @@ std::vector<WindowSeed> alchemySeeds() {
                                                     .stealsLeft = 1,
                                                     .protectSeconds = 1200}));
         }
-        for (const std::uint8_t result : {0, 1, 2}) {
+        input += reply(encode(AlchemyStealReply{.result = kCollected, .stove = 2}));
+        for (const std::uint8_t result : {kAdded, kTooSoon, kNoneLeft}) {
             input += reply(encode(AlchemyAddWoodReply{
                 .result = result, .stove = 1, .addWoodLeft = 2, .firewoodCdSeconds = 900, .amount = 5}));
         }
-        input += reply(encode(AlchemyStealReply{.result = 2, .stove = 2, .protectSeconds = 1200}));
         input += frames(kSecond + 4);
         input += tapFurnace(0);
         input += tapOn(WindowOperation::Tap, kCloseVisit);
