@@ -94,7 +94,7 @@ std::vector<WindowSeed> questSeeds() {
 
     // The full-screen talk of a story task, once to take it and once to hand it in: each line tapped while it is
     // typed, which shows it whole, and again, which goes on; some lines typed out by themselves. The talk's end asks
-    // the server to accept or finish the task. Without the task, the panel closes at once.
+    // the server to accept or finish the task. Its only touch target is the panel, which takes every touch.
     {
         constexpr std::uint8_t kPanel = fromTheFront(0);
         std::string input;
