@@ -46,14 +46,17 @@ std::string reply(WireView message);
 std::vector<WindowSeed> genericSeeds(std::span<const WireBytes> replies);
 
 // The seeds written for the windows of each folder.
+std::vector<WindowSeed> alchemySeeds();
 std::vector<WindowSeed> arenaSeeds();
 std::vector<WindowSeed> chatSeeds();
 std::vector<WindowSeed> commonSeeds();
 std::vector<WindowSeed> heroSeeds();
 std::vector<WindowSeed> instanceSeeds();
 std::vector<WindowSeed> inventorySeeds();
+std::vector<WindowSeed> questSeeds();
 std::vector<WindowSeed> rewardSeeds();
 std::vector<WindowSeed> spiritSeeds();
+std::vector<WindowSeed> systemSeeds();
 
 /// All of the above.
 std::vector<WindowSeed> windowSeeds(std::span<const WireBytes> replies);
