@@ -26,11 +26,13 @@ std::string membership(GuildJob job, std::int64_t guildId = kOwnGuild, bool sign
                                           .punchBonusValue = 120}));
 }
 
+/// A guild of the lists; every other one has names too long to be kept in place, and the seventh a rank below zero.
 Protocol_GuildInfo guildSummary(std::int64_t id, int rank, int level) {
+    const bool longNames = rank % 2 == 0;
     return {.guildId = id,
-            .rank = rank,
-            .name = fmt::format("Guild {}", rank),
-            .leaderName = fmt::format("Leader {}", rank),
+            .rank = rank == 7 ? -7 : rank,
+            .name = longNames ? fmt::format("Order of Jade Hill {}", rank) : fmt::format("Guild {}", rank),
+            .leaderName = longNames ? fmt::format("Elder of the Pine {}", rank) : fmt::format("Leader {}", rank),
             .level = static_cast<std::uint8_t>(level),
             .memberCount = static_cast<std::uint8_t>(3 + rank),
             .memberMax = 30};
@@ -69,12 +71,12 @@ std::string invitation(int rank) {
 /// A member of the player's own guild, or of another, with a code that the server knows for no one.
 Protocol_GuildMember member(int index, GuildJob job, bool online) {
     return {.userCode = 8100 + index,
-            .nickname = fmt::format("Disciple {}", index),
+            .nickname = index % 2 == 0 ? fmt::format("Disciple {}", index) : fmt::format("Disciple of Pine {}", index),
             .level = static_cast<std::uint8_t>(20 + index),
             .heroId = 11,
             .job = job,
-            .contribution = 100 * index,
-            .arenaValue = 1000 + index,
+            .contribution = index == 3 ? 1'234'567'890 : 100 * index,
+            .arenaValue = index == 4 ? -5 : 1000 + index,
             .logoutTime = online ? 0 : 1'780'000'000 - 3600 * index};
 }
 
@@ -96,11 +98,10 @@ std::vector<WindowSeed> guildBrowserSeeds() {
         input += frames(2);
         input += tapOn(WindowOperation::Tap, kFirstView);
         GuildMemberListReply members{.guildId = kOtherGuilds + 1};
-        for (int i = 0; i < 12; ++i) members.records.push_back(member(i, i == 0 ? GuildJob::Leader : GuildJob::Member, true));
-        input += reply(encode(GuildInfoReply{.guild = guildSummary(kOtherGuilds + 1, 1, 5),
-                                             .exp = 100,
-                                             .expMax = 900,
-                                             .notice = "Open to all."}));
+        for (int i = 0; i < 12; ++i)
+            members.records.push_back(member(i, i == 0 ? GuildJob::Leader : GuildJob::Member, true));
+        input += reply(encode(GuildInfoReply{
+            .guild = guildSummary(kOtherGuilds + 1, 1, 5), .exp = 100, .expMax = 900, .notice = "Open to all."}));
         input += reply(encode(members));
         input += frames(2);
         input += tapOn(WindowOperation::Tap, kBackToList);
@@ -160,7 +161,7 @@ std::vector<WindowSeed> guildBrowserSeeds() {
         input += tapOn(WindowOperation::Tap, kOk);
         input += type(fromTheBack(0), "New Moon");
         input += tapOn(WindowOperation::Tap, kOk);
-        input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
+        input += tapOn(WindowOperation::TapBrought, kYes);
         input += operation(WindowOperation::Return);
         input += tapOn(WindowOperation::Tap, kFound);
         input += type(fromTheBack(0), "New Moon");
@@ -171,22 +172,21 @@ std::vector<WindowSeed> guildBrowserSeeds() {
     return seeds;
 }
 
-
 /// The members of the player's own guild: a vice leader, members online and not, and one who has left.
 std::string ownMembers() {
     GuildMemberListReply list{.guildId = kOwnGuild};
     list.records.push_back(member(0, GuildJob::Leader, true));
     list.records.push_back(member(1, GuildJob::ViceLeader, true));
-    for (int i = 2; i < 9; ++i) list.records.push_back(member(i, GuildJob::Member, i % 2 == 0));
-    list.records.push_back(member(9, GuildJob::Left, false));
+    for (int i = 2; i < 5; ++i) list.records.push_back(member(i, GuildJob::Member, i % 2 == 0));
+    list.records.push_back(member(5, GuildJob::Left, false));
     return reply(encode(list));
 }
 
 /// The guild's record: every kind of event, more than a window shows.
 std::string events(int count) {
     GuildEventReply log;
-    const char* kinds[] = {"1|Lin|120|1800|5200", "2|Lin|1|50", "3|Mei", "4|1|Mei", "5|0|Master Yun|1|Lin",
-                           "6|1|Master Yun|Mei", "7|Master Yun|Lin", "9|unknown", ""};
+    const char* kinds[] = {"1|Lin|120|1800|5200", "2|Lin|1|50",       "3|Mei",     "4|1|Mei", "5|0|Master Yun|1|Lin",
+                           "6|1|Master Yun|Mei",  "7|Master Yun|Lin", "9|unknown", ""};
     for (int i = 0; i < count; ++i) log.records.push_back({1'780'000'000 + 600 * i, kinds[i % std::size(kinds)]});
     return reply(encode(log));
 }
@@ -218,7 +218,7 @@ std::vector<WindowSeed> ownGuildSeeds() {
         input += type(kNameBox, "Nobody Here", false);
         input += tapOn(WindowOperation::Tap, kInvite);
         input += tapOn(WindowOperation::Tap, kLeave);
-        input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
+        input += tapOn(WindowOperation::TapBrought, kYes);
         input += tapOn(WindowOperation::TapBrought, kNo);
         input += operation(WindowOperation::Reopen);
         input += tapOn(WindowOperation::Tap, kLeave);
@@ -241,7 +241,7 @@ std::vector<WindowSeed> ownGuildSeeds() {
         input += operation(WindowOperation::Reopen);
         input += ownGuild(2);
         input += tapOn(WindowOperation::Tap, kLeave);
-        input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
+        input += tapOn(WindowOperation::TapBrought, kYes);
         input += operation(WindowOperation::Reopen);
         input += tapOn(WindowOperation::Tap, kLeave);
         input += tapOn(WindowOperation::TapBrought, kNo);
@@ -255,10 +255,11 @@ std::vector<WindowSeed> ownGuildSeeds() {
         std::string input = membership(GuildJob::Leader, kOwnGuild) + ownGuild(3) + events(24);
         for (std::uint8_t way = 1; way <= 3; ++way) {
             input += tapOn(WindowOperation::Tap, way);
-            input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
+            input += tapOn(WindowOperation::TapBrought, kYes);
             input += operation(WindowOperation::Return);
         }
-        input += reply(encode(GuildPunchReply{.result = 0, .moneyType = 1, .punchBonusFights = 4, .punchBonusValue = 150}));
+        input +=
+            reply(encode(GuildPunchReply{.result = 0, .moneyType = 1, .punchBonusFights = 4, .punchBonusValue = 150}));
         input += reply(encode(GuildPunchReply{.result = 1, .moneyType = 2}));
         input += reply(encode(GuildEventNotifyPush{{1'780'100'000, "2|Master Yun|2|80"}}));
         input += tapOn(WindowOperation::Tap, fromTheBack(1));
@@ -295,7 +296,8 @@ std::vector<WindowSeed> guildListSeeds() {
     if (const auto applications = windowOfDialog(DialogTypeId::FactionApplyList)) {
         const auto applier = [](int index) {
             return Protocol_GuildApplyer{.userCode = 8200 + index,
-                                         .nickname = fmt::format("Seeker {}", index),
+                                         .nickname = index % 2 == 0 ? fmt::format("Seeker {}", index)
+                                                                    : fmt::format("Seeker of the Way {}", index),
                                          .level = static_cast<std::uint8_t>(25 + index),
                                          .heroId = 12};
         };
@@ -321,23 +323,35 @@ std::vector<WindowSeed> guildListSeeds() {
         input += membership(GuildJob::Leader, kOwnGuild);
         seeds.push_back({"guild-applications", *applications, input});
     }
-    // The members of the player's guild, with each post: "manage" on a vice leader and on a member as leader, which
-    // opens the player menu with its posts, each pressed; the same as vice leader and as a plain member. The rows'
-    // buttons come after the list.
+    // The members of the player's guild, with each post: "manage" on the leader's, a vice leader's and a member's
+    // rows, which opens the player menu that the two posts allow, with each of the posts that it offers pressed (the
+    // server refuses them: it knows none of these members), then "whisper" and "view heroes", which leave the window.
+    // As leader, vice leader, plain member and no member. The rows' buttons come after the list; the menu's after
+    // its panel.
     if (const auto members = windowOfDialog(DialogTypeId::FactionMemberList)) {
+        constexpr std::uint8_t kFirstRow = 2;
+        constexpr std::uint8_t kRows = 3;
+        constexpr std::uint8_t kViewHeroes = 1;
+        constexpr std::uint8_t kWhisper = 2;
+        constexpr std::uint8_t kFirstPost = 3;
+        constexpr std::uint8_t kPosts = 3;
         std::string input;
         for (const GuildJob job : {GuildJob::Leader, GuildJob::ViceLeader, GuildJob::Member, GuildJob::None}) {
             input += membership(job, kOwnGuild);
             input += operation(WindowOperation::Reopen);
             input += ownMembers();
-            // The leader's row first, then the vice leader's and a member's; the menu's buttons after its panel.
-            for (std::uint8_t row = 2; row < 5; ++row) {
-                for (std::uint8_t button = 1; button < 6; ++button) {
+            for (std::uint8_t row = kFirstRow; row < kFirstRow + kRows; ++row) {
+                for (std::uint8_t post = kFirstPost; post < kFirstPost + kPosts; ++post) {
                     input += tapOn(WindowOperation::Tap, row);
-                    input += tapOn(WindowOperation::TapBrought, button);
-                    input += operation(WindowOperation::Reopen);
-                    input += ownMembers();
+                    input += tapOn(WindowOperation::TapBrought, post);
+                    input += operation(WindowOperation::Return);
                 }
+            }
+            for (const std::uint8_t leaving : {kWhisper, kViewHeroes}) {
+                input += tapOn(WindowOperation::Tap, kFirstRow + 1);
+                input += tapOn(WindowOperation::TapBrought, leaving);
+                input += operation(WindowOperation::Reopen);
+                input += ownMembers();
             }
         }
         input += membership(GuildJob::Leader, kOwnGuild);
@@ -389,7 +403,9 @@ std::vector<WindowSeed> gatheringSeeds() {
         std::string input = membership(GuildJob::Leader, kOwnGuild) + ownGuild(3);
         input += seats(false, true);
         input += tapOn(WindowOperation::Tap, 1);
-        input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
+        input += tapOn(WindowOperation::TapBrought, kYes);
+        // The server's own table comes with its answer to the hiring.
+        input += seats(false, true);
         input += tapOn(WindowOperation::Tap, 2);
         input += reply(encode(GuildPartyReply{.result = 1}));
         input += seats(true, true);
@@ -408,7 +424,12 @@ std::vector<WindowSeed> gatheringSeeds() {
 std::vector<WindowSeed> guildSeeds() {
     std::vector<WindowSeed> seeds;
     for (const auto written : {guildBrowserSeeds, ownGuildSeeds, guildListSeeds, gatheringSeeds}) {
-        for (auto& seed : written()) seeds.push_back(std::move(seed));
+        for (auto& seed : written()) {
+            // The server's answers to what the window asks for as it opens come first, so that the replies of the
+            // seed are the last word.
+            seed.operations.insert(0, operation(WindowOperation::Answers));
+            seeds.push_back(std::move(seed));
+        }
     }
     return seeds;
 }
