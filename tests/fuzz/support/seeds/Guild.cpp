@@ -115,23 +115,28 @@ std::vector<WindowSeed> guildBrowserSeeds() {
         input += frames(4);
         seeds.push_back({"guild-browser-pages", *browser, input});
     }
-    // The tab of invitations with three of them: each row's "view", "refuse" and "agree", then "refuse all", and the
-    // list tab again. The rows' buttons come after the list.
+    // The tab of invitations with three of them, to a player with no guild: a row's "view", which opens that guild's
+    // window, another's "refuse", the last one's "join" (which the server refuses: it knows none of these guilds),
+    // "refuse all", each on the invitations afresh; then the list's tab, twice. Its touch targets: the window, the
+    // two tabs, the list, "join", "refuse" and "view" of each row, "refuse all", "search", "found" and "close".
     {
         constexpr std::uint8_t kGuildsTab = 1;
         constexpr std::uint8_t kInvitationsTab = 2;
+        constexpr std::uint8_t kFirstView = 6;
+        constexpr std::uint8_t kSecondRefuse = 8;
+        constexpr std::uint8_t kThirdJoin = 10;
+        constexpr std::uint8_t kRefuseAll = 13;
         std::string input = membership(GuildJob::None, 0);
-        for (int rank = 1; rank <= 3; ++rank) input += invitation(rank);
-        input += tapOn(WindowOperation::Tap, kInvitationsTab);
-        input += frames(2);
-        for (std::uint8_t target = 3; target < 14; ++target) {
+        for (const std::uint8_t target : {kFirstView, kSecondRefuse, kThirdJoin, kRefuseAll}) {
+            for (int rank = 1; rank <= 3; ++rank) input += invitation(rank);
+            input += tapOn(WindowOperation::Tap, kInvitationsTab);
             input += tapOn(WindowOperation::Tap, target);
-            input += operation(WindowOperation::Return);
+            input += frames(1);
+            input += operation(WindowOperation::Reopen);
         }
-        input += invitation(4);
+        input += reply(encode(GuildReplyInviteReply{.result = 0}));
         input += tapOn(WindowOperation::Tap, kInvitationsTab);
-        input += tapOn(WindowOperation::Tap, fromTheBack(3));
-        input += tapOn(WindowOperation::Tap, kGuildsTab);
+        input += tapOn(WindowOperation::Tap, kInvitationsTab);
         input += tapOn(WindowOperation::Tap, kGuildsTab);
         input += membership(GuildJob::Leader);
         seeds.push_back({"guild-browser-invitations", *browser, input});

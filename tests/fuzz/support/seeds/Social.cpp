@@ -267,20 +267,36 @@ std::vector<WindowSeed> rankingSeeds() {
 
 std::vector<WindowSeed> flowerSeeds() {
     std::vector<WindowSeed> seeds;
-    // The flowers for a player: the count the server gives, each kind's "give", which opens the panel of its price
-    // with a greeting, changed and sent or cancelled. Its touch targets: the window, the three "give" and "close";
-    // the panel's: the panel, its text's scroll view and box, "send" and "cancel".
-    if (const auto flowers = windowOfDialog(DialogTypeId::Flowers)) {
+    // The flowers for a friend whose name is mark-up, chosen in the friends' window by "give flowers" in the menu of
+    // the friend's row: each kind's "give", which opens the panel of its price with a greeting, changed and sent
+    // (which the server refuses: it knows no such player) or cancelled, then "close". The friends' window's touch
+    // targets: the window, the two tabs, the list, then the rows, the first the seed's friend, who alone is online;
+    // the menu's: the panel, then "view heroes", "whisper", "blacklist", "remove", "visit furnaces" and "give
+    // flowers". The flowers' window's: the window, the three "give" and "close"; the panel's: the panel, its text's
+    // scroll view and box, "send" and "cancel".
+    if (const auto friends = windowOfDialog(DialogTypeId::Friend)) {
+        constexpr std::uint8_t kFirstRow = 4;
+        constexpr std::uint8_t kGiveFlowers = 6;
         constexpr std::uint8_t kSend = fromTheBack(1);
         constexpr std::uint8_t kCancel = fromTheBack(0);
-        std::string input;
+        const FriendListPush friendly{{{.userCode = kStrangers + 150,
+                                        .nickname = "Plum <b>&amp; Moon",
+                                        .relationType = 1,
+                                        .iconHeroId = 14,
+                                        .level = 41,
+                                        .vipLevel = 3,
+                                        .online = true}}};
+        std::string input = reply(encode(friendly));
+        input += tapOn(WindowOperation::Tap, kFirstRow);
+        input += tapOn(WindowOperation::TapBrought, kGiveFlowers);
+        input += operation(WindowOperation::Answers);
         for (std::uint8_t give = 1; give <= 3; ++give) {
             input += tapOn(WindowOperation::Tap, give);
             input += type(fromTheBack(0), "For the 梅 of spring", false);
             input += tapOn(WindowOperation::Tap, give == 2 ? kCancel : kSend);
         }
         input += tapOn(WindowOperation::Tap, fromTheBack(0));
-        seeds.push_back({"social-flowers-given", *flowers, input});
+        seeds.push_back({"social-flowers-given", *friends, input});
     }
     return seeds;
 }
