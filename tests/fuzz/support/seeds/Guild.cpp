@@ -201,9 +201,9 @@ std::vector<WindowSeed> ownGuildSeeds() {
     // The player's guild as its leader, at the third level with today's sign-in and gathering done: the notice
     // edited and published, and published again when empty, an invitation sent to a name that no one has, "leave",
     // which offers the leader the dismissal and then asks again (answered "no"), and each tile, which opens its
-    // window, back. Then the guild at the first level, where the tiles of sign-in and gathering are shut. Its touch
-    // targets: the window, the notice's box, "publish", the name's box, "invite", the tiles' list and the tiles shown,
-    // "leave", "help" and "close".
+    // window, back. Then the guild at the second level with neither done today, where the gathering's tile is shut,
+    // and at the first, where the sign-in's is too. Its touch targets: the window, the notice's box, "publish", the
+    // name's box, "invite", the tiles' list and the tiles shown, "leave", "help" and "close".
     if (const auto mine = windowOfDialog(DialogTypeId::FactionItem)) {
         // Edit boxes are counted among themselves.
         constexpr std::uint8_t kNoticeBox = 0;
@@ -234,6 +234,8 @@ std::vector<WindowSeed> ownGuildSeeds() {
             input += frames(1);
         }
         input += operation(WindowOperation::Reopen);
+        input += membership(GuildJob::ViceLeader, kOwnGuild, false, false) + ownGuild(2);
+        input += frames(1);
         input += membership(GuildJob::Leader, kOwnGuild, false, false) + ownGuild(1);
         input += tapOn(WindowOperation::Tap, kFirstTile);
         seeds.push_back({"guild-mine-leader", *mine, input});

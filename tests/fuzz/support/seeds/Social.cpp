@@ -223,6 +223,8 @@ std::vector<WindowSeed> rankingSeeds() {
             input += page(boards[tab], 1);
             input += frames(1);
         }
+        // The tab already shown asks for nothing.
+        input += tapOn(WindowOperation::Tap, kFirstTab + kTabs - 1);
         input += page(4, 1, 1);
         input += page(9, 1, 1);
         // On the guilds' board, the player's own guild, then another, whose window goes back to the ranking.
@@ -261,6 +263,33 @@ std::vector<WindowSeed> rankingSeeds() {
         // Each action of the menu of a row of the board of levels.
         seeds.push_back(
             {"social-ranking-menu", *ranking, everyAction(tapOn(WindowOperation::Tap, kFirstRow + 2), page(1, 1, 3))});
+    }
+    return seeds;
+}
+
+std::vector<WindowSeed> ownHeroSeeds() {
+    std::vector<WindowSeed> seeds;
+    // The player's own heroes, viewed as another's through the menu of the player's own name (the panel that the
+    // target opens alone): each hero's tab in turn, with its attributes and spirits. The window's touch targets:
+    // the window, the tabs' list, then the tabs, "spirits", the growth bar, the attributes and "close".
+    if (const auto menu = windowOfPanel(PanelSlot::FriendProperty)) {
+        constexpr std::uint8_t kViewHeroes = 1;
+        constexpr std::uint8_t kTabs = 1;
+        constexpr std::uint8_t kFirstHero = 2;
+        constexpr std::uint8_t kHeroes = 3;
+        std::string input = tapOn(WindowOperation::Tap, kViewHeroes);
+        input += operation(WindowOperation::Answers);
+        input += frames(4);
+        for (std::uint8_t hero = kFirstHero + kHeroes; hero-- > kFirstHero;) {
+            input += tapOn(WindowOperation::Tap, hero);
+            input += frames(1);
+        }
+        input += drag(kTabs + 1, kTabs);
+        input += tapOn(WindowOperation::Tap, fromTheBack(3));
+        input += frames(2);
+        input += tapOn(WindowOperation::TapBrought, fromTheFront(0));
+        input += tapOn(WindowOperation::Tap, fromTheBack(0));
+        seeds.push_back({"social-own-heroes-viewed", *menu, input});
     }
     return seeds;
 }
@@ -305,7 +334,7 @@ std::vector<WindowSeed> flowerSeeds() {
 
 std::vector<WindowSeed> socialSeeds() {
     std::vector<WindowSeed> seeds;
-    for (const auto written : {friendSeeds, proposalSeeds, marriageSeeds, rankingSeeds, flowerSeeds}) {
+    for (const auto written : {friendSeeds, proposalSeeds, marriageSeeds, rankingSeeds, ownHeroSeeds, flowerSeeds}) {
         for (auto& seed : written()) {
             // The server's answers to what the window asks for as it opens come first, so that the replies of the
             // seed are the last word.
