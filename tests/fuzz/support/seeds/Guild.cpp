@@ -26,11 +26,14 @@ std::string membership(GuildJob job, std::int64_t guildId = kOwnGuild, bool sign
                                           .punchBonusValue = 120}));
 }
 
-/// A guild of the lists; every other one has names too long to be kept in place, and the seventh a rank below zero.
+/// A guild of the lists; every other one has names too long to be kept in place, the seventh a rank below zero and
+/// the ninth one of nine digits.
 Protocol_GuildInfo guildSummary(std::int64_t id, int rank, int level) {
     const bool longNames = rank % 2 == 0;
     return {.guildId = id,
-            .rank = rank == 7 ? -7 : rank,
+            .rank = rank == 7   ? -7
+                    : rank == 9 ? 123'456'789
+                                : rank,
             .name = longNames ? fmt::format("Order of Jade Hill {}", rank) : fmt::format("Guild {}", rank),
             .leaderName = longNames ? fmt::format("Elder of the Pine {}", rank) : fmt::format("Leader {}", rank),
             .level = static_cast<std::uint8_t>(level),
@@ -38,17 +41,19 @@ Protocol_GuildInfo guildSummary(std::int64_t id, int rank, int level) {
             .memberMax = 30};
 }
 
-/// The player's own guild at that level, as the server describes it.
+/// The player's own guild at that level, as the server describes it; past the levels of the table, with numbers of
+/// many digits.
 std::string ownGuild(int level, std::string notice = "Incense at dawn.") {
+    const bool past = level > 10;
     return reply(encode(GuildInfoReply{.guild = {.guildId = kOwnGuild,
-                                                 .rank = 2,
+                                                 .rank = past ? 98'765 : 2,
                                                  .name = "Jade Pavilion",
                                                  .leaderName = "Master Yun",
                                                  .level = static_cast<std::uint8_t>(level),
                                                  .memberCount = 5,
                                                  .memberMax = 30},
-                                       .exp = 5200,
-                                       .expMax = 9000,
+                                       .exp = past ? 1'234'567'890 : 5200,
+                                       .expMax = past ? -1 : 9000,
                                        .notice = std::move(notice)}));
 }
 
@@ -240,12 +245,15 @@ std::vector<WindowSeed> ownGuildSeeds() {
         input += tapOn(WindowOperation::Tap, kFirstTile);
         seeds.push_back({"guild-mine-leader", *mine, input});
     }
-    // The same window for a plain member, which hides the notice's and invitation's controls: "leave" asks once and
-    // sends the leaving, which the server refuses the development server's veteran, its leader.
+    // The same window for a plain member, which hides the notice's and invitation's controls, with the guild past the
+    // levels of the table for a moment: "leave" asks once and sends the leaving, which the server refuses the
+    // development server's veteran, its leader.
     if (const auto mine = windowOfDialog(DialogTypeId::FactionItem)) {
         constexpr std::uint8_t kLeave = fromTheBack(2);
         std::string input = membership(GuildJob::Member, kOwnGuild) + ownGuild(2);
         input += operation(WindowOperation::Reopen);
+        input += ownGuild(99);
+        input += frames(1);
         input += ownGuild(2);
         input += tapOn(WindowOperation::Tap, kLeave);
         input += tapOn(WindowOperation::TapBrought, kYes);
