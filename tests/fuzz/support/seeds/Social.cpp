@@ -12,8 +12,7 @@ namespace {
 /// Players of the seeds' own lists, from this code on: the server knows none of them, so that nothing done to them
 /// changes what it holds of the veteran's friends.
 constexpr std::int64_t kStrangers = 9000;
-/// The buttons of a question, among what the tap that asked it brought: the box comes first.
-constexpr std::uint8_t kYes = fromTheFront(1);
+/// The "no" of a question, among what the tap that asked it brought: the box comes first, then "yes".
 constexpr std::uint8_t kNo = fromTheFront(2);
 /// The first and last button of the player menu, among what the tap that opened it brought.
 constexpr std::uint8_t kFirstAction = fromTheFront(1);
