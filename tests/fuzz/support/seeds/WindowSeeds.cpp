@@ -132,8 +132,8 @@ std::vector<WindowSeed> genericSeeds(std::span<const WireBytes> replies) {
 
 std::vector<WindowSeed> windowSeeds(std::span<const WireBytes> replies) {
     std::vector<WindowSeed> seeds = genericSeeds(replies);
-    for (const auto written : {alchemySeeds, arenaSeeds, chatSeeds, commonSeeds, heroSeeds, instanceSeeds,
-                               inventorySeeds, questSeeds, rewardSeeds, spiritSeeds, systemSeeds})
+    for (const auto written : {alchemySeeds, arenaSeeds, chatSeeds, commonSeeds, guildSeeds, heroSeeds, instanceSeeds,
+                               inventorySeeds, questSeeds, rewardSeeds, socialSeeds, spiritSeeds, systemSeeds})
         append(seeds, written());
     return seeds;
 }

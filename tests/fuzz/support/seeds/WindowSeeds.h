@@ -50,11 +50,13 @@ std::vector<WindowSeed> alchemySeeds();
 std::vector<WindowSeed> arenaSeeds();
 std::vector<WindowSeed> chatSeeds();
 std::vector<WindowSeed> commonSeeds();
+std::vector<WindowSeed> guildSeeds();
 std::vector<WindowSeed> heroSeeds();
 std::vector<WindowSeed> instanceSeeds();
 std::vector<WindowSeed> inventorySeeds();
 std::vector<WindowSeed> questSeeds();
 std::vector<WindowSeed> rewardSeeds();
+std::vector<WindowSeed> socialSeeds();
 std::vector<WindowSeed> spiritSeeds();
 std::vector<WindowSeed> systemSeeds();
 
