@@ -127,7 +127,7 @@ std::vector<WindowSeed> genericSeeds(std::span<const WireBytes> replies) {
 
 std::vector<WindowSeed> windowSeeds(std::span<const WireBytes> replies) {
     std::vector<WindowSeed> seeds = genericSeeds(replies);
-    for (const auto written : {inventorySeeds, instanceSeeds}) append(seeds, written());
+    for (const auto written : {escortSeeds, instanceSeeds, inventorySeeds, teamSeeds}) append(seeds, written());
     return seeds;
 }
 

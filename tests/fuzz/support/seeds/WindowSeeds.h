@@ -46,8 +46,10 @@ std::string reply(WireView message);
 std::vector<WindowSeed> genericSeeds(std::span<const WireBytes> replies);
 
 // The seeds written for the windows of each folder.
-std::vector<WindowSeed> inventorySeeds();
+std::vector<WindowSeed> escortSeeds();
 std::vector<WindowSeed> instanceSeeds();
+std::vector<WindowSeed> inventorySeeds();
+std::vector<WindowSeed> teamSeeds();
 
 /// All of the above.
 std::vector<WindowSeed> windowSeeds(std::span<const WireBytes> replies);
