@@ -4,8 +4,8 @@
 namespace qiv::fuzz::seeds {
 namespace {
 
-/// The veteran's user code and name as the development server makes them: its ten bots come first.
-constexpr std::int64_t kVeteranCode = 0x1'0001'0001 + 10;
+/// The veteran's name as the development server makes it. His user code is not known here (the server gives it at
+/// the login, and it changes when the game logs in again), so no cart of these seeds is his own.
 constexpr std::string_view kVeteranName = "Master Yun";
 
 /// A cart on the road. The tooltip shows the one nearest its journey's end.
@@ -37,17 +37,18 @@ std::string entered(std::uint8_t kind, std::int32_t addedPower, std::string guar
 
 std::vector<WindowSeed> escortSeeds() {
     std::vector<WindowSeed> seeds;
-    // The tooltip of a cart, for each side that the viewer can take: a stranger's cart that he may rob (its button
-    // pressed), one that he guards, and his own; each cart of another kind and robbed more often. Its touch targets
-    // are the tooltip and, for a robber, "rob".
+    // The tooltip of a cart, for the sides that the viewer can take on another's cart: one that he may rob (its
+    // button pressed), one that he guards, and ones with a guard of another's; each cart of another kind and robbed
+    // more often. Its touch targets are the tooltip and, for a robber, "rob".
     if (const auto tooltip = windowOfPanel(PanelSlot::YaBaoInfo)) {
         constexpr std::int64_t kStranger = 0x2'0000'0001;
         constexpr std::int64_t kGuarded = 0x2'0000'0002;
+        constexpr std::int64_t kThird = 0x2'0000'0003;
         constexpr std::uint8_t kRob = 1;
         const auto foremost = [](std::int64_t owner, std::uint8_t kind, std::string guard, std::uint8_t robbed) {
             // The other carts stay behind the chosen one.
             std::vector<Protocol_EscortPlayerInfo> road;
-            for (const std::int64_t other : {kStranger, kGuarded, kVeteranCode}) {
+            for (const std::int64_t other : {kStranger, kGuarded, kThird}) {
                 road.push_back(other == owner ? cart(owner, kind, 60, guard, robbed) : cart(other, 1, 3000));
             }
             return reply(encode(EscortPlayerListPush{.last = true, .records = road})) +
@@ -58,7 +59,7 @@ std::vector<WindowSeed> escortSeeds() {
         input += tapOn(WindowOperation::Tap, fromTheFront(kRob));
         input += foremost(kGuarded, 4, std::string(kVeteranName), 1);
         input += tapOn(WindowOperation::Tap, fromTheFront(0));
-        input += foremost(kVeteranCode, 5, "Old Pine", 2);
+        input += foremost(kThird, 5, "Old Pine", 2);
         input += foremost(kStranger, 3, "Willow", 3);
         input += tapOn(WindowOperation::Tap, fromTheFront(kRob));
         seeds.push_back({"escort-cart-tooltip-sides", *tooltip, input});

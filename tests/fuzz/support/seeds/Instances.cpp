@@ -48,8 +48,10 @@ std::string fightWon(bool automatic, int instance, std::uint8_t floor, std::uint
 }
 
 /// The auto-fight window once it runs: fights won one after another, then the rest finished at once for spirit
-/// stones and the run stopped if it still goes on. Counted from the back: "close", then "stop", then "finish".
-std::string runAutoFights(int instance, std::uint8_t floor) {
+/// stones (or the question refused), and the run stopped if it still goes on. Each fight that the server finishes
+/// takes energy that the inputs after this one need, so a run that finishes is of one fight. Counted from the back:
+/// "close", then "stop", then "finish"; the question's "confirm" and "cancel" come first and second.
+std::string runAutoFights(int instance, std::uint8_t floor, bool finish) {
     constexpr std::uint8_t kStop = 1;
     constexpr std::uint8_t kFinish = 2;
     std::string input;
@@ -58,7 +60,7 @@ std::string runAutoFights(int instance, std::uint8_t floor) {
         input += frames(8);
     }
     input += tapOn(WindowOperation::Tap, fromTheBack(kFinish));
-    input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
+    input += tapOn(WindowOperation::TapBrought, fromTheFront(finish ? 1 : 2));
     input += tapOn(WindowOperation::Tap, fromTheBack(kStop));
     return input;
 }
@@ -92,9 +94,9 @@ std::vector<WindowSeed> instanceSeeds() {
         seeds.push_back({"press-instance-floors", *floors, input});
     }
     // The floors' window with the first two floors won, from which the first floor's auto-fight corner opens the
-    // auto-fight window on it: the number of fights set with the arrows and "most", the run started, and then
-    // run (`runAutoFights`). The auto-fight window's targets from the back: "close", "start", "most", "more",
-    // "fewer".
+    // auto-fight window on it: the number of fights set with the arrows and "most" and brought down to one again,
+    // the run started, and then run and finished (`runAutoFights`). The auto-fight window's targets from the back:
+    // "close", "start", "most", "more", "fewer".
     if (const auto floors = windowOfDialog(DialogTypeId::Instance)) {
         constexpr std::uint8_t kFirstFloor = 2;
         constexpr std::uint8_t kStart = 1;
@@ -103,18 +105,21 @@ std::vector<WindowSeed> instanceSeeds() {
         constexpr std::uint8_t kFewer = 4;
         std::string input = noAutoFights() + instanceInfo(kFirstInstance, 3, 0) + floorsWon(kFirstInstance, 2);
         input += tapAt(WindowOperation::Tap, fromTheFront(kFirstFloor), kCornerAcross, kCornerUp);
-        for (const std::uint8_t button : {kMore, kMore, kMore, kFewer, kMost, kFewer, kFewer}) {
+        for (const std::uint8_t button : {kMore, kMore, kMore, kFewer, kMost}) {
             input += tapOn(WindowOperation::Tap, fromTheBack(button));
         }
+        // The veteran has energy for no more than this many.
+        constexpr int kMostFights = 20;
+        for (int fewer = 0; fewer < kMostFights; ++fewer) input += tapOn(WindowOperation::Tap, fromTheBack(kFewer));
         input += tapOn(WindowOperation::Tap, fromTheBack(kStart));
-        input += runAutoFights(kFirstInstance, 0);
+        input += runAutoFights(kFirstInstance, 0, true);
         seeds.push_back({"instances-auto-fight-floor", *floors, input});
     }
     // The elite instance with every floor open and won, and its resets: "reset" asked and refused, then the
-    // auto-fight window opened from "auto-fight", started and run (`runAutoFights`); then the floors shown used up
-    // and the first tapped, and the instance reset with none left. The window's targets from the back: "close",
-    // "help", "auto-fight" (when the guide has opened it) and "reset"; from the front, the window, its tabs, the tab
-    // of the one elite instance, the floors' list and the floors.
+    // auto-fight window opened from "auto-fight", started and run, and its finishing refused (`runAutoFights`); then
+    // the floors shown used up and the first tapped, and the instance reset with none left. The window's targets from
+    // the back: "close", "help", "auto-fight" (when the guide has opened it) and "reset"; from the front, the window,
+    // its tabs, the tab of the one elite instance, the floors' list and the floors.
     if (const auto elite = windowOfDialog(DialogTypeId::EliteInstance)) {
         constexpr std::uint8_t kAutoFight = 2;
         constexpr std::uint8_t kReset = 3;
@@ -126,7 +131,7 @@ std::vector<WindowSeed> instanceSeeds() {
         input += tapOn(WindowOperation::TapBrought, fromTheFront(2));
         input += tapOn(WindowOperation::Tap, fromTheBack(kAutoFight));
         input += tapOn(WindowOperation::Tap, fromTheBack(kStart));
-        input += runAutoFights(kEliteInstance, 0);
+        input += runAutoFights(kEliteInstance, 0, false);
         input += operation(WindowOperation::Reopen);
         InstanceFloorInfoPush usedUp{.instanceId = kEliteInstance};
         for (std::uint8_t floor = 0; floor < 5; ++floor) usedUp.floors.push_back({floor, 3, true});
