@@ -20,9 +20,11 @@ Protocol_EscortPlayerInfo cart(std::int64_t owner, std::uint8_t kind, std::int32
             .robbedCount = robbed};
 }
 
-/// The escort state of a player who may start a cart of `kind`, with `guard` invited.
+/// The escort state of a player who may start a cart of `kind`, with `guard` invited, and the cart window told of
+/// it: the state alone tells no window, and the window opened again would show the server's own.
 std::string entered(std::uint8_t kind, std::int32_t addedPower, std::string guard) {
-    return reply(encode(EscortEnterReply{.escortSeconds = 0,
+    return operation(WindowOperation::Reopen) +
+           reply(encode(EscortEnterReply{.escortSeconds = 0,
                                          .escortsLeft = 3,
                                          .refreshCount = 1,
                                          .robCdSeconds = 0,
@@ -30,7 +32,8 @@ std::string entered(std::uint8_t kind, std::int32_t addedPower, std::string guar
                                          .guardsLeft = 3,
                                          .escortType = kind,
                                          .addedPower = addedPower,
-                                         .guardName = std::move(guard)}));
+                                         .guardName = std::move(guard)})) +
+           reply(encode(EscortRefreshReply{.result = 0, .escortType = kind}));
 }
 
 }  // namespace
@@ -77,10 +80,10 @@ std::vector<WindowSeed> escortSeeds() {
         constexpr std::uint8_t kConfirm = 1;
         constexpr std::uint8_t kCancel = 2;
         constexpr std::uint8_t kFirstGuard = 2;
-        std::string input = entered(1, 0, "") + operation(WindowOperation::Reopen);
+        std::string input = entered(1, 0, "");
         input += tapOn(WindowOperation::Tap, fromTheBack(kRefresh));
         input += tapOn(WindowOperation::TapBrought, fromTheFront(kConfirm));
-        input += entered(2, 0, "") + operation(WindowOperation::Reopen);
+        input += entered(2, 0, "");
         input += tapOn(WindowOperation::Tap, fromTheBack(kFinest));
         input += tapOn(WindowOperation::TapBrought, fromTheFront(kCancel));
         input += tapOn(WindowOperation::Tap, fromTheBack(kRaise));
@@ -88,7 +91,7 @@ std::vector<WindowSeed> escortSeeds() {
         input += reply(encode(EscortGuardListReply{.last = true, .records = {{"Willow", 3}, {"Old Pine", 2}}}));
         input += tapOn(WindowOperation::Tap, fromTheBack(kInvite));
         input += tapOn(WindowOperation::TapBrought, fromTheFront(kFirstGuard));
-        input += entered(5, 50, "Willow") + operation(WindowOperation::Reopen);
+        input += entered(5, 50, "Willow");
         input += tapOn(WindowOperation::Tap, fromTheBack(kSetOut));
         seeds.push_back({"escort-carts-refreshed-and-set-out", *carts, input});
     }
