@@ -8,8 +8,9 @@ namespace {
 /// the login, and it changes when the game logs in again. So the rooms that these seeds tell of hold bots only, and
 /// the veteran's own room is one that he makes on the server.
 constexpr std::int64_t kFirstBot = 0x1'0001'0001;
-/// A room that the server does not have: what the player asks of it is refused.
+/// Rooms that the server does not have: what the player asks of them is refused.
 constexpr std::int32_t kRoom = 900;
+constexpr std::int32_t kOtherRoom = 901;
 
 Protocol_TeamMember bot(int index, std::string name, std::int32_t heroId, std::uint8_t level) {
     return {
@@ -57,19 +58,20 @@ std::string dragOnGrid(int from, int to) {
 
 std::vector<WindowSeed> teamSeeds() {
     std::vector<WindowSeed> seeds;
-    // The room window in the lobby, where `teams-rooms-joined` has left the veteran in a room of the server's,
-    // leading it when he could make his own (seeds run in order of size, and this one is larger), and where it lists
-    // the floors of the team instance: the floors that the veteran has finished offer a reset, asked with resets
-    // free and with none and refused; a floor's "go" walks to it. Then each member's buttons pressed (promote and
-    // kick for the leader, leave for oneself) and their questions refused, and the companion and the formation
-    // opened. He stays in the room, as `teams-formation-dragged`, which is larger, needs him. From the front: the
-    // window, then "leave", "promote" and "kick" of the members; from the back "close", "help", "formation", "heroes",
-    // then the floors' buttons ("go" for the leader, "reset" for a finished floor).
+    // The room window in the lobby, where the generic seeds may have left the veteran in a room of the server's
+    // (seeds run in order of size, and this one is larger), and where it lists the floors of the team instance: the
+    // floors that the veteran has finished offer a reset, asked with resets free, with one and with none, and
+    // refused; a floor's "go" walks to it. Then each member's buttons pressed (promote and kick for the leader, leave
+    // for oneself) and their questions refused, and the companion and the formation opened. Last, he leaves the
+    // room, which takes him back to the town, so that `teams-rooms-joined`, which is larger, makes a room that he
+    // leads. From the front: the window, then "leave", "promote" and "kick" of the members; from the back "close",
+    // "help", "formation", "heroes", then the floors' buttons ("go" for the leader, "reset" for a finished floor).
     if (const auto lobby = windowOfDialog(DialogTypeId::SouShen)) {
         constexpr std::uint8_t kLeave = 1;
         constexpr std::uint8_t kFormation = 2;
         constexpr std::uint8_t kCompanion = 3;
         constexpr std::uint8_t kFirstFloorButton = kCompanion + 1;
+        constexpr std::uint8_t kConfirm = 1;
         constexpr std::uint8_t kCancel = 2;
         std::string input;
         // With resets free, with one, and with none. The floors' questions are refused, since a reset would change
@@ -95,9 +97,12 @@ std::vector<WindowSeed> teamSeeds() {
                 input += operation(WindowOperation::Reopen);
             }
         }
+        input += tapOn(WindowOperation::Tap, fromTheFront(kLeave));
+        input += tapOn(WindowOperation::TapBrought, fromTheFront(kConfirm));
         seeds.push_back({"teams-lobby-floors-and-members", *lobby, input});
     }
-    // The formation of the veteran's room in the lobby (as `teams-rooms-joined` leaves him, which is smaller), with
+    // The formation of the veteran's room in the lobby, which he leads as `teams-rooms-joined` (which is smaller)
+    // leaves him, with
     // heroes on some of its places, one of a kind that the tables lack: the order shown and hidden, and, while he
     // leads, heroes dragged onto an empty place, onto a taken one and off the grid, then the server's swap.
     if (const auto formation = windowOfPanel(PanelSlot::SouShenZhenfa)) {
@@ -128,23 +133,29 @@ std::vector<WindowSeed> teamSeeds() {
         input += tapOn(WindowOperation::Tap, fromTheBack(1));
         seeds.push_back({"teams-companion-chosen", *companion, input});
     }
-    // The list of rooms with a locked room of two: its "join" asks for its password, which is typed and sent, and
-    // which the server, having no such room, refuses; the room is gone then. Last, a room of the veteran's own is
-    // made under a name and a password of his choosing, which takes him to the lobby: `teams-formation-dragged` and
-    // `teams-lobby-floors-and-members` go on from there, since seeds run in order of size and they are larger (and
-    // this one is larger than the generic seeds, one of which leaves the room). From the back: "close", "help", "new
-    // room", "quick join", then the rows' "join", of which the locked room's is the first since the server's rooms
-    // come before it; the new room's panel adds "create" and "cancel".
+    // The list of rooms with a locked room of two and an open one of one: the locked room's "join" asks for its
+    // password, which is typed and sent; the open room's is sent at once; the server, having neither, refuses. The
+    // rooms are gone then. Last, a room of the veteran's own is made under a name and a password of his choosing,
+    // which takes him to the lobby as its leader. Seeds run in order of size: this one is larger than the generic
+    // seeds and than `teams-lobby-floors-and-members`, which leave the rooms they find, and smaller than
+    // `teams-formation-dragged`, which needs him to lead. From the back: "close", "help", "new room", "quick join",
+    // then the rows' "join", of which these rooms' come first since the server's rooms come before them; the new
+    // room's panel adds "create" and "cancel".
     if (const auto rooms = windowOfDialog(DialogTypeId::TeamList)) {
         constexpr std::uint8_t kNewRoom = 2;
-        constexpr std::uint8_t kJoin = 4;
+        constexpr std::uint8_t kOpenRoomsJoin = 4;
+        constexpr std::uint8_t kLockedRoomsJoin = 6;
         constexpr std::uint8_t kCreate = 1;
-        std::string input = room(kRoom, true, 2, {bot(0, "Willow", 1, 12), {}, bot(7, "Old Pine", 2, 62)});
+        std::string input = room(kOtherRoom, false, 0, {bot(5, "Plum Rain", 1, 33), {}, {}});
+        input += room(kRoom, true, 2, {bot(0, "Willow", 1, 12), {}, bot(7, "Old Pine", 2, 62)});
         input += frames(2);
-        input += tapOn(WindowOperation::Tap, fromTheBack(kJoin));
-        input += type(fromTheBack(0), "1234");
-        input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
-        input += roomGone(kRoom);
+        for (const std::uint8_t join : {kOpenRoomsJoin, kLockedRoomsJoin}) {
+            input += tapOn(WindowOperation::Tap, fromTheBack(join));
+            input += type(fromTheBack(0), "1234");
+            input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
+            input += operation(WindowOperation::Return);
+        }
+        input += roomGone(kRoom) + roomGone(kOtherRoom);
         input += operation(WindowOperation::Reopen);
         input += tapOn(WindowOperation::Tap, fromTheBack(kNewRoom));
         input += type(0, "Jade Lotus Pavilion", false);
