@@ -126,9 +126,13 @@ std::vector<WindowSeed> instanceSeeds() {
         constexpr std::uint8_t kTab = 2;
         constexpr std::uint8_t kFirstFloor = 4;
         constexpr std::uint8_t kStart = 1;
-        std::string input = noAutoFights() + instanceInfo(kEliteInstance, 5, 0) + floorsWon(kEliteInstance, 5);
+        // The window asks for the instance as it opens, and the server's answer, which comes with the first tap,
+        // would replace the floors told before it: so they are told again before "auto-fight".
+        const std::string allWon = instanceInfo(kEliteInstance, 5, 0) + floorsWon(kEliteInstance, 5);
+        std::string input = noAutoFights() + allWon;
         input += tapOn(WindowOperation::Tap, fromTheBack(kReset));
         input += tapOn(WindowOperation::TapBrought, fromTheFront(2));
+        input += allWon;
         input += tapOn(WindowOperation::Tap, fromTheBack(kAutoFight));
         input += tapOn(WindowOperation::Tap, fromTheBack(kStart));
         input += runAutoFights(kEliteInstance, 0, false);
