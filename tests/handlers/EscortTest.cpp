@@ -76,6 +76,17 @@ TEST_F(EscortTest, CartsFillTheEmptiestLanesKeepThemAndOverlapFromTheBottom) {
     EXPECT_THAT(road->children(), IsEmpty());
 }
 
+TEST_F(EscortTest, TheForemostCartIsTheOneNearestItsJourneysEnd) {
+    EXPECT_EQ(escort().foremostCart(), nullptr);
+    receive(EscortPlayerListPush{true,
+                                 {{.userCode = 81, .escortType = 1, .secondsLeft = 300},
+                                  {.userCode = 82, .escortType = 1, .secondsLeft = 40},
+                                  {.userCode = 83, .escortType = 1, .secondsLeft = 900}}});
+    EXPECT_EQ(escort().foremostCart()->ownerCode, 82);
+    receive(EscortPlayerListPush{true, {{.userCode = 83, .escortType = 1, .secondsLeft = 10}}});
+    EXPECT_EQ(escort().foremostCart()->ownerCode, 83);
+}
+
 TEST_F(EscortTest, ACartGlidesToItsNewPlace) {
     const Rect screen(0, 0, 1024, 768);
     EscortCart cart{.secondsLeft = 900, .totalSeconds = 1800};

@@ -51,6 +51,12 @@ const EscortCart* EscortManager::findPlayer(std::int64_t ownerCode) const {
     return found == carts_.end() ? nullptr : &found->second.cart;
 }
 
+const EscortCart* EscortManager::foremostCart() const {
+    const auto foremost =
+        std::ranges::min_element(carts_, {}, [](const auto& entry) { return entry.second.cart.secondsLeft; });
+    return foremost == carts_.end() ? nullptr : &foremost->second.cart;
+}
+
 EscortCart* EscortManager::findUnderWay(std::int64_t ownerCode) {
     const auto found = carts_.find(ownerCode);
     return found == carts_.end() || found->second.cart.arrived ? nullptr : &found->second.cart;

@@ -46,6 +46,8 @@ public:
 
     void addEscortPlayer(const Protocol_EscortPlayerInfo& record);
     const EscortCart* findPlayer(std::int64_t ownerCode) const;
+    /// The cart nearest its journey's end, arrived or not; null on an empty road.
+    const EscortCart* foremostCart() const;
     void removeEscortPlayer(std::int64_t ownerCode);
     void removeAllPlayers();
     void updateEscortPlayerCD(std::int64_t ownerCode, int secondsLeft);

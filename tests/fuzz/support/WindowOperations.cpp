@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Director.h"
+#include "model/manager/EscortManager.h"
 #include "protocol/Message.h"
 #include "scene/CSceneManager.h"
 #include "tests/fuzz/support/Fuzzing.h"
@@ -27,6 +28,14 @@ struct Opening {
     std::optional<TooltipKind> tooltip;
 };
 
+/// What a tap on a cart does on the road: the cart nearest its journey's end of those that the road's list has
+/// brought is the one touched, so that a list chooses it by the time it gives.
+void openCartTooltip() {
+    EscortManager& escort = EscortManager::sharedManager();
+    if (const EscortCart* cart = escort.foremostCart()) escort.selectedCartCode = cart->ownerCode;
+    CPanelManager::getInstance().openYaBaoPanel(director().visibleSize().center());
+}
+
 const std::vector<Opening>& openings() {
     static const std::vector<Opening> all = [] {
         std::vector<Opening> found;
@@ -42,6 +51,10 @@ const std::vector<Opening>& openings() {
                  .tooltip = kind});
         }
         found.push_back({.open = [] { CSceneManager::getInstance().addChatChannel(); }});
+        // Last, so that the choices before keep their bytes. A tap on a cart of the escort road opens its tooltip
+        // there; the tooltip stands in the town as well, on the carts that the road's list has brought, and closes
+        // at once while none is known.
+        found.push_back({.open = openCartTooltip, .slot = PanelSlot::YaBaoInfo});
         return found;
     }();
     return all;

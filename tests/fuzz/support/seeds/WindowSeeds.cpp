@@ -132,8 +132,9 @@ std::vector<WindowSeed> genericSeeds(std::span<const WireBytes> replies) {
 
 std::vector<WindowSeed> windowSeeds(std::span<const WireBytes> replies) {
     std::vector<WindowSeed> seeds = genericSeeds(replies);
-    for (const auto written : {alchemySeeds, arenaSeeds, chatSeeds, commonSeeds, guildSeeds, heroSeeds, instanceSeeds,
-                               inventorySeeds, questSeeds, rewardSeeds, socialSeeds, spiritSeeds, systemSeeds})
+    for (const auto written :
+         {alchemySeeds, arenaSeeds, chatSeeds, commonSeeds, escortSeeds, guildSeeds, heroSeeds, instanceSeeds,
+          inventorySeeds, questSeeds, rewardSeeds, socialSeeds, spiritSeeds, systemSeeds, teamSeeds})
         append(seeds, written());
     return seeds;
 }

@@ -50,6 +50,7 @@ std::vector<WindowSeed> alchemySeeds();
 std::vector<WindowSeed> arenaSeeds();
 std::vector<WindowSeed> chatSeeds();
 std::vector<WindowSeed> commonSeeds();
+std::vector<WindowSeed> escortSeeds();
 std::vector<WindowSeed> guildSeeds();
 std::vector<WindowSeed> heroSeeds();
 std::vector<WindowSeed> instanceSeeds();
@@ -59,6 +60,7 @@ std::vector<WindowSeed> rewardSeeds();
 std::vector<WindowSeed> socialSeeds();
 std::vector<WindowSeed> spiritSeeds();
 std::vector<WindowSeed> systemSeeds();
+std::vector<WindowSeed> teamSeeds();
 
 /// All of the above.
 std::vector<WindowSeed> windowSeeds(std::span<const WireBytes> replies);
