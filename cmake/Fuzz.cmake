@@ -30,8 +30,8 @@ foreach(source IN LISTS fuzz_targets)
         if(name STREQUAL "windows")
             # Each of its seeds plays the game for a while, so the seeds are shared out among tests that run side by
             # side.
-            foreach(share RANGE 3)
-                add_test(NAME fuzz.${name}.${share} COMMAND qiv-fuzz-${name} --share ${share}/4 ${corpus})
+            foreach(share RANGE 5)
+                add_test(NAME fuzz.${name}.${share} COMMAND qiv-fuzz-${name} --share ${share}/6 ${corpus})
                 set_tests_properties(fuzz.${name}.${share} PROPERTIES TIMEOUT 300)
             endforeach()
         else()
