@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "protocol/TeamMessages.h"
 #include "tests/fuzz/support/seeds/WindowSeeds.h"
 
@@ -100,6 +102,14 @@ std::vector<WindowSeed> teamSeeds() {
         input += tapOn(WindowOperation::Tap, fromTheFront(kLeave));
         input += tapOn(WindowOperation::TapBrought, fromTheFront(kConfirm));
         seeds.push_back({"teams-lobby-floors-and-members", *lobby, input});
+        // The resets left of counts used at the limits of their width, which overflowed once; then a usual count.
+        std::string limits;
+        for (const std::int32_t used :
+             {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 0}) {
+            limits += reply(encode(TeamInstanceCountInfoPush{.freeResetsLeft = 2, .paidResetsUsed = used}));
+            limits += frames(2);
+        }
+        seeds.push_back({"teams-resets-used-at-the-limits", *lobby, limits});
     }
     // The formation of the veteran's room in the lobby, which he leads as `teams-rooms-joined` (which is smaller)
     // leaves him, with
