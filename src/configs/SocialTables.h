@@ -5,6 +5,7 @@
 
 #include "configs/ConfigTable.h"
 #include "configs/LevelTable.h"
+#include "util/Saturate.h"
 
 namespace qiv {
 
@@ -155,7 +156,8 @@ public:
 
     int getMaxGrowCount(int level) const;
     static constexpr int getGrowCopperPrice(int /*growCount*/) { return 5000; }
-    static constexpr int getGrowCashPrice(int growCount) { return growCount < 4 ? 2 * (growCount + 1) : 10; }
+    /// `growCount` is the server's, and may be anything.
+    static constexpr int getGrowCashPrice(int growCount) { return growCount < 4 ? multiplyAdd(growCount, 2, 2) : 10; }
     static constexpr int getDivorcePrice(int kind) { return kind == 1 ? 100 : 20; }
 
 private:

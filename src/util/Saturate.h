@@ -19,4 +19,9 @@ constexpr int multiplyAdd(long long a, int b, int offset = 0) {
     return saturate(a * b + offset);
 }
 
+/// `a` − `b`, saturated: what is left of an allowance once a count from the server, which may be anything, is taken.
+constexpr int saturatedDifference(long long a, long long b) {
+    return saturate(a - b);
+}
+
 }  // namespace qiv

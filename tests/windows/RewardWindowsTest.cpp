@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "app/Windows.h"
 #include "configs/ConfigCenter.h"
 #include "engine/Files.h"
+#include "model/user/CUserAlchemyManager.h"
+#include "model/user/CUserOwn.h"
 #include "protocol/ActivityMessages.h"
+#include "protocol/SocialMessages.h"
 #include "protocol/UserMessages.h"
 #include "tests/support/ModelTest.h"
 #include "tests/support/TestRun.h"
@@ -11,8 +16,10 @@
 #include "util/I18N.h"
 #include "windows/rewards/CDialog_DailyLogin.h"
 #include "windows/rewards/CDialog_Exchange.h"
+#include "windows/rewards/CDialog_Helper.h"
 #include "windows/rewards/CDialog_SignIn.h"
 #include "windows/rewards/CDialog_User_TopUp.h"
+#include "windows/social/CDialog_Marriage.h"
 
 namespace qiv::test {
 namespace {
@@ -145,6 +152,32 @@ TEST_F(RewardWindows, CheckInRewardsFillAtMostTheFivePlacesAndTheRestKeepTheLayo
         EXPECT_EQ(find("mItemIcon3") != nullptr, rows > 3) << rows;
         dialogs().closeDialog(DialogTypeId::SignIn);
     }
+}
+
+TEST_F(RewardWindows, TheCardsLeftOfTheServersWildCountStopAtTheLargestNumber) {
+    receive(EachDayStateReply{.cardFlipsUsed = std::numeric_limits<std::int32_t>::min()});
+    open<CDialog_DailyLogin>(DialogTypeId::DailyLogin);
+    EXPECT_TRUE(sees(std::to_string(std::numeric_limits<int>::max())));
+}
+
+TEST_F(RewardWindows, TheAllowancesLeftOfTheServersWildCountsStopAtTheLargestNumber) {
+    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    player().copperBoughtToday = kLeast;
+    player().energyBoughtToday = kLeast;
+    player().alchemy().fireBought = kLeast;
+    EXPECT_EQ(CDialog_Helper::entryInfo(0), tr("HELPER_ITEM_BUYTONG_INFO", kLargest));
+    EXPECT_EQ(CDialog_Helper::entryInfo(1), tr("HELPER_ITEM_BUYTI_INFO", kLargest));
+    EXPECT_EQ(CDialog_Helper::entryInfo(7), tr("HELPER_ITEM_BUYFIRE_INFO", kLargest));
+
+    open<CDialog_Marriage>(DialogTypeId::Marriage);
+    constexpr int kHero = 2;
+    receive(MarriageInfoReply{.marriageId = 1,
+                              .level = 1,
+                              .spouses = {{{.userCode = player().userCode, .nickname = "Mei", .iconHeroId = kHero},
+                                           {.userCode = 7, .nickname = "Lin", .iconHeroId = kHero}}}});
+    receive(UserSocialInfoPush{.marriageId = 1, .growCount = kLeast});
+    EXPECT_TRUE(sees(tr("MARRIAGE_PEIYANGNUM", kLargest)));
 }
 
 TEST_F(RewardWindows, ACardWhoseItemHasNoRowIsLeftBlank) {

@@ -12,6 +12,7 @@
 #include "services/TimeManager.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
+#include "util/Saturate.h"
 #include "windows/common/DailyWindows.h"
 
 namespace qiv {
@@ -120,7 +121,7 @@ void CDialog_DailyLogin::onUpdateTime() {
 
 void CDialog_DailyLogin::ContinuousLanding_Update() {
     const CUserActivitiesManager& state = player().activities();
-    mFanPaiNumStr->setText(formatText("%d", kDailyFlips - state.cardFlipsUsed));
+    mFanPaiNumStr->setText(formatText("%d", saturatedDifference(kDailyFlips, state.cardFlipsUsed)));
     onUpdateTime();
     mDayNumStr->setText(formatText("%d", state.loginDays));
     for (int i = 0; i < kCards; ++i) {

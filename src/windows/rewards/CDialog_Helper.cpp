@@ -13,6 +13,7 @@
 #include "ui/RowList.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
+#include "util/Saturate.h"
 
 namespace qiv {
 namespace {
@@ -80,9 +81,9 @@ std::string CDialog_Helper::entryInfo(int entry) {
     const CUserOwn& own = player();
     switch (entry) {
         case 0:
-            return tr("HELPER_ITEM_BUYTONG_INFO", vip().buyCopperCount - own.copperBoughtToday);
+            return tr("HELPER_ITEM_BUYTONG_INFO", saturatedDifference(vip().buyCopperCount, own.copperBoughtToday));
         case 1:
-            return tr("HELPER_ITEM_BUYTI_INFO", vip().buyEnergyCount - own.energyBoughtToday);
+            return tr("HELPER_ITEM_BUYTI_INFO", saturatedDifference(vip().buyEnergyCount, own.energyBoughtToday));
         case 2:
             return tr("HELPER_ITEM_QIANGHUA_INFO");
         case 3:
@@ -94,7 +95,8 @@ std::string CDialog_Helper::entryInfo(int entry) {
         case 6:
             return tr("HELPER_ITEM_JIANGLI_INFO");
         case 7:
-            return tr("HELPER_ITEM_BUYFIRE_INFO", vip().buyFireCount - player().alchemy().fireBought);
+            return tr("HELPER_ITEM_BUYFIRE_INFO",
+                      saturatedDifference(vip().buyFireCount, player().alchemy().fireBought));
         case 8:
             return tr("HELPER_ITEM_LIANDAN_INFO", player().alchemy().getGainCount(),
                       player().alchemy().getEmptyCount());

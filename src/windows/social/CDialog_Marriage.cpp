@@ -16,6 +16,7 @@
 #include "ui/UiHooks.h"
 #include "util/I18N.h"
 #include "util/Notes.h"
+#include "util/Saturate.h"
 
 namespace qiv {
 namespace {
@@ -128,7 +129,8 @@ void CDialog_Marriage::OnUpdateMarriage() {
 
     const MarryConfig& table = tables().marry;
     mLevel->setText(tr("MARRIAGE_LEVEL", marriage.marriageLevel));
-    mPeiYangNum->setText(tr("MARRIAGE_PEIYANGNUM", table.getMaxGrowCount(marriage.marriageLevel) - marriage.growCount));
+    mPeiYangNum->setText(tr("MARRIAGE_PEIYANGNUM",
+                            saturatedDifference(table.getMaxGrowCount(marriage.marriageLevel), marriage.growCount)));
 
     const DivorceState divorce = marriage.divorceState;
     mAgreeLiHunBtn->setVisible(divorce == DivorceState::AskedByPartner);

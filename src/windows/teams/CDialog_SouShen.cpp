@@ -138,9 +138,7 @@ void CDialog_SouShen::OnUpdateSouShen() {
 void CDialog_SouShen::OnUpdateCount() {
     const int vipLevel = player().vipLevel;
     const VIP_INFO* vip = tables().vip.getVIP(vipLevel);
-    // The count used is the server's, and may be anything.
-    const int paidLeft =
-        saturate((vip ? vip->resetFubenCount : 0) - static_cast<long long>(teamInstances().paidResetsUsed));
+    const int paidLeft = saturatedDifference(vip ? vip->resetFubenCount : 0, teamInstances().paidResetsUsed);
     mResetCount->setText(bounded(tr("SOUSHEN_RESETCOUNT_STR", teamInstances().freeResetsLeft)));
     mVipResetCount->setText(bounded(tr("SOUSHEN_VIPRESETCOUNT_STR", vipLevel, paidLeft)));
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "protocol/ActivityMessages.h"
 #include "protocol/ItemMessages.h"
 #include "protocol/UserMessages.h"
@@ -56,6 +58,14 @@ std::vector<WindowSeed> rewardSeeds() {
         input += frames(70);
         input += tapOn(WindowOperation::Tap, kFirstCard + 2);
         seeds.push_back({"rewards-daily-cards-used-up", *cards, input});
+        // The cards left of counts used at the limits of their width, which overflowed once; then a usual count.
+        std::string limits;
+        for (const std::int32_t used :
+             {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 3}) {
+            limits += reply(encode(EachDayStateReply{.cardFlipsUsed = used, .loginDays = 1}));
+            limits += frames(2);
+        }
+        seeds.push_back({"rewards-daily-cards-used-at-the-limits", *cards, limits});
     }
 
     // The fortune tube at each of its levels and beyond them, with the online award's countdown running and then
