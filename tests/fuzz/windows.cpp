@@ -44,6 +44,8 @@ constexpr Size kScreen{800, 480};
 /// So that an input stays fast, whatever its length.
 constexpr int kMostOperations = 300;
 constexpr int kMostDrawnFrames = 6;
+/// Each run of extreme counts rebuilds the windows on lists as long as a message holds; a few show what they do.
+constexpr int kMostExtremeRuns = 4;
 constexpr int kMostFramesAtOnce = 8;
 constexpr int kMostJoltsAtOnce = 8;
 
@@ -217,7 +219,8 @@ private:
             case WindowOperation::Cut:
                 return cut();
             case WindowOperation::Extremes:
-                if (last_.size() < kWireHeaderSize) return;
+                if (last_.size() < kWireHeaderSize || extremeRuns_ >= kMostExtremeRuns) return;
+                ++extremeRuns_;
                 return peer().extremeCounts(fuzz::replyId(last_), fuzz::handleReply);
             case WindowOperation::Answers:
                 return answer();
@@ -415,6 +418,7 @@ private:
     std::vector<const Node*> before_;
     WireBytes last_;
     int drawn_ = 0;
+    int extremeRuns_ = 0;
     /// The side that the last jolt threw the device to.
     double side_ = 1;
 };

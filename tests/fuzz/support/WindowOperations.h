@@ -35,7 +35,8 @@ enum class WindowOperation : std::uint8_t {
     Poke,
     /// The last message cut after a length of its payload (a byte).
     Cut,
-    /// Full frames of the last message's id in which each of the leading counts in turn is as large as it can be.
+    /// Full frames of the last message's id in which each of the leading counts in turn is as large as it can be; only
+    /// the first few of an input are sent, since each takes long.
     Extremes,
     /// The server answers all that the game has asked of it so far, after the messages before.
     Answers,
