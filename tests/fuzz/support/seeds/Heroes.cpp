@@ -39,27 +39,6 @@ std::string veteransWallet() {
     return reply(encode(CurrencyUpdatePush{.currencies = kVeteransWallet}));
 }
 
-/// A place on the screen, as a gesture on a window that covers it reaches it: its first touch target.
-struct Spot {
-    std::uint8_t across;
-    std::uint8_t up;
-};
-
-constexpr Spot onScreen(int x, int y) {
-    constexpr int kWidth = 1280;
-    constexpr int kHeight = 768;
-    return {static_cast<std::uint8_t>((x * 255 + kWidth / 2) / kWidth),
-            static_cast<std::uint8_t>((y * 255 + kHeight / 2) / kHeight)};
-}
-
-std::string tapSpot(Spot spot) {
-    return tapAt(WindowOperation::Tap, fromTheFront(0), spot.across, spot.up);
-}
-
-std::string dragSpots(Spot from, Spot to) {
-    return operation(WindowOperation::Drag, {fromTheFront(0), from.across, from.up, fromTheFront(0), to.across, to.up});
-}
-
 /// The veteran's formation: the main hero in the centre, its companions round it, Iron Ox on the bench.
 HeroStageLocationStatePush veteransFormation() {
     HeroStageLocationStatePush push;

@@ -25,27 +25,6 @@ constexpr int kWisp = 2;
 /// Codes of the seeds' own spirits, which the server does not know: what it is asked of them it refuses.
 constexpr std::int64_t kFirstCode = 9'100'000;
 
-/// A place on the screen, as a gesture on a window that covers it reaches it: its first touch target.
-struct Spot {
-    std::uint8_t across;
-    std::uint8_t up;
-};
-
-constexpr Spot onScreen(int x, int y) {
-    constexpr int kWidth = 1280;
-    constexpr int kHeight = 768;
-    return {static_cast<std::uint8_t>((x * 255 + kWidth / 2) / kWidth),
-            static_cast<std::uint8_t>((y * 255 + kHeight / 2) / kHeight)};
-}
-
-std::string tapSpot(Spot spot) {
-    return tapAt(WindowOperation::Tap, fromTheFront(0), spot.across, spot.up);
-}
-
-std::string dragSpots(Spot from, Spot to) {
-    return operation(WindowOperation::Drag, {fromTheFront(0), from.across, from.up, fromTheFront(0), to.across, to.up});
-}
-
 Protocol_SpiritInfo spiritAt(std::int64_t code, int spiritId, SpiritLocation location, int position, int level = 1) {
     return {.code = code,
             .spiritId = spiritId,

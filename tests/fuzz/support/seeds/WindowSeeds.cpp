@@ -114,6 +114,14 @@ std::string frames(int count) {
     return bytes;
 }
 
+std::string tapSpot(Spot spot) {
+    return tapAt(WindowOperation::Tap, fromTheFront(0), spot.across, spot.up);
+}
+
+std::string dragSpots(Spot from, Spot to) {
+    return operation(WindowOperation::Drag, {fromTheFront(0), from.across, from.up, fromTheFront(0), to.across, to.up});
+}
+
 std::string reply(WireView message) {
     std::string bytes;
     appendReply(bytes, message);

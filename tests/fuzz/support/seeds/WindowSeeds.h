@@ -38,6 +38,24 @@ std::string type(std::uint8_t box, std::string_view text, bool confirm = true);
 std::string drag(std::uint8_t from, std::uint8_t to);
 /// At least `count` frames, a sixtieth of a second each, in operations of at most eight.
 std::string frames(int count);
+/// A place on the screen of 1280 x 768 design points, as a gesture on a window that covers it reaches it: its first
+/// touch target.
+struct Spot {
+    std::uint8_t across;
+    std::uint8_t up;
+};
+
+constexpr Spot onScreen(int x, int y) {
+    constexpr int kWidth = 1280;
+    constexpr int kHeight = 768;
+    return {static_cast<std::uint8_t>((x * 255 + kWidth / 2) / kWidth),
+            static_cast<std::uint8_t>((y * 255 + kHeight / 2) / kHeight)};
+}
+
+/// A tap at a spot, and a drag from one spot to another.
+std::string tapSpot(Spot spot);
+std::string dragSpots(Spot from, Spot to);
+
 /// A reply that carries `message`, as the server would send it.
 std::string reply(WireView message);
 
