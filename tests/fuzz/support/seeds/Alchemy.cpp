@@ -83,13 +83,10 @@ std::string fire(int count, int bought, int refillSeconds) {
                                           .fireBought = bought}));
 }
 
-/// The veteran's VIP level and points, as the development server makes them, and a change of them.
-constexpr int kVeteranVip = 6;
-constexpr int kVeteranVipPoints = 13500;
-
+/// A VIP level, with the veteran's points at his own, and the change that it is.
 std::string vip(int level, VipChange change) {
     return reply(encode(VipUpdateReply{.vipLevel = static_cast<std::uint8_t>(level),
-                                       .vipPoints = level == kVeteranVip ? kVeteranVipPoints : 0,
+                                       .vipPoints = level == kVeteransVip ? kVeteransVipPoints : 0,
                                        .change = change}));
 }
 
@@ -152,7 +149,7 @@ std::vector<WindowSeed> alchemySeeds() {
         input += tapOn(WindowOperation::Tap, kUpgrade);
         input += answer(kConfirm);
         input += vip(0, VipChange::Down);
-        input += vip(kVeteranVip, VipChange::Up);
+        input += vip(kVeteransVip, VipChange::Up);
         for (const std::uint8_t refusal : {1, 2}) {
             input += reply(encode(AlchemyStoveUpgradeReply{.result = refusal}));
             input += reply(encode(AlchemyFireBuyReply{.result = refusal}));
@@ -193,7 +190,7 @@ std::vector<WindowSeed> alchemySeeds() {
             .result = 0, .pillType = Pill::kExpPill, .pillQuality = kTopQuality, .refreshCount = 4}));
         input += reply(encode(AlchemyRefreshReply{.result = 1}));
         input += vip(0, VipChange::Down);
-        input += vip(kVeteranVip, VipChange::Up);
+        input += vip(kVeteransVip, VipChange::Up);
         input += tapOn(WindowOperation::Tap, kBrew);
         input += emptied(kIdleFurnace);
         input += fire(3, 0, 0);

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cmath>
-
 #include "protocol/BattleMessages.h"
 #include "protocol/SpiritMessages.h"
 #include "tests/fuzz/support/seeds/WindowSeeds.h"
@@ -9,16 +6,6 @@ namespace qiv::fuzz::seeds {
 namespace {
 
 /// The design size of the screen, which a dialog covers whole: a place on it in the bytes of `tapAt`.
-constexpr float kScreenWidth = 1280;
-constexpr float kScreenHeight = 768;
-
-std::string tapOnScreen(float x, float y) {
-    const auto byte = [](float at, float extent) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(at / extent, 0.0F, 1.0F) * 255));
-    };
-    return tapAt(WindowOperation::Tap, fromTheFront(0), byte(x, kScreenWidth), byte(y, kScreenHeight));
-}
-
 /// Codes of spirits that the seeds hand out themselves, far above the server's own.
 constexpr std::int64_t kFirstSpiritCode = 800'000;
 
@@ -76,11 +63,11 @@ std::vector<WindowSeed> commonSeeds() {
     // touch targets 2 to 4.
     if (const auto spirits = windowOfDialog(DialogTypeId::YuanYing)) {
         // Where the window's node of cells lies on the screen, and the cells in it.
-        constexpr float kNodeX = 210;
-        constexpr float kNodeY = 104;
-        constexpr float kPackageColumns[] = {446, 538, 630, 722, 814};
-        constexpr float kHeroColumns[] = {50, 330};
-        constexpr float kRows[] = {368, 264, 160, 56};
+        constexpr int kNodeX = 210;
+        constexpr int kNodeY = 104;
+        constexpr int kPackageColumns[] = {446, 538, 630, 722, 814};
+        constexpr int kHeroColumns[] = {50, 330};
+        constexpr int kRows[] = {368, 264, 160, 56};
         constexpr std::uint8_t kFirstTab = 2;
         constexpr std::uint8_t kTabs = 2;
         // The package's first cells hold a spirit of each kind; the first hero's slots, two of them.
@@ -89,13 +76,13 @@ std::vector<WindowSeed> commonSeeds() {
         input += operation(WindowOperation::Reopen);
         for (std::uint8_t tab = kFirstTab; tab < kFirstTab + kTabs; ++tab) {
             input += tapOn(WindowOperation::Tap, fromTheFront(tab));
-            for (const float y : kRows) {
-                for (const float x : kPackageColumns) {
-                    input += tapOnScreen(kNodeX + x, kNodeY + y);
+            for (const int y : kRows) {
+                for (const int x : kPackageColumns) {
+                    input += tapSpot(onScreen(kNodeX + x, kNodeY + y));
                     input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
                 }
-                for (const float x : kHeroColumns) {
-                    input += tapOnScreen(kNodeX + x, kNodeY + y);
+                for (const int x : kHeroColumns) {
+                    input += tapSpot(onScreen(kNodeX + x, kNodeY + y));
                     input += tapOn(WindowOperation::TapBrought, fromTheFront(1));
                 }
             }

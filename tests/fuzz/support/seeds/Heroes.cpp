@@ -20,9 +20,6 @@ constexpr int kLittleSparrow = 12;  // dismissed
 constexpr std::array kUnmetHeroes{13, 15, 18};
 
 // The veteran's rank and currencies: energy, copper, spirit stones, prestige and the meridians' currency.
-constexpr std::uint8_t kVeteransVip = 6;
-constexpr int kVeteransVipPoints = 13500;
-constexpr std::array kVeteransWallet{160, 2'480'000, 8800, 9200, 1500};
 
 std::string atVip(int level) {
     return reply(encode(VipUpdateReply{.vipLevel = static_cast<std::uint8_t>(level), .vipPoints = kVeteransVipPoints}));
@@ -33,10 +30,6 @@ std::string withCurrency(MoneyType which, int amount) {
     CurrencyUpdatePush push{.currencies = kVeteransWallet};
     push.currencies[static_cast<std::size_t>(which)] = amount;
     return reply(encode(push));
-}
-
-std::string veteransWallet() {
-    return reply(encode(CurrencyUpdatePush{.currencies = kVeteransWallet}));
 }
 
 /// The veteran's formation: the main hero in the centre, its companions round it, Iron Ox on the bench.
@@ -133,7 +126,7 @@ void addPracticeSeeds(std::vector<WindowSeed>& seeds) {
     // A player of the lowest rank sees only the first kind; the veteran's rank offers all four.
     std::string input = atVip(0);
     input += tapOn(WindowOperation::Tap, kPractise);
-    input += atVip(kVeteransVip);
+    input += veteransVip();
     // A main hero whose values have all reached the limit of its level practises no more. The server's answer to the
     // first "save" below brings back the veteran's own.
     Protocol_HeroInfo practised = recruited(kMainHero, kMainHeroLevel);
@@ -189,7 +182,7 @@ void addSealSeeds(std::vector<WindowSeed>& seeds) {
     // The question is cancelled, but for the fourth point of each kind, which is broken with a stone bought; the
     // server's answers come back, and the board shows the broken points and the full ones again, and the server's
     // refusals. The veteran's rank decides how far a stone may be bought.
-    std::string input = atVip(kVeteransVip);
+    std::string input = veteransVip();
     for (std::uint8_t kind = 0; kind < 3; ++kind) {
         input += tapOn(WindowOperation::Tap, kFirstKind + kind);
         for (int point = 0; point < kPoints; ++point) {

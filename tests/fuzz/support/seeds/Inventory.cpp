@@ -109,8 +109,6 @@ std::vector<WindowSeed> inventorySeeds() {
         constexpr std::uint8_t kBarMiddle = 112;
         constexpr std::uint8_t kBar = 118;
         constexpr std::uint8_t kWindow = fromTheFront(0);
-        constexpr std::uint8_t kVeteransVip = 6;
-        constexpr std::int32_t kVeteransVipPoints = 13500;
         const auto along = [](std::uint8_t from, std::uint8_t to) {
             return operation(WindowOperation::Drag, {kWindow, from, kBar, kWindow, to, kBar});
         };
@@ -130,7 +128,7 @@ std::vector<WindowSeed> inventorySeeds() {
         input += reply(encode(VipUpdateReply{.vipLevel = 0, .change = VipChange::Down}));
         input += along(kBarStart, kBarEnd);
         input += tapOn(WindowOperation::Tap, kBuy);
-        input += reply(encode(VipUpdateReply{.vipLevel = kVeteransVip, .vipPoints = kVeteransVipPoints}));
+        input += veteransVip();
         input += bought(0);
         seeds.push_back({"inventory-copper-slider", *copper, input});
     }

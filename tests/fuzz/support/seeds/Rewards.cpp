@@ -9,8 +9,6 @@ namespace qiv::fuzz::seeds {
 namespace {
 
 /// What the development server gives the veteran, which a seed that changes it gives back at its end.
-constexpr std::uint8_t kVeteranVip = 6;
-constexpr std::int32_t kVeteranVipPoints = 13500;
 
 }  // namespace
 
@@ -213,7 +211,7 @@ std::vector<WindowSeed> rewardSeeds() {
         input += tapOn(WindowOperation::Tap, kPrivileges);
         input += frames(4);
         input += tapOn(WindowOperation::Tap, kPrivileges);
-        input += reply(encode(VipUpdateReply{.vipLevel = kVeteranVip, .vipPoints = kVeteranVipPoints}));
+        input += veteransVip();
         seeds.push_back({"rewards-vip-pages", *topUp, input});
     }
 

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "protocol/SpiritMessages.h"
 #include "protocol/UserMessages.h"
 #include "tests/fuzz/support/seeds/WindowSeeds.h"
@@ -9,7 +7,6 @@ namespace {
 
 constexpr int kMainHero = 2;
 // The veteran's currencies: energy, copper, spirit stones, prestige and the meridians' currency.
-constexpr std::array kVeteransWallet{160, 2'480'000, 8800, 9200, 1500};
 constexpr int kStations = 5;
 // The veteran's package has this many cells open, as the development server makes it.
 constexpr std::uint8_t kVeteransOpenCells = 14;
@@ -130,7 +127,7 @@ void addStarSeeds(std::vector<WindowSeed>& seeds) {
         .currencies = {kVeteransWallet[0], kVeteransWallet[1], 0, kVeteransWallet[3], kVeteransWallet[4]}}));
     input += tapOn(WindowOperation::Tap, kDirect);
     input += tapOn(WindowOperation::TapBrought, kCancel);
-    input += reply(encode(CurrencyUpdatePush{.currencies = kVeteransWallet}));
+    input += veteransWallet();
     input += atStation(0);
     input += frames(2);
     seeds.push_back({"spirits-stars-stations", *stars, input});

@@ -48,12 +48,10 @@ std::string heroesPlaced(const std::vector<std::uint8_t>& places) {
 }
 
 /// A drag on the formation's grid from one place to another, counted from the front row's left: the panel covers
-/// the screen, and its grid of 3 x 3 places stands 150 x 130 apart with the first place at (490, 250) of 1280 x 768.
+/// the screen, and its grid of 3 x 3 places stands 150 x 130 apart with the first place at (490, 250).
 std::string dragOnGrid(int from, int to) {
-    const auto across = [](int place) { return static_cast<std::uint8_t>((490 + place % 3 * 150) * 255 / 1280); };
-    const auto up = [](int place) { return static_cast<std::uint8_t>((250 + place / 3 * 130) * 255 / 768); };
-    const std::uint8_t panel = fromTheFront(0);
-    return operation(WindowOperation::Drag, {panel, across(from), up(from), panel, across(to), up(to)});
+    const auto place = [](int index) { return onScreen(490 + index % 3 * 150, 250 + index / 3 * 130); };
+    return dragSpots(place(from), place(to));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/Windows.h"
 #include "protocol/Message.h"
+#include "protocol/UserMessages.h"
 
 namespace qiv::fuzz::seeds {
 namespace {
@@ -120,6 +121,14 @@ std::string tapSpot(Spot spot) {
 
 std::string dragSpots(Spot from, Spot to) {
     return operation(WindowOperation::Drag, {fromTheFront(0), from.across, from.up, fromTheFront(0), to.across, to.up});
+}
+
+std::string veteransVip() {
+    return reply(encode(VipUpdateReply{.vipLevel = kVeteransVip, .vipPoints = kVeteransVipPoints}));
+}
+
+std::string veteransWallet() {
+    return reply(encode(CurrencyUpdatePush{.currencies = kVeteransWallet}));
 }
 
 std::string reply(WireView message) {

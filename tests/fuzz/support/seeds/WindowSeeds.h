@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -55,6 +56,15 @@ constexpr Spot onScreen(int x, int y) {
 /// A tap at a spot, and a drag from one spot to another.
 std::string tapSpot(Spot spot);
 std::string dragSpots(Spot from, Spot to);
+
+/// The veteran as the development server makes him: his VIP level and points, and his currencies (energy, copper,
+/// spirit stones, prestige and the meridians' currency), which the seeds that change them give back.
+inline constexpr std::uint8_t kVeteransVip = 6;
+inline constexpr std::int32_t kVeteransVipPoints = 13500;
+inline constexpr std::array kVeteransWallet{160, 2'480'000, 8800, 9200, 1500};
+/// Replies that give the veteran back his VIP level and his currencies.
+std::string veteransVip();
+std::string veteransWallet();
 
 /// A reply that carries `message`, as the server would send it.
 std::string reply(WireView message);
